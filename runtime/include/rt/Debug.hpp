@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+/// Where lines of text go: printed, captured, or both. Used for the game's debug output and for the
+/// runtime's own diagnostics log, which are kept apart.
+class LineSink {
+public:
+    using Writer = std::function<void(std::string_view)>;
+
+    /// A sink that prints each line to the writer (nullptr: drop) and, when capturing, keeps it.
+    explicit LineSink(Writer writer = nullptr) : m_writer(std::move(writer)) {}
+
+    void write(std::string_view line);
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+    void setCapturing(bool on) { m_capturing = on; }
+    const std::vector<std::string>& lines() const { return m_lines; }
+    /// Returns the captured lines and forgets them.
+    std::vector<std::string> take();
+    void clear() { m_lines.clear(); }
+
+private:
+    Writer m_writer;
+    bool m_capturing = false;
+    std::vector<std::string> m_lines;
+};
+
+/// The game's debug output: exactly the lines the game's documents give.
+LineSink& debugOutput();
+/// The runtime's own notes (content faults, missed jumps, backend troubles).
+LineSink& diagnostics();
+
+/// Writes one line to the game's debug output.
+inline void trace(std::string_view line) { debugOutput().write(line); }
+/// Writes one line to the runtime's diagnostics log.
+inline void diag(std::string_view line) { diagnostics().write(line); }
+
+} // namespace rt

@@ -1,0 +1,36 @@
+#include "rt/Debug.hpp"
+
+#include <cstdio>
+
+namespace rt {
+
+void LineSink::write(std::string_view line) {
+    if (m_capturing) m_lines.emplace_back(line);
+    if (m_writer) m_writer(line);
+}
+
+std::vector<std::string> LineSink::take() {
+    std::vector<std::string> out;
+    out.swap(m_lines);
+    return out;
+}
+
+namespace {
+void printTo(std::FILE* f, std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
+} // namespace
+
+LineSink& debugOutput() {
+    static LineSink sink([](std::string_view l) { printTo(stdout, l); });
+    return sink;
+}
+
+LineSink& diagnostics() {
+    static LineSink sink([](std::string_view l) { printTo(stderr, l); });
+    return sink;
+}
+
+} // namespace rt
