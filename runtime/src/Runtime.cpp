@@ -1,1 +1,37 @@
-// placeholder
+#include "rt/Runtime.hpp"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(Platform platform) : m_platform(std::move(platform)) {
+    assert(!g_current && "only one runtime at a time");
+    g_current = this;
+    m_stage = std::make_unique<Stage>();
+    if (auto audio = m_platform.audio) m_stage->addPoller([audio] { audio->poll(); });
+    if (auto http = m_platform.http) m_stage->addPoller([http] { http->poll(); });
+}
+
+Runtime::~Runtime() {
+    // Clips go first: their destructors may still reach the library's symbols.
+    m_stage.reset();
+    g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!g_current) {
+        std::fputs("rt::Runtime::current() called with no runtime\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
+
+Runtime* Runtime::currentOrNull() { return g_current; }
+
+} // namespace rt

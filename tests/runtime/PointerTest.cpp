@@ -1,1 +1,103 @@
-// placeholder
+#include "TestSupport.hpp"
+
+namespace {
+
+using rt::Clip;
+using rt::PointerEvent;
+using Lines = std::vector<std::string>;
+
+// Boxes of 100 x 100 at their placed positions; "cover" stands above "button".
+class PointerTest : public rt::test::RuntimeTest {
+protected:
+    PointerTest() {
+        auto& box = symbol("Box", 1);
+        box.addArt({rt::RectArt{0, 0, 100, 100, 0, {rt::Color{200, 0, 0, 1}, {}, 1}}});
+        auto& main = symbol("Main", 1);
+        main.place("button", "Box", 1, 1, 1, 100, 100);
+        main.place("cover", "Box", 1, 1, 2, 150, 100);
+        main.place("far", "Box", 1, 1, 3, 400, 100);
+        link();
+        main_ = onStage("Main");
+        button = main_->childByName("button");
+        cover = main_->childByName("cover");
+        far = main_->childByName("far");
+        for (Clip* c : {button, cover, far, &rt.stage().clip()})
+            for (auto kind : {PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK, PointerEvent::OVER,
+                              PointerEvent::OUT})
+                c->listen(kind, nullptr, [this, c, kind](rt::Event& e) {
+                    auto& pe = static_cast<PointerEvent&>(e);
+                    log.push_back(c->name() + " " + std::string(kind) + " <" +
+                                  (pe.hitClip() ? pe.hitClip()->name() : std::string("stage")) + ">");
+                });
+    }
+    Lines take() {
+        Lines out;
+        out.swap(log);
+        return out;
+    }
+    Clip *main_, *button, *cover, *far;
+    Lines log;
+};
+
+TEST_F(PointerTest, TopmostEnabledClipIsTheTargetAndEventsBubbleToTheStage) {
+    rt.stage().pointerDown({160, 150});
+    rt.stage().pointerUp({160, 150});
+    EXPECT_EQ(take(), (Lines{"cover pointerOver <cover>", "stage pointerOver <cover>", "cover pointerDown <cover>",
+                             "stage pointerDown <cover>", "cover pointerUp <cover>", "stage pointerUp <cover>",
+                             "cover click <cover>", "stage click <cover>"}));
+}
+
+TEST_F(PointerTest, InvisibleAndPointerOffClipsTakeNothingButAlphaZeroStillDoes) {
+    cover->setPointerEnabled(false);
+    rt.stage().pointerDown({160, 150});
+    EXPECT_EQ(take().at(0), "button pointerOver <button>");
+    rt.stage().pointerUp({160, 150});
+    take();
+    button->setVisible(false);
+    rt.stage().pointerDown({120, 150});
+    EXPECT_EQ(take(), (Lines{"button pointerOut <button>", "stage pointerOut <button>", "stage pointerDown <stage>"}));
+    rt.stage().pointerUp({120, 150});
+    take();
+    far->setAlpha(0);
+    rt.stage().pointerDown({450, 150});
+    EXPECT_EQ(take().at(0), "far pointerOver <far>");
+}
+
+TEST_F(PointerTest, OverAndOutFireWhilePressedAndUpOnTheStageFiresAnywhere) {
+    rt.stage().pointerDown({120, 150});
+    take();
+    rt.stage().pointerMove({450, 150});
+    EXPECT_EQ(take(), (Lines{"button pointerOut <button>", "stage pointerOut <button>", "far pointerOver <far>",
+                             "stage pointerOver <far>"}));
+    rt.stage().pointerUp({700, 700});
+    EXPECT_EQ(take(), (Lines{"far pointerOut <far>", "stage pointerOut <far>", "stage pointerUp <stage>"}))
+        << "no click: the press began on another clip";
+    rt.stage().pointerDown({120, 150});
+    take();
+    rt.stage().pointerUpOutside();
+    EXPECT_EQ(take(), (Lines{"stage pointerUp <stage>"}));
+}
+
+TEST_F(PointerTest, ClipWithChildInputOffIsHitAsAWhole) {
+    main_->setChildPointerEnabled(false);
+    rt.stage().pointerDown({160, 150});
+    EXPECT_EQ(rt.stage().hitTest({160, 150}), main_);
+    EXPECT_EQ(rt.stage().hitTest({900, 700}), nullptr);
+}
+
+TEST_F(PointerTest, DraggingFollowsThePointerKeepingItsOffsetAndBoundsOverlap) {
+    rt.stage().pointerDown({120, 130});
+    button->startDrag();
+    rt.stage().pointerMove({420, 230});
+    EXPECT_DOUBLE_EQ(button->x(), 400);
+    EXPECT_DOUBLE_EQ(button->y(), 200);
+    EXPECT_TRUE(button->overlaps(*far));
+    button->stopDrag();
+    rt.stage().pointerMove({0, 0});
+    EXPECT_DOUBLE_EQ(button->x(), 400);
+    EXPECT_FALSE(button->overlaps(*cover));
+    const rt::Rect b = button->bounds();
+    EXPECT_EQ(b, (rt::Rect{400, 200, 100, 100}));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rt/Browser.hpp"
+#include "rt/Device.hpp"
+#include "rt/Http.hpp"
+#include "rt/KeyValueStore.hpp"
+#include "rt/PhotoLibrary.hpp"
+#include "rt/Renderer.hpp"
+#include "rt/Sound.hpp"
+#include "rt/TextInput.hpp"
+
+#include <memory>
+
+namespace rt {
+
+/// The backends a run uses: desktop ones in the window, recording fakes headless and in tests.
+struct Platform {
+    std::shared_ptr<AudioDevice> audio;
+    std::shared_ptr<StoreProvider> stores;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<TextInputHost> textInput;
+    std::shared_ptr<Device> device;
+    std::shared_ptr<PhotoLibrary> photos;
+    std::shared_ptr<Browser> browser;
+    std::shared_ptr<Renderer> renderer;
+};
+
+} // namespace rt
