@@ -1,1 +1,297 @@
-// placeholder
+#include "rt/KeyValueStore.hpp"
+
+#include "rt/Debug.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rt {
+
+KeyValueStore::~KeyValueStore() = default;
+StoreProvider::~StoreProvider() = default;
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 64;
+
+// The name becomes part of a file name: no separators, no "." or "..", no hidden files, no NUL.
+bool isSafeStoreName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') return false;
+    for (const char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '.' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A refused name comes from outside; shown escaped so it cannot forge lines in the log.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text.substr(0, 80)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F && c != '\\') {
+            out += c;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            out += hex;
+        }
+    }
+    if (text.size() > 80) out += "...";
+    return out;
+}
+
+void refuseName(std::string_view name) {
+    diag("KeyValueStore: refused unsafe store name \"" + printable(name) + "\"");
+}
+
+std::string errorText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+class MemoryStore final : public KeyValueStore {
+public:
+    explicit MemoryStore(std::shared_ptr<bool> failFlush) : m_failFlush(std::move(failFlush)) {}
+
+    std::optional<Value> get(std::string_view key) const override {
+        const auto it = m_values.find(key);
+        if (it == m_values.end()) return std::nullopt;
+        return it->second;
+    }
+    void set(std::string_view key, Value v) override { m_values.insert_or_assign(std::string(key), std::move(v)); }
+    void remove(std::string_view key) override {
+        const auto it = m_values.find(key);
+        if (it != m_values.end()) m_values.erase(it);
+    }
+    bool flush() override { return !*m_failFlush; }
+
+private:
+    std::shared_ptr<bool> m_failFlush;
+    std::map<std::string, Value, std::less<>> m_values;
+};
+
+std::function<void()>& beforeRenameHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult readWholeFile(const std::filesystem::path& path, std::string& out, int& err) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        // ENOTDIR: the folder itself is missing in the form of a file, so there is no store file either.
+        return err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out.append(buf, std::size_t(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            err = errno;
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+class FileStore final : public KeyValueStore {
+public:
+    FileStore(std::filesystem::path dir, std::string name)
+        : m_dir(std::move(dir)), m_file(m_dir / (name + ".json")) {
+        load();
+    }
+
+    std::optional<Value> get(std::string_view key) const override {
+        const auto it = m_values.find(key);
+        if (it == m_values.end()) return std::nullopt;
+        return *it;
+    }
+    void set(std::string_view key, Value v) override {
+        m_values[std::string(key)] = std::move(v);
+        m_dirty = true;
+    }
+    void remove(std::string_view key) override {
+        const auto it = m_values.find(key);
+        if (it == m_values.end()) return;
+        m_values.erase(it);
+        m_dirty = true;
+    }
+    bool flush() override {
+        if (!m_dirty) return true;
+        if (!write()) return false;
+        m_dirty = false;
+        return true;
+    }
+
+private:
+    void load() {
+        m_values = Value::object();
+        std::string bytes;
+        int err = 0;
+        const ReadResult r = readWholeFile(m_file, bytes, err);
+        if (r == ReadResult::Missing) return;
+        std::string why;
+        if (r == ReadResult::Failed) {
+            why = "cannot be read (" + errorText(err) + ")";
+        } else {
+            Value parsed = Value::parse(bytes, nullptr, false);
+            if (parsed.is_discarded()) {
+                why = "is not valid JSON";
+            } else if (!parsed.is_object()) {
+                why = "does not hold a JSON object";
+            } else {
+                m_values = std::move(parsed);
+                return;
+            }
+        }
+        // Moved aside rather than overwritten by the next flush, so what it held can still be recovered.
+        std::filesystem::path aside = m_file;
+        aside += ".corrupt";
+        std::error_code ec;
+        std::filesystem::rename(m_file, aside, ec);
+        if (ec) {
+            diag("KeyValueStore: " + m_file.string() + " " + why + "; could not move it to " + aside.string() + " (" +
+                 ec.message() + "); reading the store as empty");
+        } else {
+            diag("KeyValueStore: " + m_file.string() + " " + why + "; moved to " + aside.string() +
+                 " and reading the store as empty");
+        }
+    }
+
+    bool fail(const std::string& what, int err) {
+        diag("KeyValueStore: cannot write " + m_file.string() + ": " + what + " (" + errorText(err) + ")");
+        return false;
+    }
+
+    bool write() {
+        std::error_code ec;
+        std::filesystem::create_directories(m_dir, ec);
+        if (ec) return fail("cannot make folder " + m_dir.string(), ec.value());
+
+        // Strings that are not UTF-8 cannot be written as JSON; replacing their bad bytes keeps every
+        // other value of the store writable instead of failing every flush from then on.
+        const std::string text = m_values.dump(2, ' ', false, Value::error_handler_t::replace) + "\n";
+
+        std::filesystem::path tmp = m_file;
+        tmp += ".tmp";
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return fail("cannot open " + tmp.string(), errno);
+        if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail("cannot write " + tmp.string(), err);
+        }
+        if (::close(fd) != 0) {
+            const int err = errno;
+            ::unlink(tmp.c_str());
+            return fail("cannot close " + tmp.string(), err);
+        }
+
+        if (const auto& hook = beforeRenameHook()) hook();
+
+        if (::rename(tmp.c_str(), m_file.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(tmp.c_str());
+            return fail("cannot rename " + tmp.string(), err);
+        }
+        // Without syncing the folder, the rename itself may be lost in a power cut.
+        const int dirFd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0) return fail("cannot open folder " + m_dir.string(), errno);
+        const int synced = ::fsync(dirFd);
+        const int err = errno;
+        ::close(dirFd);
+        // Some file systems cannot sync a folder at all (EINVAL); the rename has still been made.
+        if (synced != 0 && err != EINVAL) return fail("cannot sync folder " + m_dir.string(), err);
+        return true;
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_file;
+    Value m_values;
+    bool m_dirty = false;
+};
+
+std::string environment(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::filesystem::path homeDir() {
+    if (const std::string home = environment("HOME"); !home.empty()) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+} // namespace
+
+MemoryStoreProvider::MemoryStoreProvider() : m_failFlush(std::make_shared<bool>(false)) {}
+MemoryStoreProvider::~MemoryStoreProvider() = default;
+
+std::shared_ptr<KeyValueStore> MemoryStoreProvider::open(std::string_view name) {
+    if (!isSafeStoreName(name)) {
+        refuseName(name);
+        return nullptr;
+    }
+    auto& slot = m_stores[std::string(name)];
+    if (!slot) slot = std::make_shared<MemoryStore>(m_failFlush);
+    return slot;
+}
+
+void MemoryStoreProvider::setFailFlush(bool fail) { *m_failFlush = fail; }
+
+FileStoreProvider::FileStoreProvider(std::filesystem::path dir) : m_dir(std::move(dir)) {}
+FileStoreProvider::~FileStoreProvider() = default;
+
+std::shared_ptr<KeyValueStore> FileStoreProvider::open(std::string_view name) {
+    if (!isSafeStoreName(name)) {
+        refuseName(name);
+        return nullptr;
+    }
+    auto& slot = m_stores[std::string(name)];
+    if (!slot) slot = std::make_shared<FileStore>(m_dir, std::string(name));
+    return slot;
+}
+
+void FileStoreProvider::setBeforeRenameHookForTests(std::function<void()> hook) {
+    beforeRenameHook() = std::move(hook);
+}
+
+std::filesystem::path defaultStoreDir() {
+    const std::filesystem::path xdg = environment("XDG_DATA_HOME");
+    if (xdg.is_absolute()) return xdg / "alifba";
+    const std::filesystem::path home = homeDir();
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "alifba";
+}
+
+} // namespace rt
