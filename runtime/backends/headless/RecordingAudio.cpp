@@ -12,9 +12,9 @@ double realNow() {
     Runtime* rt = Runtime::currentOrNull();
     return rt ? rt->stage().realTime() : 0;
 }
-std::uint64_t tickNow() {
+std::uint64_t passNow() {
     Runtime* rt = Runtime::currentOrNull();
-    return rt ? rt->stage().tickCount() : 0;
+    return rt ? rt->stage().passCount() : 0;
 }
 } // namespace
 
@@ -69,7 +69,7 @@ std::vector<std::shared_ptr<RecordingChannel>> RecordingAudioDevice::activeChann
 }
 
 void RecordingAudioDevice::record(const std::string& action, const RecordingChannel& channel) {
-    SoundLogEntry e{tickNow(), action, channel.path(), channel.volume(), channel.position()};
+    SoundLogEntry e{passNow(), action, channel.path(), channel.volume(), channel.position()};
     if (m_trace) m_trace(e);
     m_log.push_back(std::move(e));
 }

@@ -15,7 +15,7 @@ namespace rt::headless {
 
 /// One thing that happened to a sound: "play", "stop", "pause", "resume" or "end".
 struct SoundLogEntry {
-    std::uint64_t tick = 0;
+    std::uint64_t pass = 0;  // the stage's pass count when it happened
     std::string action;
     std::string path;
     double volume = 1;

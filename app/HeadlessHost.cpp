@@ -1,0 +1,103 @@
+#include "HeadlessHost.hpp"
+
+#include "InputScript.hpp"
+
+#include "game/Registration.hpp"
+#include "rt/ContentLoader.hpp"
+#include "rt/headless/HeadlessRuntime.hpp"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+void deliver(rt::headless::HeadlessRuntime& rt, const InputEvent& e) {
+    auto& stage = rt.stage();
+    if (e.kind == "down") stage.postPointerDown(e.point);
+    else if (e.kind == "up") stage.postPointerUp(e.point);
+    else if (e.kind == "move") stage.postPointerMove(e.point);
+    else if (e.kind == "upoutside") stage.postPointerUpOutside();
+    else if (e.kind == "activate" || e.kind == "deactivate") {
+        auto* device = &rt.device();
+        const std::string type = e.kind == "activate" ? std::string(rt::Event::ACTIVATE) : std::string(rt::Event::DEACTIVATE);
+        stage.post([device, type] { device->raise(type); });
+    }
+}
+
+std::string fixed(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+} // namespace
+
+int runHeadless(const Options& options, const std::filesystem::path& contentDir, const std::filesystem::path& assetsDir) {
+    std::vector<InputEvent> input;
+    if (options.inputFile) {
+        std::string error;
+        auto events = readInputScript(*options.inputFile, error);
+        if (!events) {
+            std::cerr << "alifba: " << options.inputFile->string() << ": " << error << "\n";
+            return 2;
+        }
+        input = std::move(*events);
+    }
+
+    rt::headless::HeadlessOptions ho;
+    ho.os = options.os;
+    ho.screenWidth = options.screenWidth;
+    ho.screenHeight = options.screenHeight;
+    ho.storeDir = options.storeDir;
+    ho.assetsRoot = assetsDir;
+    ho.seed = options.seed;
+    ho.capture = false;
+    ho.print = true;
+    rt::headless::HeadlessRuntime rt(ho);
+
+    game::registerClasses(rt.library().classes());
+    if (auto error = rt::loadContentFolder(contentDir, rt.library())) {
+        std::cerr << "alifba: cannot load the content: " << error->text() << "\n";
+        return 2;
+    }
+
+    auto& stage = rt.stage();
+    if (options.trace) {
+        rt.audio().setTrace([&stage](const rt::headless::SoundLogEntry& e) {
+            std::printf("[%llu] sound %s %s volume %s\n", static_cast<unsigned long long>(stage.passCount()),
+                        e.action.c_str(), e.path.c_str(), fixed(e.volume).c_str());
+        });
+        stage.setPointerTrace([&stage](std::string_view kind, const rt::Clip* target) {
+            const std::string name = target ? (target->name().empty() ? target->toString() : target->name()) : "stage";
+            std::printf("[%llu] pointer %.*s %s\n", static_cast<unsigned long long>(stage.passCount()),
+                        int(kind.size()), kind.data(), name.c_str());
+        });
+    }
+
+    auto root = rt.library().create(options.root);
+    if (!root) {
+        std::cerr << "alifba: the content has no symbol '" << options.root << "'\n";
+        return 2;
+    }
+    rt::Clip* rootClip = root.get();
+    stage.setRoot(std::move(root));
+
+    const int frames = options.frames ? *options.frames
+                       : options.seconds ? int(*options.seconds * rt::Stage::DEFAULT_FRAME_RATE + 0.5)
+                                         : 300;
+    std::size_t next = 0;
+    for (int pass = 1; pass <= frames; ++pass) {
+        for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next]);
+        stage.advanceFrames(1);
+    }
+
+    const std::string label = rootClip->currentLabel();
+    std::printf("root: frame %d label %s\n", rootClip->currentFrame(), label.empty() ? "(none)" : label.c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,136 @@
+#include "Options.hpp"
+
+#include "rt/Settings.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::filesystem::path programDir(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : ".", ec);
+    return exe.parent_path();
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: alifba [--headless] [options]\n"
+           "  --headless            run without a window, as fast as possible, printing the debug output\n"
+           "  --root NAME           the clip class to run (default MainMC)\n"
+           "  --frames N            headless: run N frames of game time\n"
+           "  --seconds S           headless: run S seconds of game time\n"
+           "  --seed N              seed of the random source (default 1)\n"
+           "  --store DIR           keep the saved data in DIR (headless default: in memory)\n"
+           "  --content DIR         read the drawn content from DIR\n"
+           "  --os NAME             headless: the operating system name the game sees (default linux)\n"
+           "  --screen WxH          headless: the screen resolution the game sees (default 1024x768)\n"
+           "  --input FILE          headless: pointer input, lines like 'at 300 down 512 384'\n"
+           "  --trace               headless: also print sounds and pointer events with their pass number\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--root") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.root = std::string(*v);
+        } else if (arg == "--frames") {
+            auto v = value();
+            int n = 0;
+            if (!v || !parseNumber(*v, n) || n < 0) {
+                if (v) error = "--frames needs a whole number of 0 or more";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const std::string s(*v);
+            const double secs = std::strtod(s.c_str(), &end);
+            if (end != s.c_str() + s.size() || !(secs >= 0) || secs > 1e7) {
+                error = "--seconds needs a number of 0 or more";
+                return std::nullopt;
+            }
+            o.seconds = secs;
+        } else if (arg == "--seed") {
+            auto v = value();
+            if (!v || !parseNumber(*v, o.seed)) {
+                if (v) error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--store" || arg == "--content" || arg == "--input") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            std::filesystem::path p(*v);
+            if (arg == "--store") o.storeDir = p;
+            if (arg == "--content") o.contentDir = p;
+            if (arg == "--input") o.inputFile = p;
+        } else if (arg == "--os") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.os = std::string(*v);
+        } else if (arg == "--screen") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
+                w < 0 || h < 0) {
+                error = "--screen needs WIDTHxHEIGHT, e.g. 1024x768";
+                return std::nullopt;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else {
+            error = "unknown argument: " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::filesystem::path findContentDir(const Options& options, const char* argv0) {
+    if (options.contentDir) return *options.contentDir;
+    if (const char* env = std::getenv("ALIFBA_CONTENT_DIR"); env && *env) return env;
+    std::error_code ec;
+    const auto beside = programDir(argv0) / "content";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return ALIFBA_SOURCE_CONTENT_DIR;
+}
+
+std::filesystem::path findAssetsDir(const char* argv0) {
+    if (auto dir = rt::settings().get(rt::Settings::ASSETS_DIR)) return *dir;
+    return programDir(argv0) / "assets";
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The command line of the program.
+struct Options {
+    bool headless = false;
+    std::string root = "MainMC";
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> storeDir;
+    std::optional<std::filesystem::path> contentDir;
+    std::optional<std::filesystem::path> inputFile;
+    std::string os = "linux";
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    bool trace = false;
+    bool help = false;
+};
+
+/// Parses argv; on a bad argument returns nullopt and writes why to `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+std::string usage();
+
+/// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program,
+/// else the source tree's content/ (a build that was not installed).
+std::filesystem::path findContentDir(const Options& options, const char* argv0);
+/// The assets folder (holding mp3s/): the "assets_dir" setting, else assets/ beside the program.
+std::filesystem::path findAssetsDir(const char* argv0);
+
+} // namespace app

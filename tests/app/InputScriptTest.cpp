@@ -1,0 +1,38 @@
+#include "InputScript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InputScript, ReadsPointerAndAppEventsAndSkipsCommentsAndBlankLines) {
+    std::string error;
+    auto events = app::parseInputScript("# a flow\n\nat 300 down 512 384\nat 301 up 512.5 384  # release\n"
+                                        "at 500 move 100 200\nat 600 upoutside\nat 700 deactivate\n",
+                                        error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 5u);
+    EXPECT_EQ((*events)[0].pass, 300);
+    EXPECT_EQ((*events)[0].kind, "down");
+    EXPECT_EQ((*events)[1].point, (rt::Point{512.5, 384}));
+    EXPECT_EQ((*events)[4].kind, "deactivate");
+}
+
+TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"at 3 down 1\n", "line 1: 'down' needs x and y"},
+        {"\nat 3 jump 1 2\n", "line 2: unknown event 'jump'"},
+        {"on 3 down 1 2\n", "line 1: expected 'at <pass> <event> ...'"},
+        {"at 0 down 1 2\n", "line 1: expected 'at <pass> <event> ...'"},
+        {"at 3 down 1 2 3\n", "line 1: unexpected '3'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::parseInputScript(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+} // namespace
