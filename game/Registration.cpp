@@ -1,11 +1,13 @@
 #include "game/Registration.hpp"
 
-#include "game/sample/SampleMC.hpp"
-
 namespace game {
 
 void registerClasses(rt::ClassRegistry& registry) {
     registerSampleClasses(registry);
+    registerShellClasses(registry);
+    registerButtonClasses(registry);
+    registerActorClasses(registry);
+    registerSceneryClasses(registry);
 }
 
 } // namespace game

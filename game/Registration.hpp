@@ -7,4 +7,11 @@ namespace game {
 /// Registers every class of the game with the library's registry, folder by folder.
 void registerClasses(rt::ClassRegistry& registry);
 
+// One function per folder, each defined in that folder's Registration.cpp.
+void registerSampleClasses(rt::ClassRegistry& registry);   // sample/
+void registerShellClasses(rt::ClassRegistry& registry);    // classes/
+void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
+void registerActorClasses(rt::ClassRegistry& registry);    // actors/
+void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
+
 } // namespace game

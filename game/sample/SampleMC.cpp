@@ -1,5 +1,7 @@
 #include "game/sample/SampleMC.hpp"
 
+#include "game/Registration.hpp"
+
 #include "rt/Debug.hpp"
 
 namespace game {

@@ -15,6 +15,6 @@ private:
     int m_loops = 0;
 };
 
-void registerSampleClasses(rt::ClassRegistry& registry);
+
 
 } // namespace game

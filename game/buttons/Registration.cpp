@@ -1,0 +1,7 @@
+#include "game/Registration.hpp"
+
+namespace game {
+
+void registerButtonClasses(rt::ClassRegistry&) {}
+
+} // namespace game

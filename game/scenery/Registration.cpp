@@ -1,0 +1,7 @@
+#include "game/Registration.hpp"
+
+namespace game {
+
+void registerSceneryClasses(rt::ClassRegistry&) {}
+
+} // namespace game
