@@ -15,6 +15,4 @@ private:
     int m_loops = 0;
 };
 
-
-
 } // namespace game
