@@ -1,1 +1,778 @@
-// placeholder
+#include "rt/ContentLoader.hpp"
+
+#include "rt/Easing.hpp"
+#include "rt/Library.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <set>
+#include <iterator>
+#include <span>
+#include <tuple>
+#include <variant>
+
+namespace rt {
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int kMaxFrames = 100000;
+constexpr const char* kUnknownSymbol = "<file>";
+
+// Validation unwinds with this from any depth; parseSymbols turns it into a ContentError, so it
+// never leaves the loader.
+struct Invalid {
+    std::string field;
+    std::string message;
+};
+
+std::string member(const std::string& base, std::string_view key) {
+    return base.empty() ? std::string(key) : base + "." + std::string(key);
+}
+
+std::string element(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
+
+std::string joined(std::span<const std::string_view> names) {
+    std::string out;
+    for (auto n : names) {
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
+
+enum class Range { Any, NonNegative, Positive, Unit };
+
+double readNumber(const Json& v, const std::string& field, Range range = Range::Any) {
+    if (!v.is_number()) throw Invalid{field, "expected a number"};
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) throw Invalid{field, "expected a finite number"};
+    switch (range) {
+    case Range::Any: break;
+    case Range::NonNegative:
+        if (d < 0) throw Invalid{field, "expected a number of at least 0"};
+        break;
+    case Range::Positive:
+        if (d <= 0) throw Invalid{field, "expected a number above 0"};
+        break;
+    case Range::Unit:
+        if (d < 0 || d > 1) throw Invalid{field, "expected a number from 0 to 1"};
+        break;
+    }
+    return d;
+}
+
+int readInt(const Json& v, const std::string& field, int lo, int hi) {
+    const std::string expected = "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!v.is_number_integer()) throw Invalid{field, expected};
+    // Compare in 64 bits first so a huge value cannot wrap into range.
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (hi < 0 || u > std::uint64_t(hi) || std::int64_t(u) < lo) throw Invalid{field, expected};
+        return int(u);
+    }
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) throw Invalid{field, expected};
+    return int(i);
+}
+
+bool readBool(const Json& v, const std::string& field) {
+    if (!v.is_boolean()) throw Invalid{field, "expected true or false"};
+    return v.get<bool>();
+}
+
+std::string readString(const Json& v, const std::string& field, bool nonEmpty) {
+    if (!v.is_string()) throw Invalid{field, nonEmpty ? "expected a non-empty string" : "expected a string"};
+    auto s = v.get<std::string>();
+    if (nonEmpty && s.empty()) throw Invalid{field, "expected a non-empty string"};
+    return s;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Color readColor(const Json& v, const std::string& field, bool allowAlpha = true) {
+    const char* expected = allowAlpha ? "expected a colour \"#rrggbb\" or \"#rrggbbaa\"" : "expected a colour \"#rrggbb\"";
+    if (!v.is_string()) throw Invalid{field, expected};
+    const auto& s = v.get_ref<const std::string&>();
+    if (s.empty() || s[0] != '#' || !(s.size() == 7 || (allowAlpha && s.size() == 9))) throw Invalid{field, expected};
+    int bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 1; i < s.size(); i += 2) {
+        const int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) throw Invalid{field, expected};
+        bytes[i / 2] = hi * 16 + lo;
+    }
+    return Color{std::uint8_t(bytes[0]), std::uint8_t(bytes[1]), std::uint8_t(bytes[2]), bytes[3] / 255.0};
+}
+
+// A JSON object whose keys must all be known; reads its members with their field paths.
+class Fields {
+public:
+    Fields(const Json& j, std::string path, std::initializer_list<std::string_view> known, const char* what)
+        : m_json(j), m_path(std::move(path)) {
+        if (!j.is_object()) throw Invalid{m_path, std::string("expected ") + what};
+        for (const auto& item : j.items()) {
+            if (std::find(known.begin(), known.end(), item.key()) == known.end())
+                throw Invalid{member(m_path, item.key()),
+                              "unknown field (known: " + joined({known.begin(), known.size()}) + ")"};
+        }
+    }
+
+    const std::string& path() const { return m_path; }
+    std::string path(std::string_view key) const { return member(m_path, key); }
+    const Json* find(std::string_view key) const {
+        auto it = m_json.find(key);
+        return it == m_json.end() ? nullptr : &*it;
+    }
+    const Json& require(std::string_view key) const {
+        if (const Json* v = find(key)) return *v;
+        throw Invalid{path(key), "required field is missing"};
+    }
+
+    double number(std::string_view key, double fallback, Range range = Range::Any) const {
+        const Json* v = find(key);
+        return v ? readNumber(*v, path(key), range) : fallback;
+    }
+    double requiredNumber(std::string_view key, Range range = Range::Any) const {
+        return readNumber(require(key), path(key), range);
+    }
+    int integer(std::string_view key, int fallback, int lo, int hi) const {
+        const Json* v = find(key);
+        return v ? readInt(*v, path(key), lo, hi) : fallback;
+    }
+    bool boolean(std::string_view key, bool fallback) const {
+        const Json* v = find(key);
+        return v ? readBool(*v, path(key)) : fallback;
+    }
+    std::string string(std::string_view key, std::string fallback, bool nonEmpty = false) const {
+        const Json* v = find(key);
+        return v ? readString(*v, path(key), nonEmpty) : fallback;
+    }
+    std::string requiredString(std::string_view key) const { return readString(require(key), path(key), true); }
+    std::optional<Color> color(std::string_view key) const {
+        const Json* v = find(key);
+        return v ? std::optional<Color>(readColor(*v, path(key))) : std::nullopt;
+    }
+    const Json* array(std::string_view key, const char* what) const {
+        const Json* v = find(key);
+        if (v && !v->is_array()) throw Invalid{path(key), std::string("expected a list of ") + what};
+        return v;
+    }
+
+private:
+    const Json& m_json;
+    std::string m_path;
+};
+
+// [first, last] within 1..frameCount.
+std::pair<int, int> readSpan(const Json& v, const std::string& field, int frameCount) {
+    const std::string expected =
+        "expected [first, last] with 1 <= first <= last <= " + std::to_string(frameCount) + " (the frame count)";
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
+        throw Invalid{field, expected};
+    const int first = readInt(v[0], element(field, 0), 1, frameCount);
+    const int last = readInt(v[1], element(field, 1), 1, frameCount);
+    if (first > last) throw Invalid{field, expected};
+    return {first, last};
+}
+
+class PathParser {
+public:
+    PathParser(std::string_view d, std::string field) : m_d(d), m_field(std::move(field)) {}
+
+    std::vector<PathCommand> parse() {
+        std::vector<PathCommand> out;
+        char command = 0;
+        bool needArgs = false;
+        for (;;) {
+            skipSeparators();
+            if (m_pos >= m_d.size()) break;
+            const char c = m_d[m_pos];
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                if (needArgs) fail("expected a number");
+                if (c != 'M' && c != 'L' && c != 'Q' && c != 'C' && c != 'Z')
+                    fail(std::string("unsupported command '") + c + "' (only absolute M, L, Q, C and Z)");
+                if (out.empty() && c != 'M') fail("a path starts with M");
+                ++m_pos;
+                command = c;
+                if (c == 'Z') {
+                    out.push_back(PathCommand{PathCommand::Op::Close, {}});
+                } else {
+                    needArgs = true;
+                }
+                continue;
+            }
+            if (command == 0) fail("a path starts with M");
+            if (command == 'Z') fail("expected a command after Z");
+            PathCommand cmd;
+            const int points = command == 'Q' ? 2 : command == 'C' ? 3 : 1;
+            cmd.op = command == 'M' ? PathCommand::Op::Move
+                     : command == 'L' ? PathCommand::Op::Line
+                     : command == 'Q' ? PathCommand::Op::Quad
+                                      : PathCommand::Op::Cubic;
+            for (int i = 0; i < points; ++i) {
+                cmd.p[i].x = number();
+                cmd.p[i].y = number();
+            }
+            out.push_back(cmd);
+            needArgs = false;
+            // As in SVG, further coordinate pairs after a move are lines.
+            if (command == 'M') command = 'L';
+        }
+        if (needArgs) fail("expected a number");
+        if (out.empty()) fail("expected a path starting with M");
+        return out;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw Invalid{m_field, "at character " + std::to_string(m_pos + 1) + ": " + what};
+    }
+
+    void skipSeparators() {
+        while (m_pos < m_d.size() && (m_d[m_pos] == ' ' || m_d[m_pos] == ',' || m_d[m_pos] == '\t' ||
+                                      m_d[m_pos] == '\n' || m_d[m_pos] == '\r'))
+            ++m_pos;
+    }
+
+    double number() {
+        skipSeparators();
+        if (m_pos >= m_d.size()) fail("expected a number");
+        std::size_t start = m_pos;
+        // from_chars takes no '+' and would read "inf" or "nan" after a sign; accept only digits and '.'.
+        if (m_d[start] == '+') ++start;
+        const std::size_t digits = (start < m_d.size() && m_d[start] == '-') ? start + 1 : start;
+        if (digits >= m_d.size() || !(std::isdigit(static_cast<unsigned char>(m_d[digits])) || m_d[digits] == '.'))
+            fail("expected a number");
+        double value = 0;
+        const auto [end, ec] = std::from_chars(m_d.data() + start, m_d.data() + m_d.size(), value);
+        if (ec != std::errc() || !std::isfinite(value)) fail("expected a number");
+        m_pos = std::size_t(end - m_d.data());
+        return value;
+    }
+
+    std::string_view m_d;
+    std::string m_field;
+    std::size_t m_pos = 0;
+};
+
+Paint readPaint(const Fields& f) {
+    Paint p;
+    p.fill = f.color("fill");
+    p.stroke = f.color("stroke");
+    p.strokeWidth = f.number("strokeWidth", p.strokeWidth, Range::NonNegative);
+    return p;
+}
+
+// A file for a bitmap must stay inside the content folder: relative, without "..".
+std::string readContentFile(const Fields& f, std::string_view key) {
+    auto file = f.requiredString(key);
+    bool ok = file.front() != '/' && file.find('\\') == std::string::npos;
+    for (char c : file)
+        if (static_cast<unsigned char>(c) < 0x20) ok = false;
+    std::size_t start = 0;
+    while (ok && start <= file.size()) {
+        const std::size_t end = std::min(file.find('/', start), file.size());
+        const auto part = std::string_view(file).substr(start, end - start);
+        if (part == ".." || part.empty()) ok = false;
+        start = end + 1;
+    }
+    if (!ok) throw Invalid{f.path(key), "expected a relative file path inside the content folder (no '..')"};
+    return file;
+}
+
+constexpr std::string_view kKinds[] = {"rect", "ellipse", "circle", "polygon", "path", "text", "glyph", "bitmap"};
+
+ArtShape readShape(const Json& j, const std::string& path, const std::string& kind) {
+    constexpr const char* what = "an art object";
+    if (kind == "rect") {
+        Fields f(j, path, {"kind", "frames", "x", "y", "width", "height", "radius", "fill", "stroke", "strokeWidth"}, what);
+        RectArt r;
+        r.x = f.number("x", 0);
+        r.y = f.number("y", 0);
+        r.width = f.requiredNumber("width", Range::NonNegative);
+        r.height = f.requiredNumber("height", Range::NonNegative);
+        r.radius = f.number("radius", 0, Range::NonNegative);
+        r.paint = readPaint(f);
+        return r;
+    }
+    if (kind == "ellipse") {
+        Fields f(j, path, {"kind", "frames", "cx", "cy", "rx", "ry", "fill", "stroke", "strokeWidth"}, what);
+        EllipseArt e;
+        e.cx = f.number("cx", 0);
+        e.cy = f.number("cy", 0);
+        e.rx = f.requiredNumber("rx", Range::NonNegative);
+        e.ry = f.requiredNumber("ry", Range::NonNegative);
+        e.paint = readPaint(f);
+        return e;
+    }
+    if (kind == "circle") {
+        Fields f(j, path, {"kind", "frames", "cx", "cy", "r", "fill", "stroke", "strokeWidth"}, what);
+        EllipseArt e;
+        e.cx = f.number("cx", 0);
+        e.cy = f.number("cy", 0);
+        e.rx = e.ry = f.requiredNumber("r", Range::NonNegative);
+        e.paint = readPaint(f);
+        return e;
+    }
+    if (kind == "polygon") {
+        Fields f(j, path, {"kind", "frames", "points", "fill", "stroke", "strokeWidth"}, what);
+        const Json& pts = f.require("points");
+        const std::string field = f.path("points");
+        if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
+            throw Invalid{field, "expected a flat list [x0, y0, x1, y1, ...] of at least 3 points"};
+        PolygonArt p;
+        for (std::size_t i = 0; i < pts.size(); i += 2)
+            p.points.push_back({readNumber(pts[i], element(field, i)), readNumber(pts[i + 1], element(field, i + 1))});
+        p.paint = readPaint(f);
+        return p;
+    }
+    if (kind == "path") {
+        Fields f(j, path, {"kind", "frames", "d", "fill", "stroke", "strokeWidth"}, what);
+        PathArt p;
+        p.commands = PathParser(f.requiredString("d"), f.path("d")).parse();
+        p.paint = readPaint(f);
+        return p;
+    }
+    if (kind == "text") {
+        Fields f(j, path,
+                 {"kind", "frames", "text", "font", "size", "color", "bold", "align", "valign", "x", "y", "width", "height"},
+                 what);
+        TextArt t;
+        t.text = readString(f.require("text"), f.path("text"), false);
+        t.font = f.string("font", t.font, true);
+        t.size = f.number("size", t.size, Range::Positive);
+        if (auto c = f.color("color")) t.color = *c;
+        t.bold = f.boolean("bold", t.bold);
+        if (const Json* a = f.find("align")) {
+            const auto s = a->is_string() ? a->get<std::string>() : std::string();
+            if (s == "left") t.align = TextAlign::Left;
+            else if (s == "center") t.align = TextAlign::Center;
+            else if (s == "right") t.align = TextAlign::Right;
+            else throw Invalid{f.path("align"), "expected \"left\", \"center\" or \"right\""};
+        }
+        if (const Json* a = f.find("valign")) {
+            const auto s = a->is_string() ? a->get<std::string>() : std::string();
+            if (s == "top") t.valign = TextVAlign::Top;
+            else if (s == "middle") t.valign = TextVAlign::Middle;
+            else if (s == "bottom") t.valign = TextVAlign::Bottom;
+            else throw Invalid{f.path("valign"), "expected \"top\", \"middle\" or \"bottom\""};
+        }
+        t.x = f.number("x", t.x);
+        t.y = f.number("y", t.y);
+        t.width = f.number("width", t.width, Range::NonNegative);
+        t.height = f.number("height", t.height, Range::NonNegative);
+        return t;
+    }
+    if (kind == "glyph") {
+        Fields f(j, path, {"kind", "frames", "glyph", "font", "cx", "cy", "size"}, what);
+        GlyphArt g;
+        g.glyph = f.requiredString("glyph");
+        g.font = f.string("font", g.font, true);
+        g.cx = f.number("cx", 0);
+        g.cy = f.number("cy", 0);
+        g.size = f.number("size", g.size, Range::Positive);
+        return g;
+    }
+    if (kind == "bitmap") {
+        Fields f(j, path, {"kind", "frames", "file", "x", "y", "width", "height"}, what);
+        BitmapArt b;
+        b.file = readContentFile(f, "file");
+        b.x = f.number("x", 0);
+        b.y = f.number("y", 0);
+        b.width = f.requiredNumber("width", Range::NonNegative);
+        b.height = f.requiredNumber("height", Range::NonNegative);
+        return b;
+    }
+    throw Invalid{member(path, "kind"), "unknown kind '" + kind + "' (known: " + joined(kKinds) + ")"};
+}
+
+// Art takes "frames"; a hit-area shape (allowFrames false) does not.
+Art readArt(const Json& j, const std::string& path, int frameCount, bool allowFrames) {
+    if (!j.is_object()) throw Invalid{path, "expected an art object"};
+    const auto kindIt = j.find("kind");
+    if (kindIt == j.end()) throw Invalid{member(path, "kind"), "required field is missing"};
+    const auto kind = readString(*kindIt, member(path, "kind"), true);
+    Art art;
+    if (auto it = j.find("frames"); it != j.end()) {
+        if (!allowFrames) throw Invalid{member(path, "frames"), "a hit area shape has no frames"};
+        std::tie(art.firstFrame, art.lastFrame) = readSpan(*it, member(path, "frames"), frameCount);
+    }
+    art.shape = readShape(j, path, kind);
+    return art;
+}
+
+ColorTransform readColorTransform(const Json& v, const std::string& path) {
+    constexpr const char* what = "a colour transform object";
+    ColorTransform c;
+    if (v.is_object() && v.contains("tint")) {
+        Fields f(v, path, {"tint", "amount"}, what);
+        const Color tint = readColor(f.require("tint"), f.path("tint"), false);
+        const double amount = f.number("amount", 1, Range::Unit);
+        c.redMultiplier = c.greenMultiplier = c.blueMultiplier = 1 - amount;
+        c.redOffset = tint.r * amount;
+        c.greenOffset = tint.g * amount;
+        c.blueOffset = tint.b * amount;
+        return c;
+    }
+    Fields f(v, path,
+             {"redMultiplier", "greenMultiplier", "blueMultiplier", "alphaMultiplier", "redOffset", "greenOffset",
+              "blueOffset", "alphaOffset"},
+             what);
+    c.redMultiplier = f.number("redMultiplier", 1);
+    c.greenMultiplier = f.number("greenMultiplier", 1);
+    c.blueMultiplier = f.number("blueMultiplier", 1);
+    c.alphaMultiplier = f.number("alphaMultiplier", 1);
+    c.redOffset = f.number("redOffset", 0);
+    c.greenOffset = f.number("greenOffset", 0);
+    c.blueOffset = f.number("blueOffset", 0);
+    c.alphaOffset = f.number("alphaOffset", 0);
+    return c;
+}
+
+// Overrides the props that f names; the others keep what the previous key (or the placement) gave.
+void readProps(const Fields& f, PlacedProps& p) {
+    p.x = f.number("x", p.x);
+    p.y = f.number("y", p.y);
+    p.scaleX = f.number("scaleX", p.scaleX);
+    p.scaleY = f.number("scaleY", p.scaleY);
+    p.rotation = f.number("rotation", p.rotation);
+    p.alpha = f.number("alpha", p.alpha, Range::Unit);
+    p.visible = f.boolean("visible", p.visible);
+    if (const Json* c = f.find("color")) p.color = readColorTransform(*c, f.path("color"));
+}
+
+std::string easingList() {
+    std::string out;
+    for (auto n : easingNames()) {
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
+
+std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const Placement& p, const PlacedProps& base) {
+    if (keys.empty()) throw Invalid{path, "expected at least one key"};
+    struct Pending {
+        int frame;
+        std::size_t index;
+    };
+    std::vector<Pending> order;
+    const std::string spanText = std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyPath = element(path, i);
+        if (!keys[i].is_object()) throw Invalid{keyPath, "expected a key object"};
+        const auto it = keys[i].find("frame");
+        if (it == keys[i].end()) throw Invalid{member(keyPath, "frame"), "required field is missing"};
+        const int frame = readInt(*it, member(keyPath, "frame"), 1, kMaxFrames);
+        if (!p.covers(frame))
+            throw Invalid{member(keyPath, "frame"), "expected a frame within the placement's frames " + spanText};
+        order.push_back({frame, i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Pending& a, const Pending& b) { return a.frame < b.frame; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (order[i].frame == order[i - 1].frame)
+            throw Invalid{member(element(path, std::max(order[i].index, order[i - 1].index)), "frame"),
+                          "another key (" + element(path, std::min(order[i].index, order[i - 1].index)) +
+                              ") is on frame " + std::to_string(order[i].frame)};
+    }
+    std::vector<Keyframe> out;
+    PlacedProps props = base;
+    for (const auto& pending : order) {
+        Fields f(keys[pending.index], element(path, pending.index),
+                 {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "color", "ease"}, "a key object");
+        readProps(f, props);
+        Keyframe k;
+        k.frame = pending.frame;
+        k.props = props;
+        k.ease = f.string("ease", "");
+        if (f.find("ease") && !isEasing(k.ease))
+            throw Invalid{f.path("ease"), "unknown easing '" + k.ease + "' (known: " + easingList() + ")"};
+        if (!k.ease.empty() && &pending == &order.back())
+            throw Invalid{f.path("ease"), "the last key has no next key to move towards"};
+        out.push_back(std::move(k));
+    }
+    // A span that starts before its first key holds that key's look until it is reached.
+    if (out.front().frame > p.firstFrame) {
+        Keyframe hold = out.front();
+        hold.frame = p.firstFrame;
+        hold.ease.clear();
+        out.insert(out.begin(), std::move(hold));
+    }
+    return out;
+}
+
+Placement readPlacement(const Json& j, const std::string& path, int frameCount, int defaultDepth) {
+    Fields f(j, path,
+             {"name", "symbol", "frames", "depth", "keys", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
+              "color", "pointer", "childPointer"},
+             "a placement object");
+    Placement p;
+    p.name = f.string("name", "");
+    p.symbolName = f.requiredString("symbol");
+    p.firstFrame = 1;
+    p.lastFrame = frameCount;
+    if (const Json* span = f.find("frames")) std::tie(p.firstFrame, p.lastFrame) = readSpan(*span, f.path("frames"), frameCount);
+    p.depth = f.integer("depth", defaultDepth, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    p.pointerEnabled = f.boolean("pointer", true);
+    p.childPointerEnabled = f.boolean("childPointer", true);
+    PlacedProps base;
+    readProps(f, base);
+    if (const Json* keys = f.array("keys", "keys")) {
+        p.keys = readKeys(*keys, f.path("keys"), p, base);
+    } else {
+        Keyframe k;
+        k.frame = p.firstFrame;
+        k.props = base;
+        p.keys.push_back(std::move(k));
+    }
+    return p;
+}
+
+std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std::string& symbolName) {
+    symbolName = kUnknownSymbol;
+    if (!j.is_object()) throw Invalid{prefix, "expected a symbol object"};
+    const auto nameIt = j.find("name");
+    if (nameIt == j.end()) throw Invalid{member(prefix, "name"), "required field is missing"};
+    symbolName = readString(*nameIt, member(prefix, "name"), true);
+
+    // Past the name, field paths are relative to the symbol, which the error names.
+    Fields f(j, "", {"name", "class", "frames", "labels", "children", "art", "hitArea"}, "a symbol object");
+    const int frames = f.integer("frames", 1, 1, kMaxFrames);
+    auto symbol = std::make_shared<Symbol>(symbolName, frames);
+    if (f.find("class")) symbol->setClassName(f.string("class", "", true));
+
+    if (const Json* labels = f.array("labels", "labels [name, frame]")) {
+        std::map<std::string, std::size_t> seen;
+        for (std::size_t i = 0; i < labels->size(); ++i) {
+            const Json& l = (*labels)[i];
+            const std::string field = element("labels", i);
+            if (!l.is_array() || l.size() != 2) throw Invalid{field, "expected a label [name, frame]"};
+            auto name = readString(l[0], element(field, 0), true);
+            const int frame = readInt(l[1], element(field, 1), 1, frames);
+            if (auto [it, fresh] = seen.emplace(name, i); !fresh)
+                throw Invalid{element(field, 0),
+                              "label '" + name + "' is also " + element("labels", it->second)};
+            symbol->addLabel(std::move(name), frame);
+        }
+    }
+    if (const Json* art = f.array("art", "art objects")) {
+        for (std::size_t i = 0; i < art->size(); ++i) symbol->addArt(readArt((*art)[i], element("art", i), frames, true));
+    }
+    if (const Json* hit = f.array("hitArea", "art objects")) {
+        for (std::size_t i = 0; i < hit->size(); ++i)
+            symbol->addHitShape(readArt((*hit)[i], element("hitArea", i), frames, false).shape);
+    }
+    if (const Json* children = f.array("children", "placements")) {
+        for (std::size_t i = 0; i < children->size(); ++i)
+            symbol->addPlacement(readPlacement((*children)[i], element("children", i), frames, int(i)));
+        // Two children on one depth at once would have no defined stacking.
+        const auto& placed = symbol->placements();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t k = 0; k < i; ++k) {
+                if (placed[k].depth == placed[i].depth && placed[k].firstFrame <= placed[i].lastFrame &&
+                    placed[i].firstFrame <= placed[k].lastFrame)
+                    throw Invalid{member(element("children", i), "depth"),
+                                  "depth " + std::to_string(placed[i].depth) + " is also taken by " +
+                                      element("children", k) + " on overlapping frames"};
+            }
+        }
+    }
+    return symbol;
+}
+
+// nlohmann keeps the last of two equal keys; a repeated key is as much a typo as an unknown one, so the
+// parse callback notes the first repeat with the path to it.
+class RepeatedKeyWatch {
+public:
+    using Step = std::variant<std::string, std::size_t>;
+
+    Json::parser_callback_t callback() {
+        return [this](int, Json::parse_event_t event, Json& parsed) {
+            switch (event) {
+            case Json::parse_event_t::object_start: m_levels.push_back({true}); break;
+            case Json::parse_event_t::array_start: m_levels.push_back({false}); break;
+            case Json::parse_event_t::key:
+                if (!m_levels.empty() && parsed.is_string()) {
+                    auto& top = m_levels.back();
+                    top.key = parsed.get<std::string>();
+                    if (!top.keys.insert(top.key).second && !m_repeat) m_repeat = currentPath();
+                }
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                if (!m_levels.empty()) m_levels.pop_back();
+                finishElement();
+                break;
+            case Json::parse_event_t::value: finishElement(); break;
+            }
+            return true;
+        };
+    }
+
+    const std::optional<std::vector<Step>>& repeat() const { return m_repeat; }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys{};
+        std::string key{};
+        std::size_t count = 0;
+    };
+
+    void finishElement() {
+        if (!m_levels.empty() && !m_levels.back().object) ++m_levels.back().count;
+    }
+
+    std::vector<Step> currentPath() const {
+        std::vector<Step> path;
+        for (const auto& l : m_levels) {
+            if (l.object) path.emplace_back(l.key);
+            else path.emplace_back(l.count);
+        }
+        return path;
+    }
+
+    std::vector<Level> m_levels;
+    std::optional<std::vector<Step>> m_repeat;
+};
+
+// Names the symbol that holds a repeated key when its name can be read, with the field relative to it.
+ContentError repeatedKeyError(const Json& root, const std::vector<RepeatedKeyWatch::Step>& steps, const std::string& path) {
+    std::size_t skip = 0;
+    std::string symbol = kUnknownSymbol;
+    auto nameOf = [](const Json& j) -> std::string {
+        if (j.is_object())
+            if (auto it = j.find("name"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
+                return it->get<std::string>();
+        return kUnknownSymbol;
+    };
+    if (root.is_object() && root.contains("symbols")) {
+        if (steps.size() > 2 && std::holds_alternative<std::string>(steps[0]) &&
+            std::get<std::string>(steps[0]) == "symbols" && std::holds_alternative<std::size_t>(steps[1])) {
+            const Json& list = root["symbols"];
+            const std::size_t i = std::get<std::size_t>(steps[1]);
+            if (list.is_array() && i < list.size()) {
+                symbol = nameOf(list[i]);
+                if (symbol != kUnknownSymbol) skip = 2;
+            }
+        }
+    } else {
+        symbol = nameOf(root);
+    }
+    std::string field;
+    for (std::size_t i = skip; i < steps.size(); ++i) {
+        if (const auto* key = std::get_if<std::string>(&steps[i])) field = member(field, *key);
+        else field = element(field, std::get<std::size_t>(steps[i]));
+    }
+    return ContentError{path, symbol, field, "given twice"};
+}
+
+std::string withoutExceptionTag(std::string what) {
+    // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." reads better without the tag.
+    if (!what.empty() && what.front() == '[') {
+        if (auto close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);
+    }
+    return what;
+}
+
+} // namespace
+
+std::string ContentError::text() const {
+    std::string out = path + ": ";
+    out += symbol == kUnknownSymbol || symbol.empty() ? std::string(kUnknownSymbol) : "symbol '" + symbol + "'";
+    if (!field.empty()) out += ": field '" + field + "'";
+    out += ": " + message;
+    return out;
+}
+
+LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
+    LoadResult result;
+    std::string symbol = kUnknownSymbol;
+    try {
+        RepeatedKeyWatch watch;
+        const Json root = Json::parse(jsonText.begin(), jsonText.end(), watch.callback(), true);
+        if (watch.repeat()) {
+            result.error = repeatedKeyError(root, *watch.repeat(), path);
+            return result;
+        }
+        std::vector<std::shared_ptr<Symbol>> symbols;
+        if (root.is_object() && root.contains("symbols")) {
+            Fields file(root, "", {"symbols"}, "an object");
+            const Json* list = file.array("symbols", "symbol objects");
+            std::map<std::string, std::size_t> seen;
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                symbols.push_back(readSymbol((*list)[i], element("symbols", i), symbol));
+                if (auto [it, fresh] = seen.emplace(symbol, i); !fresh)
+                    throw Invalid{"name", "also defined by " + element("symbols", it->second) + " of this file"};
+            }
+        } else if (root.is_object()) {
+            symbols.push_back(readSymbol(root, "", symbol));
+        } else {
+            throw Invalid{"", "expected a symbol object or {\"symbols\": [...]}"};
+        }
+        for (auto& s : symbols) s->setSource(path);
+        result.symbols = std::move(symbols);
+    } catch (const Invalid& e) {
+        result.error = ContentError{path, symbol, e.field, e.message};
+    } catch (const Json::exception& e) {
+        result.error = ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(e.what())};
+    } catch (const std::exception& e) {
+        result.error = ContentError{path, symbol, "", e.what()};
+    }
+    if (result.error) result.symbols.clear();
+    return result;
+}
+
+std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library) {
+    try {
+        const std::string dirText = dir.string();
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec))
+            return ContentError{dirText, kUnknownSymbol, "", "not a readable content folder"};
+        std::vector<fs::path> files;
+        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeEc;
+            if (it->path().extension() == ".json" && it->is_regular_file(typeEc)) files.push_back(it->path());
+        }
+        if (ec) return ContentError{dirText, kUnknownSymbol, "", "cannot list the content folder: " + ec.message()};
+        std::sort(files.begin(), files.end());
+
+        std::vector<std::shared_ptr<Symbol>> all;
+        std::map<std::string, std::string, std::less<>> definedIn;
+        for (const auto& file : files) {
+            const std::string fileText = file.string();
+            std::ifstream in(file, std::ios::binary);
+            if (!in.is_open()) return ContentError{fileText, kUnknownSymbol, "", "cannot be opened"};
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) return ContentError{fileText, kUnknownSymbol, "", "cannot be read"};
+            auto loaded = parseSymbols(text, fileText);
+            if (loaded.error) return loaded.error;
+            for (auto& s : loaded.symbols) {
+                if (auto [it, fresh] = definedIn.emplace(s->name(), fileText); !fresh)
+                    return ContentError{fileText, s->name(), "name", "symbol '" + s->name() + "' is also defined in " + it->second};
+                all.push_back(std::move(s));
+            }
+        }
+        for (auto& s : all) library.add(std::move(s));
+        library.link();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return ContentError{dir.string(), kUnknownSymbol, "", e.what()};
+    }
+}
+
+} // namespace rt

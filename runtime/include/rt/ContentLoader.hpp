@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rt/Symbol.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Library;
+
+/// What was wrong with a content file and where. The format is described in docs/content-format.md.
+struct ContentError {
+    std::string path;     // the file as it was given
+    std::string symbol;   // the symbol's name, or "<file>" before it is known
+    std::string field;    // e.g. "children[2].keys[0].x"; empty for the file as a whole
+    std::string message;  // what was expected
+
+    /// One line: `content/x.json: symbol 'Foo': field 'children[2].keys[0].x': expected a number`.
+    std::string text() const;
+};
+
+/// The symbols of one file, or the first fault found in it (and then no symbols).
+struct LoadResult {
+    std::vector<std::shared_ptr<Symbol>> symbols;
+    std::optional<ContentError> error;
+
+    explicit operator bool() const { return !error; }
+};
+
+/// Reads the symbols of one file's text; path only names the file in errors and in Symbol::source().
+/// Never throws; placements of unknown symbols are kept for Library::link to judge.
+[[nodiscard]] LoadResult parseSymbols(std::string_view jsonText, const std::string& path);
+
+/// Reads every *.json file under dir (recursively, in sorted path order), adds the symbols to the
+/// library and links it. The first broken file, or a symbol name defined twice, stops the load with
+/// its error and leaves the library unchanged. Never throws.
+[[nodiscard]] std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library);
+
+} // namespace rt
