@@ -1,1 +1,4 @@
-target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp)
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMC.cpp
+)

@@ -1,0 +1,1 @@
+# The touch-button base; its classes are registered by registerButtonClasses (buttons/Registration.cpp).
