@@ -1,5 +1,6 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enums/Character.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enums/Constants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameLogic.cpp
