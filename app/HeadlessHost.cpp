@@ -5,6 +5,8 @@
 #include "game/Registration.hpp"
 #include "rt/ContentLoader.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
+#include "rt/render/CairoRenderer.hpp"
+#include "rt/render/Png.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -53,10 +55,14 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     ho.screenHeight = options.screenHeight;
     ho.storeDir = options.storeDir;
     ho.assetsRoot = assetsDir;
-    ho.seed = options.seed;
+    ho.seed = options.seed.value_or(1);
     ho.capture = false;
     ho.print = true;
     rt::headless::HeadlessRuntime rt(ho);
+
+    // Pictures of the stage are real drawings, as in the window.
+    auto painter = std::make_shared<rt::render::Painter>(contentDir);
+    rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);
 
     game::registerClasses(rt.library().classes());
     if (auto error = rt::loadContentFolder(contentDir, rt.library())) {
@@ -77,9 +83,10 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
         });
     }
 
-    auto root = rt.library().create(options.root);
+    const std::string rootSymbol = rootName(options, rt.library());
+    auto root = rt.library().create(rootSymbol);
     if (!root) {
-        std::cerr << "alifba: the content has no symbol '" << options.root << "'\n";
+        std::cerr << "alifba: the content has no symbol '" << rootSymbol << "'\n";
         return 2;
     }
     rt::Clip* rootClip = root.get();
@@ -92,6 +99,16 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     for (int pass = 1; pass <= frames; ++pass) {
         for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next]);
         stage.advanceFrames(1);
+    }
+
+    if (options.screenshot) {
+        const auto picture = rt::render::captureStage(*painter, stage, 1);
+        const auto error = picture ? rt::render::writePng(*picture, *options.screenshot)
+                                   : std::optional<std::string>("the stage could not be drawn");
+        if (error) {
+            std::cerr << "alifba: cannot write the screenshot: " << *error << "\n";
+            return 1;
+        }
     }
 
     const std::string label = rootClip->currentLabel();

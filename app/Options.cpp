@@ -1,5 +1,6 @@
 #include "Options.hpp"
 
+#include "rt/Library.hpp"
 #include "rt/Settings.hpp"
 
 #include <charconv>
@@ -30,16 +31,17 @@ std::filesystem::path programDir(const char* argv0) {
 std::string usage() {
     return "usage: alifba [--headless] [options]\n"
            "  --headless            run without a window, as fast as possible, printing the debug output\n"
-           "  --root NAME           the clip class to run (default MainMC)\n"
-           "  --frames N            headless: run N frames of game time\n"
-           "  --seconds S           headless: run S seconds of game time\n"
-           "  --seed N              seed of the random source (default 1)\n"
+           "  --root NAME           the clip to play (default MainMC, or SampleMC while the content has no MainMC)\n"
+           "  --frames N            run N frames (N/30 s) of time, then end; the window closes then\n"
+           "  --seconds S           run S seconds of time, then end; the window closes then\n"
+           "  --seed N              seed of the random source (headless default 1; window: a fresh seed)\n"
            "  --store DIR           keep the saved data in DIR (headless default: in memory)\n"
            "  --content DIR         read the drawn content from DIR\n"
            "  --os NAME             headless: the operating system name the game sees (default linux)\n"
            "  --screen WxH          headless: the screen resolution the game sees (default 1024x768)\n"
            "  --input FILE          headless: pointer input, lines like 'at 300 down 512 384'\n"
-           "  --trace               headless: also print sounds and pointer events with their pass number\n";
+           "  --trace               headless: also print sounds and pointer events with their pass number\n"
+           "  --screenshot FILE     headless: write the stage as a 1024 x 768 PNG after the run\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -84,17 +86,20 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.seconds = secs;
         } else if (arg == "--seed") {
             auto v = value();
-            if (!v || !parseNumber(*v, o.seed)) {
+            std::uint64_t seed = 0;
+            if (!v || !parseNumber(*v, seed)) {
                 if (v) error = "--seed needs a whole number";
                 return std::nullopt;
             }
-        } else if (arg == "--store" || arg == "--content" || arg == "--input") {
+            o.seed = seed;
+        } else if (arg == "--store" || arg == "--content" || arg == "--input" || arg == "--screenshot") {
             auto v = value();
             if (!v) return std::nullopt;
             std::filesystem::path p(*v);
             if (arg == "--store") o.storeDir = p;
             if (arg == "--content") o.contentDir = p;
             if (arg == "--input") o.inputFile = p;
+            if (arg == "--screenshot") o.screenshot = p;
         } else if (arg == "--os") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -116,7 +121,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (o.screenshot && !o.headless) {
+        error = "--screenshot needs --headless";
+        return std::nullopt;
+    }
     return o;
+}
+
+std::string rootName(const Options& options, const rt::Library& library) {
+    if (options.root) return *options.root;
+    // Until the content has its main clip, the sample stands in for it.
+    return library.find("MainMC") ? "MainMC" : "SampleMC";
 }
 
 std::filesystem::path findContentDir(const Options& options, const char* argv0) {

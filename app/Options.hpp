@@ -5,15 +5,23 @@
 #include <optional>
 #include <string>
 
+namespace rt {
+class Library;
+}
+
 namespace app {
 
 /// The command line of the program.
 struct Options {
     bool headless = false;
-    std::string root = "MainMC";
+    /// Unset: see rootName().
+    std::optional<std::string> root;
     std::optional<int> frames;
     std::optional<double> seconds;
-    std::uint64_t seed = 1;
+    /// Unset: 1 headless, a fresh seed in the window.
+    std::optional<std::uint64_t> seed;
+    /// Headless: the stage is written here as PNG after the run.
+    std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> storeDir;
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> inputFile;
@@ -27,6 +35,9 @@ struct Options {
 /// Parses argv; on a bad argument returns nullopt and writes why to `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+
+/// The clip the run plays: --root, else "MainMC" when the content has it, else "SampleMC".
+std::string rootName(const Options& options, const rt::Library& library);
 
 /// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program,
 /// else the source tree's content/ (a build that was not installed).

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rt/Bitmap.hpp"
+#include "rt/Renderer.hpp"
+#include "rt/render/Painter.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace rt::render {
+
+/// The largest picture side captureStage makes, in pixels.
+inline constexpr int MAX_CAPTURE_SIDE = 16384;
+
+/// The stage drawn through `scale` on both axes into an opaque RGB picture on white, at best
+/// quality: round(width * scale) x round(height * scale) pixels, so 2048 x 1536 at scale 2 for a
+/// 1024 x 768 stage. A scale that is not above 0, or a side above MAX_CAPTURE_SIDE, gives nullopt
+/// and a diagnostics line.
+std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale);
+
+/// The renderer of the desktop and of screenshots: stage pictures drawn with cairo and pango.
+class CairoRenderer : public Renderer {
+public:
+    explicit CairoRenderer(std::shared_ptr<Painter> painter);
+    std::optional<Bitmap> captureStage(Stage& stage, double scale) override;
+    Painter& painter() { return *m_painter; }
+
+private:
+    std::shared_ptr<Painter> m_painter;
+};
+
+} // namespace rt::render

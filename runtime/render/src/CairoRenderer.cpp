@@ -1,0 +1,59 @@
+#include "rt/render/CairoRenderer.hpp"
+
+#include "rt/Debug.hpp"
+#include "rt/Stage.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+namespace rt::render {
+
+std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale) {
+    const double w = std::round(stage.width() * scale), h = std::round(stage.height() * scale);
+    if (!(scale > 0) || !(w >= 1 && h >= 1) || w > MAX_CAPTURE_SIDE || h > MAX_CAPTURE_SIDE) {
+        diag("render: cannot capture the stage at scale " + std::to_string(scale));
+        return std::nullopt;
+    }
+    const int width = int(w), height = int(h);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        diag("render: no memory for a stage picture of " + std::to_string(width) + " x " + std::to_string(height));
+        cairo_surface_destroy(surface);
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    cairo_scale(cr, scale, scale);
+    painter.drawStage(cr, stage, Quality::Best);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    Bitmap out;
+    out.width = width;
+    out.height = height;
+    out.rgb.resize(std::size_t(width) * std::size_t(height) * 3);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint8_t* dst = out.rgb.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[x];
+            *dst++ = std::uint8_t(p >> 16);
+            *dst++ = std::uint8_t(p >> 8);
+            *dst++ = std::uint8_t(p);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+CairoRenderer::CairoRenderer(std::shared_ptr<Painter> painter) : m_painter(std::move(painter)) {}
+
+std::optional<Bitmap> CairoRenderer::captureStage(Stage& stage, double scale) {
+    return render::captureStage(*m_painter, stage, scale);
+}
+
+} // namespace rt::render

@@ -1,0 +1,133 @@
+#include "TextCache.hpp"
+
+#include "rt/Debug.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace rt::render {
+
+namespace {
+
+// Enough for every run and picture of a screen many times over; past it everything is made anew.
+constexpr std::size_t MAX_LAYOUTS = 2048;
+constexpr std::size_t MAX_GLYPH_BYTES = std::size_t(64) << 20;
+// Glyph pictures are shaped at this size and scaled to the box.
+constexpr double GLYPH_REFERENCE_SIZE = 100;
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+} // namespace
+
+TextCache::TextCache() {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    m_context = pango_font_map_create_context(map);
+    // Unhinted metrics and unrounded positions keep a layout's size the same at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(m_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(m_context, FALSE);
+
+    PangoFontFamily** families = nullptr;
+    int n = 0;
+    pango_font_map_list_families(map, &families, &n);
+    for (int i = 0; i < n; ++i) m_installed.insert(lower(pango_font_family_get_name(families[i])));
+    g_free(families);
+    for (const char* generic : {"sans", "sans-serif", "serif", "monospace", "cursive", "fantasy", "system-ui"})
+        m_installed.insert(generic);
+}
+
+TextCache::~TextCache() {
+    clear();
+    g_object_unref(m_context);
+}
+
+void TextCache::clear() {
+    for (auto& [key, layout] : m_layouts) g_object_unref(layout);
+    m_layouts.clear();
+    for (auto& [key, surface] : m_glyphs)
+        if (surface) cairo_surface_destroy(surface);
+    m_glyphs.clear();
+    m_glyphBytes = 0;
+}
+
+const std::string& TextCache::family(const std::string& font, std::string_view fallback) {
+    if (auto it = m_families.find(font); it != m_families.end()) return it->second;
+    std::string used = font;
+    if (!m_installed.count(lower(font))) {
+        used = m_installed.count(lower(fallback)) ? std::string(fallback) : std::string("sans-serif");
+        diag("render: font '" + font + "' is not installed; drawing with '" + used + "'");
+    }
+    return m_families.emplace(font, std::move(used)).first->second;
+}
+
+PangoLayout* TextCache::layout(const std::string& text, const std::string& font, double size, bool bold,
+                               std::string_view fallback) {
+    std::string key;
+    key.reserve(font.size() + text.size() + 24);
+    key.append(font).append(1, '\x1f').append(std::to_string(size)).append(bold ? "b" : "r").append(1, '\x1f');
+    key.append(text);
+    if (auto it = m_layouts.find(key); it != m_layouts.end()) return it->second;
+    if (m_layouts.size() >= MAX_LAYOUTS) {
+        for (auto& [k, l] : m_layouts) g_object_unref(l);
+        m_layouts.clear();
+    }
+
+    PangoLayout* layout = pango_layout_new(m_context);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, family(font, fallback).c_str());
+    pango_font_description_set_absolute_size(desc, std::max(size, 0.01) * PANGO_SCALE);
+    pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    // The base direction follows the first strong letter: Arabic runs right to left.
+    pango_layout_set_auto_dir(layout, TRUE);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, text.c_str(), int(text.size()));
+    m_layouts.emplace(std::move(key), layout);
+    return layout;
+}
+
+cairo_surface_t* TextCache::glyph(const GlyphArt& g, int n) {
+    std::string key = g.font;
+    key.append(1, '\x1f').append(std::to_string(n)).append(1, '\x1f').append(g.glyph);
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
+    if (m_glyphBytes > MAX_GLYPH_BYTES) {
+        for (auto& [k, s] : m_glyphs)
+            if (s) cairo_surface_destroy(s);
+        m_glyphs.clear();
+        m_glyphBytes = 0;
+    }
+
+    PangoLayout* layout = this->layout(g.glyph, g.font, GLYPH_REFERENCE_SIZE, false, "Noto Color Emoji");
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    cairo_surface_t* surface = nullptr;
+    if (ink.width > 0 && ink.height > 0) {
+        const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
+        const double ix = double(ink.x) / PANGO_SCALE, iy = double(ink.y) / PANGO_SCALE;
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+        cairo_t* cr = cairo_create(surface);
+        const double s = n / std::max(iw, ih);
+        cairo_translate(cr, n / 2.0, n / 2.0);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -(ix + iw / 2), -(iy + ih / 2));
+        cairo_set_source_rgb(cr, 0, 0, 0);  // a glyph without colours of its own is black
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        m_glyphBytes += std::size_t(n) * std::size_t(n) * 4;
+    }
+    m_glyphs.emplace(std::move(key), surface);
+    return surface;
+}
+
+} // namespace rt::render

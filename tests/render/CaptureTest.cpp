@@ -1,0 +1,119 @@
+#include "RenderSupport.hpp"
+
+#include "rt/ContentLoader.hpp"
+#include "rt/Jpeg.hpp"
+#include "rt/render/CairoRenderer.hpp"
+
+#include <cmath>
+#include <limits>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace rt::test {
+namespace {
+
+// Where the fixture puts its parts on the 1024 x 768 stage.
+constexpr Rect WORD_AREA{100, 234, 400, 300};
+constexpr Rect LION_AREA{630, 264, 240, 240};
+
+void expectFixtureDrawn(const Image& img, double scale) {
+    auto scaled = [scale](Rect r) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; };
+    EXPECT_GT(img.count(isNotWhite), img.width * img.height / 2) << "the background is missing";
+    const Rect word = img.extent(isInk, scaled(WORD_AREA));
+    EXPECT_GT(word.width, 100 * scale) << "no Arabic word";
+    const Rect lion = img.extent(isColourful, scaled(LION_AREA));
+    EXPECT_GT(lion.width, 150 * scale) << "the emoji glyph is not in colour";
+    EXPECT_GT(lion.height, 100 * scale);
+}
+
+class CaptureTest : public RenderTest {
+protected:
+    CaptureTest() : RenderTest(FIXTURE_CONTENT_DIR) {
+        const auto error = loadContentFolder(FIXTURE_CONTENT_DIR, rt.library());
+        EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
+        rt.stage().setRoot(rt.library().create("RenderFixture"));
+        rt.stage().advanceFrames(1);
+    }
+};
+
+TEST_F(CaptureTest, SnapshotIs2048x1536AndEncodesAsBaselineJpeg) {
+    render::CairoRenderer renderer(std::shared_ptr<render::Painter>(&painter, [](render::Painter*) {}));
+    const auto picture = renderer.captureStage(rt.stage(), 2);
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->width, 2048);
+    ASSERT_EQ(picture->height, 1536);
+    ASSERT_EQ(picture->rgb.size(), std::size_t(2048) * 1536 * 3);
+    expectFixtureDrawn(Image::of(*picture), 2);
+
+    const auto jpeg = encodeJpeg(*picture, 85);
+    ASSERT_TRUE(jpeg.has_value());
+    const auto& f = *jpeg;
+    // Walk the marker segments to the frame header: it must be SOF0 (baseline) of 2048 x 1536.
+    std::size_t i = 2;
+    int sof = -1;
+    std::size_t sofAt = 0;
+    while (i + 4 <= f.size() && f[i] == 0xFF && f[i + 1] != 0xDA) {
+        const std::uint8_t m = f[i + 1];
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+            sof = m;
+            sofAt = i + 4;
+        }
+        i += 2 + ((std::size_t(f[i + 2]) << 8) | f[i + 3]);
+    }
+    ASSERT_EQ(sof, 0xC0) << "not a baseline frame";
+    EXPECT_EQ((f[sofAt + 1] << 8) | f[sofAt + 2], 1536);
+    EXPECT_EQ((f[sofAt + 3] << 8) | f[sofAt + 4], 2048);
+}
+
+TEST_F(CaptureTest, CaptureAtScaleOneShowsTheArabicWordAndTheColourGlyph) {
+    const auto picture = render::captureStage(painter, rt.stage(), 1);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 1024);
+    EXPECT_EQ(picture->height, 768);
+    expectFixtureDrawn(Image::of(*picture), 1);
+}
+
+TEST_F(CaptureTest, ScaleThatGivesNoPictureIsRefusedWithADiagnosticLine) {
+    for (double scale : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN(), 1000.0}) {
+        EXPECT_EQ(render::captureStage(painter, rt.stage(), scale), std::nullopt) << scale;
+    }
+    EXPECT_EQ(diagnosticsContaining("cannot capture the stage"), 4);
+}
+
+int run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HeadlessScreenshot, WritesTheStageAfterTheFramesAsPng) {
+    const auto out = std::filesystem::temp_directory_path() / ("alifba-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(run({ALIFBA_PROGRAM, "--headless", "--content", FIXTURE_CONTENT_DIR, "--root", "RenderFixture",
+                   "--frames", "3", "--screenshot", out.string()}),
+              0);
+    cairo_surface_t* s = cairo_image_surface_create_from_png(out.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const Image img = Image::of(s);
+    cairo_surface_destroy(s);
+    std::filesystem::remove(out);
+    EXPECT_EQ(img.width, 1024);
+    EXPECT_EQ(img.height, 768);
+    expectFixtureDrawn(img, 1);
+}
+
+TEST(HeadlessScreenshot, PictureThatCannotBeWrittenFailsTheRun) {
+    EXPECT_NE(run({ALIFBA_PROGRAM, "--headless", "--content", FIXTURE_CONTENT_DIR, "--root", "RenderFixture",
+                   "--frames", "1", "--screenshot", "/nonexistent-folder/shot.png"}),
+              0);
+}
+
+} // namespace
+} // namespace rt::test

@@ -1,0 +1,330 @@
+#include "RenderSupport.hpp"
+
+#include "rt/Graphics.hpp"
+#include "rt/render/Png.hpp"
+
+#include <cmath>
+#include <fstream>
+
+namespace rt::test {
+namespace {
+
+constexpr Color RED{220, 0, 0, 1};
+constexpr Color BLUE{0, 0, 220, 1};
+
+RectArt rect(double x, double y, double w, double h, Color fill) {
+    RectArt r{x, y, w, h, 0, {}};
+    r.paint.fill = fill;
+    return r;
+}
+
+bool near(Color a, Color b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class PainterTest : public RenderTest {};
+
+TEST_F(PainterTest, ChildTransformsPlaceScaleAndRotateTheArt) {
+    symbol("Bar").addArt({rect(0, 0, 40, 10, RED)});
+    auto& parent = symbol("Holder");
+    parent.place("bar", "Bar", 1, 1, 0, 50, 20);
+    auto holder = make("Holder");
+    holder->setPosition(10, 10);
+    Clip* bar = holder->childByName("bar");
+    ASSERT_NE(bar, nullptr);
+
+    // Moved by parent and child: x 60..100, y 30..40.
+    Rect ink = draw(*holder, 200, 200).extent(isNotWhite);
+    EXPECT_NEAR(ink.x, 60, 1);
+    EXPECT_NEAR(ink.y, 30, 1);
+    EXPECT_NEAR(ink.width, 40, 1);
+    EXPECT_NEAR(ink.height, 10, 1);
+
+    // A quarter turn clockwise about the child's origin, doubled: x 40..60, y 30..110.
+    bar->setRotation(90);
+    bar->setScaleX(2);
+    bar->setScaleY(2);
+    ink = draw(*holder, 200, 200).extent(isNotWhite);
+    EXPECT_NEAR(ink.x, 40, 1);
+    EXPECT_NEAR(ink.y, 30, 1);
+    EXPECT_NEAR(ink.width, 20, 1);
+    EXPECT_NEAR(ink.height, 80, 1);
+}
+
+TEST_F(PainterTest, GroupAlphaBlendsOverlappingChildrenAsOnePicture) {
+    symbol("Red").addArt({rect(0, 0, 60, 60, RED)});
+    auto& pair = symbol("Pair");
+    pair.place("a", "Red", 1, 1, 0, 0, 0);
+    pair.place("b", "Red", 1, 1, 1, 30, 0);
+    auto clip = make("Pair");
+    clip->setAlpha(0.5);
+    const Image img = draw(*clip, 100, 100);
+    const Color alone = img.at(10, 30), overlap = img.at(45, 30);
+    EXPECT_TRUE(near(alone, Color{238, 128, 128, 1}, 4)) << int(alone.r) << "," << int(alone.g);
+    EXPECT_TRUE(near(alone, overlap, 2)) << "the overlap was blended twice: " << int(overlap.g);
+}
+
+TEST_F(PainterTest, InvisibleTransparentAndOffFrameArtIsNotDrawn) {
+    auto& s = symbol("Frames", 3);
+    s.addArt({rect(0, 0, 20, 20, RED), 2, 3});
+    s.addArt({rect(30, 0, 20, 20, BLUE)});
+    auto clip = make("Frames");
+    EXPECT_TRUE(draw(*clip, 60, 30).extent(isNotWhite).x >= 29) << "art of frames 2..3 shown on frame 1";
+    clip->gotoAndStop(2);
+    EXPECT_NEAR(draw(*clip, 60, 30).extent(isNotWhite).x, 0, 1);
+
+    clip->setVisible(false);
+    EXPECT_EQ(draw(*clip, 60, 30).count(isNotWhite), 0);
+    clip->setVisible(true);
+    clip->setAlpha(0);
+    EXPECT_EQ(draw(*clip, 60, 30).count(isNotWhite), 0);
+}
+
+TEST_F(PainterTest, ColourTransformsReachShapesTextGlyphsAndChildren) {
+    symbol("Inner").addArt({rect(0, 0, 20, 20, Color{255, 255, 255, 1})});
+    auto& outer = symbol("Outer");
+    outer.addArt({rect(0, 0, 20, 20, Color{255, 255, 255, 1})});
+    GlyphArt glyph;
+    glyph.glyph = "⚪";
+    glyph.cx = 70;
+    glyph.cy = 10;
+    glyph.size = 20;
+    outer.addArt({glyph});
+    outer.place("inner", "Inner", 1, 1, 0, 30, 0);
+    auto clip = make("Outer");
+    // A full tint to pure green on the parent reaches its own art, its glyph and its child.
+    ColorTransform tint;
+    tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 0;
+    tint.greenOffset = 200;
+    clip->setColorTransform(tint);
+    const Image img = draw(*clip, 100, 30);
+    EXPECT_TRUE(near(img.at(10, 10), Color{0, 200, 0, 1})) << "own art";
+    EXPECT_TRUE(near(img.at(40, 10), Color{0, 200, 0, 1})) << "child";
+    const Rect glyphInk = img.extent([](Color c) { return c.g > 150 && c.r < 60; }, {60, 0, 20, 20});
+    EXPECT_FALSE(glyphInk.isEmpty()) << "glyph not tinted";
+}
+
+TEST_F(PainterTest, ZeroLengthLineIsARoundDot) {
+    auto clip = Clip::make();
+    Graphics& g = clip->graphics();
+    g.lineStyle(20, BLUE);
+    g.moveTo(50, 50);
+    g.lineTo(50, 50);
+    const Image img = draw(*clip, 100, 100);
+    const Rect ink = img.extent(isNotWhite);
+    EXPECT_NEAR(ink.width, 20, 2);
+    EXPECT_NEAR(ink.height, 20, 2);
+    EXPECT_TRUE(near(img.at(50, 50), BLUE, 10));
+    EXPECT_TRUE(near(img.at(43, 50), BLUE, 10));
+    // A round dot leaves the corners of its square white; a square cap would fill them.
+    EXPECT_FALSE(isNotWhite(img.at(42, 42))) << "the dot has square corners";
+}
+
+TEST_F(PainterTest, ArtKindsDrawTheirShapes) {
+    RectArt rounded = rect(10, 10, 80, 80, RED);
+    rounded.radius = 30;
+    EllipseArt ellipse{50, 50, 40, 20, {}};
+    ellipse.paint.stroke = BLUE;
+    ellipse.paint.strokeWidth = 4;
+    PolygonArt triangle{{{10, 90}, {90, 90}, {50, 10}}, {}};
+    triangle.paint.fill = RED;
+    PathArt curve;
+    curve.commands = {{PathCommand::Op::Move, {{10, 50}}}, {PathCommand::Op::Quad, {{50, -30}, {90, 50}}}};
+    curve.paint.stroke = BLUE;
+    curve.paint.strokeWidth = 6;
+
+    struct Case {
+        const char* name;
+        ArtShape shape;
+        Point inside;
+        Point outside;
+    };
+    const Case cases[] = {
+        {"rounded rect", rounded, {50, 12}, {12, 12}},
+        {"ellipse outline", ellipse, {50, 31}, {50, 50}},
+        {"polygon", triangle, {50, 80}, {15, 20}},
+        {"quadratic path", curve, {50, 10}, {50, 50}},
+    };
+    for (const auto& c : cases) {
+        const Image img = drawShape(c.shape, 100, 100);
+        EXPECT_TRUE(isNotWhite(img.at(int(c.inside.x), int(c.inside.y)))) << c.name << " missing inside";
+        EXPECT_FALSE(isNotWhite(img.at(int(c.outside.x), int(c.outside.y)))) << c.name << " drawn outside";
+    }
+}
+
+TEST_F(PainterTest, TextIsAlignedInItsBox) {
+    struct Case {
+        TextAlign align;
+        TextVAlign valign;
+        double expectLeft, expectTop;  // of the line, relative to the box
+    };
+    TextArt t;
+    t.text = "Hi";
+    t.font = "Comic Neue";
+    t.x = 20;
+    t.y = 10;
+    t.width = 300;
+    t.height = 120;
+    const Rect line = painter.textLine(t);
+    ASSERT_GT(line.width, 10);
+    ASSERT_LT(line.width, 100);
+    const Case cases[] = {{TextAlign::Left, TextVAlign::Top, 0, 0},
+                          {TextAlign::Center, TextVAlign::Middle, (300 - line.width) / 2, (120 - line.height) / 2},
+                          {TextAlign::Right, TextVAlign::Bottom, 300 - line.width, 120 - line.height}};
+    for (const auto& c : cases) {
+        t.align = c.align;
+        t.valign = c.valign;
+        const Rect at = painter.textLine(t);
+        EXPECT_NEAR(at.x - t.x, c.expectLeft, 0.01);
+        EXPECT_NEAR(at.y - t.y, c.expectTop, 0.01);
+        const Rect ink = drawShape(t, 360, 150).extent(isInk);
+        EXPECT_TRUE(ink.x >= at.x - 2 && ink.right() <= at.right() + 2) << "ink outside the laid-out line";
+    }
+}
+
+TEST_F(PainterTest, JoinedArabicWordIsNarrowerThanItsLettersSetApart) {
+    TextArt word;
+    word.text = "بيت";
+    word.size = 80;
+    word.width = 400;
+    word.height = 160;
+    TextArt apart = word;
+    apart.text = "ب\u200Cي\u200Cت";  // zero-width non-joiners: each letter in its own form
+    const double joinedWidth = painter.textLine(word).width, apartWidth = painter.textLine(apart).width;
+    EXPECT_LT(joinedWidth, apartWidth * 0.85);
+
+    const Rect joinedInk = drawShape(word, 400, 160).extent(isInk);
+    const Rect apartInk = drawShape(apart, 400, 160).extent(isInk);
+    ASSERT_FALSE(joinedInk.isEmpty());
+    EXPECT_LT(joinedInk.width, apartInk.width * 0.85) << "the letters were not joined";
+}
+
+TEST_F(PainterTest, ArabicRunsFromRightToLeft) {
+    // Alif then ba: alif, the tall stroke, must stand on the right.
+    TextArt t;
+    t.text = "اب";
+    t.size = 100;
+    t.width = 300;
+    t.height = 200;
+    const Image img = drawShape(t, 300, 200);
+    const Rect ink = img.extent(isInk);
+    ASSERT_FALSE(ink.isEmpty());
+    const Rect top = img.extent(isInk, {0, ink.y, 300, 5});
+    EXPECT_GT(top.x, ink.x + ink.width / 2) << "the first letter stands on the left";
+}
+
+TEST_F(PainterTest, EmojiGlyphIsDrawnInColourCentredAndSizedToItsBox) {
+    GlyphArt apple;
+    apple.glyph = "🍎";
+    apple.cx = 100;
+    apple.cy = 80;
+    apple.size = 120;
+    EXPECT_GT(drawShape(apple, 200, 160).count(isColourful), 2000) << "the glyph has no colour";
+
+    GlyphArt disc = apple;  // a round picture shows where the glyph's box is
+    disc.glyph = "⚫";
+    const Rect ink = drawShape(disc, 200, 160).extent(isNotWhite);
+    EXPECT_GT(std::min(ink.width, ink.height), 120 * 0.85);
+    EXPECT_LE(std::max(ink.width, ink.height), 121);
+    EXPECT_NEAR(ink.x + ink.width / 2, 100, 2);
+    EXPECT_NEAR(ink.y + ink.height / 2, 80, 2);
+}
+
+TEST_F(PainterTest, GlyphPictureIsSharpWhenTheStageIsDrawnLarger) {
+    GlyphArt g;
+    g.glyph = "⚫";
+    g.cx = 50;
+    g.cy = 50;
+    g.size = 60;
+    symbol("Dot").addArt({g});
+    auto clip = make("Dot");
+    // Through a scale of 2 the picture is made at 120 pixels, not blown up from 60: its edge
+    // goes from white to the disc's grey within two pixels, not four.
+    const Image img = draw(*clip, 200, 200, 2);
+    int ramp = 0;
+    for (int x = 0; x < 100; ++x) {
+        const Color c = img.at(x, 100);
+        if (c.r > 80 && c.r < 250) ++ramp;
+    }
+    EXPECT_LE(ramp, 2);
+}
+
+TEST_F(PainterTest, MissingFontFallsBackWithOneDiagnosticLine) {
+    TextArt t;
+    t.text = "بيت";
+    t.font = "No Such Font Family";
+    t.size = 60;
+    t.width = 200;
+    t.height = 100;
+    const Image first = drawShape(t, 200, 100);
+    drawShape(t, 200, 100);
+    EXPECT_GT(first.count(isInk), 100) << "nothing drawn with the fallback";
+    EXPECT_EQ(diagnosticsContaining("No Such Font Family"), 1);
+}
+
+class PngArtTest : public RenderTest {
+protected:
+    PngArtTest() : RenderTest(dir()) {}
+    static std::filesystem::path dir() {
+        static const auto d = [] {
+            auto p = std::filesystem::temp_directory_path() / ("alifba-png-art-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(p / "images");
+            return p;
+        }();
+        return d;
+    }
+    ~PngArtTest() override { std::filesystem::remove_all(dir()); }
+};
+
+TEST_F(PngArtTest, PngIsScaledIntoItsBoxAndReadOnce) {
+    ASSERT_EQ(render::writePng(Bitmap::filled(4, 2, BLUE), dir() / "images/blue.png"), std::nullopt);
+    BitmapArt b{"images/blue.png", 10, 10, 40, 20};
+    symbol("Pic").addArt({b});
+    auto clip = make("Pic");
+    Rect ink = draw(*clip, 100, 100).extent(isNotWhite);
+    EXPECT_NEAR(ink.x, 10, 1);
+    EXPECT_NEAR(ink.width, 40, 1);
+    EXPECT_NEAR(ink.height, 20, 1);
+    EXPECT_TRUE(near(draw(*clip, 100, 100).at(11, 11), BLUE)) << "edge faded by scaling";
+
+    std::filesystem::remove(dir() / "images/blue.png");
+    EXPECT_FALSE(draw(*clip, 100, 100).extent(isNotWhite).isEmpty()) << "the file was read again";
+}
+
+TEST_F(PngArtTest, UnreadablePngIsSkippedWithOneDiagnosticLine) {
+    std::ofstream(dir() / "images/broken.png") << "not a png";
+    auto& s = symbol("Broken");
+    s.addArt({BitmapArt{"images/broken.png", 0, 0, 40, 40}});
+    s.addArt({rect(50, 0, 10, 10, RED)});
+    auto clip = make("Broken");
+    const Image img = draw(*clip, 100, 50);
+    draw(*clip, 100, 50);
+    EXPECT_FALSE(isNotWhite(img.at(20, 20)));
+    EXPECT_TRUE(isNotWhite(img.at(55, 5))) << "the art after the broken picture was dropped";
+    EXPECT_EQ(diagnosticsContaining("images/broken.png"), 1);
+}
+
+TEST(Png, WritesAPictureAndReportsAFolderThatCannotBeWritten) {
+    const auto dir = std::filesystem::temp_directory_path() / ("alifba-png-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Bitmap pic = Bitmap::filled(3, 2, Color{10, 20, 30, 1});
+    pic.pixel(2, 1)[0] = 250;
+    ASSERT_EQ(render::writePng(pic, dir / "out.png"), std::nullopt);
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "out.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const Image img = Image::of(s);
+    cairo_surface_destroy(s);
+    EXPECT_EQ(img.width, 3);
+    EXPECT_TRUE(near(img.at(0, 0), Color{10, 20, 30, 1}, 0));
+    EXPECT_EQ(img.at(2, 1).r, 250);
+
+    const auto error = render::writePng(pic, dir / "missing-folder/out.png");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("missing-folder"), std::string::npos);
+    EXPECT_TRUE(render::writePng(Bitmap{}, dir / "empty.png").has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace rt::test
