@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ColoringGame.cpp
+)
