@@ -1,20 +1,106 @@
 #pragma once
 
+#include "rt/EventDispatcher.hpp"
+
 #include <string>
+#include <string_view>
 
 namespace game {
 
 /// The progress model: the mode of play, the activity, the current letter and the count of
-/// letters completed, with the rules of play, saving, and the static event hub.
+/// letters completed, with the rules of play (the story order, the skill-mode advance, letter
+/// completion, going back, leaving early, replay), saving, and the static event hub. Events carry
+/// only their type and are raised after the state has changed; listeners read the queries.
 class GameLogic {
 public:
     static constexpr int MAX_LETTERS = 28;
     static constexpr int MAX_LETTERS_ALLOWED = 28;
 
+    static constexpr std::string_view ON_EXIT_MENU_REQUESTED = "onExitMenuRequested";
+    static constexpr std::string_view ON_EXIT_CONTENT_REQUESTED = "onExitContentRequested";
+    static constexpr std::string_view ON_DISPLAY_NEXT_BUTTON_REQUESTED = "onDisplayNextButtonRequested";
+    static constexpr std::string_view ON_DISPLAY_NEXT_BUTTON_NO_ANIMATION_REQUESTED =
+        "onDisplayNextButtonNoAnimationRequested";
+    static constexpr std::string_view ON_GO_TO_EXIT_GAME_MC_REQUESTED = "onGoToExitGameMCRequested";
+    static constexpr std::string_view ON_PAUSE_GAME_REQUESTED = "onPauseGameRequested";
+    static constexpr std::string_view ON_SKIP_INSTRUCTIONS_REQUESTED = "onSkipInstructionsRequested";
+    static constexpr std::string_view ON_HIDE_SKIP_BUTTON_REQUESTED = "onHideSkipButtonRequested";
+    static constexpr std::string_view ON_HIDE_BACK_BUTTON_REQUESTED = "onHideBackButtonRequested";
+    static constexpr std::string_view ON_LANTERN_LEVEL_UP_REQUESTED = "onLanternLevelUpRequested";
+
+    // Queries ----------------------------------------------------------------------------------
     static std::string currentGameMode();
     static std::string currentGameType();
+    /// The current letter; letters completed + 1 after loading, 0 after a return home.
     static int currentLetter();
+    /// 0..28.
     static int lettersCompleted();
+    /// One-shot: true once after a story letter was newly completed.
+    static bool didJustCompleteALevel();
+    /// One-shot: true once after a skill-mode run was begun.
+    static bool didJustExitSkillMode();
+    /// One-shot: the type of the last skill-mode run begun, then "No Game Type Set".
+    static std::string lastSkillModeGameType();
+
+    // Changes of state ---------------------------------------------------------------------------
+    static void beginStoryModeWithLetterIndex(int letter);
+    static void beginSkillModeWithGameAndIndex(std::string_view gameType, int letter);
+    /// The game base reports the end of a game: the next story type, the next skill letter, or
+    /// "Can't mark game as complete"; then the music follows and the exit of the content is asked.
+    static void markSingleGameComplete();
+    /// Counts the letter when it is the next new one in story mode, and saves the count.
+    static void markStoryModeLevelComplete();
+    static void resetGameModeAndLetterIndex();
+    /// Story mode only: the previous type of the story order.
+    static void goBackToPreviousGame();
+    static void exitGameEarly();
+    static void replayGame();
+    /// Pauses music, voice and the last effect; raises the pause request unless told not to.
+    static void pauseGame(bool runDispatchEvent = true);
+    static void resumeGame();
+    static void skipContentInstructions();
+    static void hideContentSkipButton();
+    static void hideContentBackButton();
+    static void playMusicOnAppLaunch();
+    static void broadcastGoToExitToGameMC();
+    static void broadcastShowNextButtonInMainMenu();
+    static void broadcastShowNextButtonInMainMenuNoAnimation();
+    static void broadcastLevelUpLantern();
+    /// Writes the count to the local store and flushes it; a store that fails keeps the count in
+    /// memory only.
+    static void saveData();
+    /// Reads the count (missing or not a number: 0; outside 0..28: clamped) and sets the current
+    /// letter to count + 1.
+    static void loadSavedData();
+
+    // Event hub: listeners are (object, member) pairs; adding one twice keeps one; a listener
+    // whose object is gone is dropped.
+    template <class T, class E>
+    static void addEventListener(std::string_view type, T* object, void (T::*member)(E&)) {
+        dispatcher().addEventListener(type, object, member);
+    }
+    template <class E>
+    static void addEventListener(std::string_view type, void (*function)(E&)) {
+        dispatcher().addEventListener(type, function);
+    }
+    template <class T, class E>
+    static void removeEventListener(std::string_view type, T* object, void (T::*member)(E&)) {
+        dispatcher().removeEventListener(type, object, member);
+    }
+    template <class E>
+    static void removeEventListener(std::string_view type, void (*function)(E&)) {
+        dispatcher().removeEventListener(type, function);
+    }
+    /// Delivers the event to every listener of its type at once; true (no event is cancelled).
+    static bool dispatchEvent(rt::Event& event);
+    static bool hasEventListener(std::string_view type);
+
+private:
+    static rt::EventDispatcher& dispatcher();
+    static void changeMusic();
+    static void dispatch(std::string_view type);
+    static void dispatchExitMenuRequest();
+    static void dispatchExitContentRequest();
 };
 
 } // namespace game

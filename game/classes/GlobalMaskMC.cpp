@@ -1,0 +1,15 @@
+#include "game/classes/GlobalMaskMC.hpp"
+
+#include "game/classes/VemScreen.hpp"
+
+namespace game {
+
+GlobalMaskMC::GlobalMaskMC(const rt::ClipInit& init) : Clip(init) {
+    addFrameScript(1, [this] {
+        const double scale = VemScreen::gameContentMCScale();
+        setScaleX(scale);
+        setScaleY(scale);
+    });
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/classes/IntroBackgroundMC.hpp"
+
+#include "game/classes/VemScreen.hpp"
+
+namespace game {
+
+IntroBackgroundMC::IntroBackgroundMC(const rt::ClipInit& init) : Clip(init) {
+    addFrameScript(1, [this] {
+        const double scale = VemScreen::gameContentMCScale();
+        setScaleX(scale);
+        setScaleY(scale);
+    });
+    addFrameScript(LAST_FRAME, [this] { stop(); });
+}
+
+} // namespace game
