@@ -6,8 +6,7 @@
 
 #include "ShellTestSupport.hpp"
 
-#include "rt/Settings.hpp"
-
+#include <algorithm>
 #include <filesystem>
 
 namespace game {

@@ -171,6 +171,7 @@ TEST_F(MusicPlayerTest, PauseDuringAFadeOutCancelsTheNextTrack) {
     seconds(3);
     request(GameMode::NONE, GameType::NONE, 0);
     seconds(0.5);
+    const auto fading = music();  // a sound device may keep a stopped channel a while
     MusicPlayer::pauseMusic();
     seconds(3);
     EXPECT_EQ(played(), std::vector<std::string>{track(4)});
