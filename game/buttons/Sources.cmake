@@ -1,1 +1,24 @@
-target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp)
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeginButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeginButtonwithOutline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColoringEmailButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColoringSavePhotoButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NextButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReplayButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkipButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Menu15onaPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPageBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuScrollview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuScoreboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkillMenu2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkillMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenuLeft_Partial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenu_Full.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenuRight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressLantern.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseOverlay.cpp
+)

@@ -1,0 +1,527 @@
+#!/usr/bin/env python3
+"""Writes the drawn content of the touch buttons and menus: content/buttons/*.json and
+content/menus/*.json. Standard library only; run it from anywhere and commit its output.
+
+The frame numbers, labels and instance names here are the contract with game/vem and
+game/buttons: code stops, jumps and reaches children by them. Motion of a clip that code moves,
+scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+
+# The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
+LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
+           "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي"]
+assert len(LETTERS) == 28
+
+# One bright colour per letter, going round the colour wheel so neighbours differ.
+CELL_COLOURS = [
+    "#ffadad", "#ffd6a5", "#fdffb6", "#caffbf", "#9bf6ff", "#a0c4ff", "#bdb2ff",
+    "#ffc6ff", "#ffb4a2", "#f9c74f", "#90be6d", "#43aa8b", "#4cc9f0", "#b5a1ff",
+    "#ff99c8", "#fcf6bd", "#d0f4de", "#a9def9", "#e4c1f9", "#f7a072", "#eddea4",
+    "#b8e0d2", "#95b8d1", "#f4acb7", "#ffcad4", "#d8e2dc", "#ffe5d9", "#cdb4db",
+]
+assert len(CELL_COLOURS) == 28
+
+TYPES = ["intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
+TYPE_ICONS = {"intro": "📖", "tracing": "✏️", "pick_accent": "🔊", "pick_object": "🔍",
+              "missing_letter": "🧩", "coloring": "🎨"}
+TYPE_COLOURS = {"intro": "#ffe8a3", "tracing": "#c8f7c5", "pick_accent": "#c5e3f7",
+                "pick_object": "#f7d9c5", "missing_letter": "#e6c5f7", "coloring": "#f7c5d9"}
+
+
+# --- art and placement helpers -------------------------------------------------------------
+
+def framed(item, frames):
+    if frames is not None:
+        item["frames"] = list(frames)
+    return item
+
+
+def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
+    item = {"kind": "rect", "x": x, "y": y, "width": w, "height": h}
+    if radius is not None:
+        item["radius"] = radius
+    return framed(paint(item, fill, stroke, sw), frames)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
+    return framed(paint({"kind": "circle", "cx": cx, "cy": cy, "r": r}, fill, stroke, sw), frames)
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
+    item = {"kind": "ellipse", "cx": cx, "cy": cy, "rx": rx, "ry": ry}
+    return framed(paint(item, fill, stroke, sw), frames)
+
+
+def polygon(points, fill=None, stroke=None, sw=None, frames=None):
+    return framed(paint({"kind": "polygon", "points": points}, fill, stroke, sw), frames)
+
+
+def paint(item, fill, stroke, sw):
+    if fill is not None:
+        item["fill"] = fill
+    if stroke is not None:
+        item["stroke"] = stroke
+    if sw is not None:
+        item["strokeWidth"] = sw
+    return item
+
+
+def text(s, x, y, w, h, size, color="#1d3557", bold=False, font=None, frames=None):
+    item = {"kind": "text", "text": s, "x": x, "y": y, "width": w, "height": h, "size": size,
+            "color": color}
+    if bold:
+        item["bold"] = True
+    if font is not None:
+        item["font"] = font
+    return framed(item, frames)
+
+
+def glyph(g, cx=0, cy=0, size=64, frames=None):
+    return framed({"kind": "glyph", "glyph": g, "cx": cx, "cy": cy, "size": size}, frames)
+
+
+def place(symbol, name="", frames=None, x=0, y=0, keys=None, depth=None, **props):
+    p = {"symbol": symbol}
+    if name:
+        p["name"] = name
+    if frames is not None:
+        p["frames"] = list(frames)
+    if depth is not None:
+        p["depth"] = depth
+    if x:
+        p["x"] = x
+    if y:
+        p["y"] = y
+    p.update(props)
+    if keys:
+        p["keys"] = keys
+    return p
+
+
+def key(frame, ease=None, **props):
+    k = {"frame": frame}
+    k.update(props)
+    if ease:
+        k["ease"] = ease
+    return k
+
+
+def symbol(name, cls=None, frames=1, labels=None, children=None, art=None, hit=None):
+    s = {"name": name}
+    if cls is not None and cls != name:
+        s["class"] = cls
+    if frames != 1:
+        s["frames"] = frames
+    if labels:
+        s["labels"] = [list(l) for l in labels]
+    if children:
+        s["children"] = children
+    if art:
+        s["art"] = art
+    if hit:
+        s["hitArea"] = hit
+    return s
+
+
+# --- touch buttons --------------------------------------------------------------------------
+
+def round_face(name, colour, edge, icon, r=38, icon_size=None):
+    """A round face: a coloured ring around a white disc with the icon on it."""
+    return symbol(name, art=[
+        circle(0, 4, r, fill="#00000033"),
+        circle(0, 0, r, fill=colour, stroke=edge, sw=4),
+        circle(0, 0, r - 9, fill="#ffffff"),
+        glyph(icon, 0, 0, icon_size or round(r * 1.05)),
+    ])
+
+
+def begin_face(name, outline):
+    art = []
+    if outline:
+        art.append(rect(-136, -56, 272, 112, stroke="#ffffff", sw=8, radius=56))
+        art.append(rect(-136, -56, 272, 112, stroke="#2e7d32", sw=3, radius=56))
+    art += [
+        rect(-120, -40, 240, 88, fill="#00000033", radius=44),
+        rect(-120, -46, 240, 88, fill="#43a047", stroke="#1b5e20", sw=4, radius=44),
+        text("ابدأ", -105, -46, 150, 88, 48, color="#ffffff", bold=True),
+        circle(70, -2, 30, fill="#ffffff"),
+        glyph("▶️", 72, -2, 40),
+    ]
+    return symbol(name, art=art)
+
+
+def short_button(name, face):
+    """Buttons that rest on frame 1 and stop at 8 and 15: "down" 2..8 and "up" 9..15 hold."""
+    return symbol(name, frames=15, labels=[("down", 2), ("up", 9)],
+                  children=[place(face, "artMC")])
+
+
+def looping_button(name, face):
+    """Next, Pause and Replay: rest on 1; "down" 2..8, "up" 9..15; "animateIn" 16..39 runs on
+    into "animationLoop" 40..58, which frame 58 closes; "animateInNoLoop" 59..70; "hide" 71..83.
+    Only the art child moves: the button's own scale and visibility belong to code."""
+    keys = [
+        key(1, scaleX=1, scaleY=1, alpha=1),
+        key(16, "easeOutCubic", scaleX=0, scaleY=0, alpha=0),
+        key(26, "easeOutQuad", scaleX=1.2, scaleY=1.2, alpha=1),
+        key(32, scaleX=1, scaleY=1),
+        key(40, "easeInOutQuart", scaleX=1, scaleY=1),
+        key(49, "easeInOutQuart", scaleX=1.12, scaleY=1.12),
+        key(58, scaleX=1, scaleY=1),
+        key(59, "easeOutCubic", scaleX=0, scaleY=0, alpha=0),
+        key(66, "easeOutQuad", scaleX=1.15, scaleY=1.15, alpha=1),
+        key(70, scaleX=1, scaleY=1),
+        key(71, "easeInCubic", scaleX=1, scaleY=1, alpha=1),
+        key(83, scaleX=0, scaleY=0, alpha=0),
+    ]
+    return symbol(name, frames=83,
+                  labels=[("down", 2), ("up", 9), ("animateIn", 16), ("animationLoop", 40),
+                          ("animateInNoLoop", 59), ("hide", 71)],
+                  children=[place(face, "artMC", keys=keys)])
+
+
+def buttons_family():
+    faces = [
+        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=50),
+        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️"),
+        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄"),
+        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️"),
+        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️"),
+        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️"),
+        round_face("HomeButtonArt", "#f4511e", "#bf360c", "🏠", r=42),
+        round_face("ColoringEmailButtonArt", "#3949ab", "#1a237e", "✉️", r=42),
+        round_face("ColoringSavePhotoButtonArt", "#6d4c41", "#3e2723", "📷", r=42),
+        begin_face("BeginButtonArt", outline=False),
+        begin_face("BeginButtonwithOutlineArt", outline=True),
+    ]
+    buttons = [
+        short_button("BackButton", "BackButtonArt"),
+        short_button("BeginButton", "BeginButtonArt"),
+        short_button("BeginButtonwithOutline", "BeginButtonwithOutlineArt"),
+        short_button("HomeButton", "HomeButtonArt"),
+        looping_button("NextButton", "NextButtonArt"),
+        looping_button("PauseButton", "PauseButtonArt"),
+        looping_button("ReplayButton", "ReplayButtonArt"),
+        symbol("SkipButton", children=[place("SkipButtonArt", "artMC")]),
+        # The back-one-game button of the full top menu: a skip button whose name holds "back".
+        symbol("SkipBackButton", cls="SkipButton", children=[place("SkipBackButtonArt", "artMC")]),
+        symbol("ColoringEmailButton", children=[place("ColoringEmailButtonArt", "artMC")]),
+        symbol("ColoringSavePhotoButton", children=[place("ColoringSavePhotoButtonArt", "artMC")]),
+    ]
+    return faces + buttons
+
+
+# --- letter menu ----------------------------------------------------------------------------
+
+CELL = 110          # side of a letter cell
+COL_STEP = 150      # cell centres, right to left
+ROW_STEP = 140
+PAGE_SPACING = 1400  # page 2 stands this far left of page 1, beyond the widest window
+PAGE_CENTRE = (512, 370)
+
+
+def cell_positions(count):
+    """Cell centres on a page, first letter at the top right, rows of five; a short last row
+    is centred."""
+    out = []
+    rows = (count + 4) // 5
+    for i in range(count):
+        row, col = divmod(i, 5)
+        in_row = min(5, count - row * 5)
+        first = (in_row - 1) * COL_STEP / 2
+        out.append((round(first - col * COL_STEP), round(-ROW_STEP * (rows - 1) / 2 + row * ROW_STEP)))
+    return out
+
+
+def letter_menu_family():
+    half = CELL // 2
+    letter_art = symbol("MenuLetterArt", frames=28, art=[
+        text(l, -half, -half - 13, CELL, CELL, 70, color="#1d3557", bold=True, frames=(i + 1, i + 1))
+        for i, l in enumerate(LETTERS)])
+    colour_art = symbol("MenuColorArt", frames=28, art=[
+        item for i, c in enumerate(CELL_COLOURS) for item in (
+            rect(-half, -half + 5, CELL, CELL, fill="#00000026", radius=24, frames=(i + 1, i + 1)),
+            rect(-half, -half, CELL, CELL, fill=c, stroke="#ffffff", sw=5, radius=24,
+                 frames=(i + 1, i + 1)))])
+    veil = symbol("MenuLockVeil", art=[
+        rect(-half, -half, CELL, CELL, fill="#4a4e69b3", radius=24)])
+    lock = symbol("MenuLockArt", art=[
+        circle(30, 30, 24, fill="#ffffff", stroke="#4a4e69", sw=3),
+        glyph("🔒", 30, 29, 30)])
+    # A cell: open on frame 1, locked at "locked" (frame 2), dimmed with a padlock.
+    cell = symbol("MenuButton", cls="VemTouchButton", frames=2, labels=[("locked", 2)], children=[
+        place("MenuColorArt", "colorMC", frames=(1, 2)),
+        place("MenuLetterArt", "letterMC", frames=(1, 2)),
+        place("MenuLockVeil", "lockVeil", frames=(2, 2), pointer=False),
+        place("MenuLockArt", "lockMC", frames=(2, 2), pointer=False),
+    ])
+
+    # Page backgrounds: frame 1 is the story look; each type's stretch recolours the panel and
+    # brings in the type's icon on the tab, ending on a stop (MenuPageBackground).
+    stretch = 8
+    bg_labels = [(t, 2 + i * stretch) for i, t in enumerate(TYPES)]
+    bg_frames = 1 + len(TYPES) * stretch
+    panel = (-400, -230, 800, 460)
+    bg_art = [rect(*panel, fill="#fff3d6", stroke="#f4a261", sw=6, radius=36, frames=(1, 1)),
+              circle(0, -236, 36, fill="#fff3d6", stroke="#f4a261", sw=6, frames=(1, 1)),
+              glyph("⭐", 0, -238, 40, frames=(1, 1))]
+    bg_children = []
+    for t, start in bg_labels:
+        span = (start, start + stretch - 1)
+        bg_art.append(rect(*panel, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, radius=36, frames=span))
+        bg_art.append(circle(0, -236, 36, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, frames=span))
+        bg_children.append(place("MenuTypeIcon_" + t, t + "Icon", frames=span, pointer=False, keys=[
+            key(start, "easeOutBounce", y=-238, scaleX=0.2, scaleY=0.2),
+            key(start + stretch - 2, y=-238, scaleX=1, scaleY=1)]))
+    icons = [symbol("MenuTypeIcon_" + t, art=[glyph(TYPE_ICONS[t], 0, 0, 44)]) for t in TYPES]
+    background = symbol("MenuPageBackground", frames=bg_frames, labels=bg_labels,
+                        children=bg_children, art=bg_art)
+
+    def page(name, bg_name, first, count):
+        children = [place("MenuPageBackground", bg_name, pointer=False)]
+        for i, (x, y) in enumerate(cell_positions(count)):
+            children.append(place("MenuButton", "b_%d" % (first + i), x=x, y=y))
+        return symbol(name, children=children)
+
+    page1 = page("MenuPage1", "backgroundMC1", 1, 15)
+    page2 = page("MenuPage2", "backgroundMC2", 16, 13)
+    grid = symbol("Menu15onaPage", children=[
+        place("MenuPage1", "menu1MC", x=PAGE_CENTRE[0], y=PAGE_CENTRE[1]),
+        place("MenuPage2", "menu2MC", x=PAGE_CENTRE[0] - PAGE_SPACING, y=PAGE_CENTRE[1]),
+    ])
+
+    def page_button(name, icon):
+        return symbol(name, cls="VemTouchButton", art=[
+            circle(0, 4, 44, fill="#00000033"),
+            circle(0, 0, 44, fill="#ffb703", stroke="#fb8500", sw=5),
+            glyph(icon, 0, 0, 50)])
+
+    # Right to left: the next page lies to the left, so its button stands on the left side.
+    scroll = symbol("MenuScrollview", frames=20, labels=[("_1-2", 2), ("_2-1", 11)], children=[
+        place("Menu15onaPage", "menuMC", keys=[
+            key(1, x=0), key(2, "easeInOutQuart", x=0), key(10, x=PAGE_SPACING),
+            key(11, "easeInOutQuart", x=PAGE_SPACING), key(20, x=0)]),
+        place("MenuScrollviewNextButton", "nextBut", x=62, y=PAGE_CENTRE[1]),
+        place("MenuScrollviewPrevButton", "prevBut", x=1024 - 62, y=PAGE_CENTRE[1]),
+    ])
+
+    board_art = [circle(0, 4, 50, fill="#00000033"),
+                 circle(0, 0, 50, fill="#ffca28", stroke="#f57f17", sw=6),
+                 glyph("⭐", 0, -22, 30)]
+    board_art += [text(str(n), -45, -12, 90, 50, 40, color="#5d4037", bold=True, font="Comic Neue",
+                       frames=(n, n)) for n in range(1, 29)]
+    scoreboard = symbol("MainMenuScoreboard", frames=28, art=board_art)
+
+    return ([letter_art, colour_art, veil, lock, cell] + icons +
+            [background, page1, page2, grid,
+             page_button("MenuScrollviewNextButton", "⬅️"),
+             page_button("MenuScrollviewPrevButton", "➡️"),
+             scroll, scoreboard])
+
+
+# --- skill menu -----------------------------------------------------------------------------
+
+SKILL_TYPES = ["tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
+SKILL_X = [260 - 130 * i for i in range(5)]   # button 1 on the right
+CENTRE_Y, BOTTOM_Y, HIDDEN_Y = 0, 280, 600
+ARROW_Y = 318
+
+
+def skill_menu_family():
+    out = []
+    for n, t in enumerate(SKILL_TYPES, start=1):
+        out.append(symbol("SkillMenuTypeArt%d" % n, art=[
+            circle(0, 5, 50, fill="#00000033"),
+            circle(0, 0, 50, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=5),
+            glyph(TYPE_ICONS[t], 0, 0, 54)]))
+        # The menu bounces the button's children, so the art is one centred child.
+        out.append(symbol("SkillMenuButton%d" % n, children=[place("SkillMenuTypeArt%d" % n, "artMC")]))
+
+    arrow_art = symbol("SkillArrowMenuButtonArt", art=[
+        rect(-96, -36, 192, 80, fill="#00000033", radius=40),
+        rect(-96, -42, 192, 80, fill="#7e57c2", stroke="#4527a0", sw=4, radius=40),
+        circle(-44, -2, 28, fill="#ffffff"),
+        glyph("🎯", -44, -2, 36),
+        glyph("⬆️", 40, -2, 44)])
+    # The arrow bobs inside its own timeline; its parent only fades it.
+    arrow = symbol("SkillArrowMenuButton", cls="VemTouchButton", frames=24, children=[
+        place("SkillArrowMenuButtonArt", "artMC", keys=[
+            key(1, "easeInOutQuart", y=0), key(12, "easeInOutQuart", y=-8), key(24, y=0)])])
+    out += [arrow_art, arrow]
+
+    labels = [("enter", 2), ("hiddenToCenter", 20), ("centerToBottom", 49), ("menuOnBottom", 73),
+              ("exit", 89), ("centerToHidden", 111), ("bottomToHidden", 133)]
+    arrow_keys = [
+        key(1, alpha=0, visible=False),
+        key(2, "easeOutCubic", alpha=0, visible=True),
+        key(16, alpha=1),
+        key(20, visible=False),
+        key(89, "easeInCubic", alpha=1, visible=True),
+        key(104, alpha=0),
+        key(111, visible=False),
+    ]
+    children = [place("SkillArrowMenuButton", "arrowButtonMC", y=ARROW_Y, keys=arrow_keys)]
+    for i in range(5):
+        d = 2 * i  # the row arrives and leaves one button after the other
+        keys = [
+            key(1, x=SKILL_X[i], y=HIDDEN_Y, visible=False),
+            key(20, y=HIDDEN_Y, visible=True),
+            key(21 + d, "easeOutCubic", y=HIDDEN_Y),
+            key(38 + d, y=CENTRE_Y),
+            key(49, "easeInOutQuart", y=CENTRE_Y),
+            key(66, y=BOTTOM_Y),
+            key(89, y=HIDDEN_Y, visible=False),
+            key(111, y=CENTRE_Y, visible=True),
+            key(112 + d, "easeInCubic", y=CENTRE_Y),
+            key(123 + d, y=HIDDEN_Y),
+            key(133, y=BOTTOM_Y, visible=True),
+            key(134 + i, "easeInCubic", y=BOTTOM_Y),
+            key(140 + i, y=HIDDEN_Y),
+        ]
+        children.append(place("SkillMenuButton%d" % (i + 1), "skillMenuBut%d" % (i + 1), keys=keys))
+    out.append(symbol("SkillMenu2", frames=146, labels=labels, children=children))
+
+    # The older row: code moves the buttons, so they are placed still.
+    out.append(symbol("SkillMenu", children=[
+        place("SkillMenuButton%d" % (i + 1), "skillMenuBut%d" % (i + 1), x=SKILL_X[i])
+        for i in range(5)]))
+    return out
+
+
+# --- top menus, lantern, pause overlay ----------------------------------------------------------
+
+LANTERN_BODY = ["#4e4a5a", "#7b5e3b", "#a8742a", "#d99a1e", "#f5b81c", "#ffe066"]
+# (label, first frame, last frame) of the lantern's stretches; each ends on a stop.
+LANTERN_STRETCHES = [("_1", 12, 36), ("_2", 37, 72), ("_3", 73, 106), ("_4", 107, 142), ("_5", 143, 209)]
+
+
+def lantern_family():
+    mid = [(a + (b - a) // 2 if n != "_5" else 161) for n, a, b in LANTERN_STRETCHES]
+    # Body colour k from the middle of stretch k on; stage 0 up to the middle of "_1".
+    ranges = [(1, mid[0] - 1)] + [(mid[k], (mid[k + 1] - 1) if k + 1 < 5 else 209) for k in range(5)]
+    art = [rect(-3, -92, 6, 30, fill="#5d4037"),
+           rect(-22, -66, 44, 14, fill="#6d4c41", radius=4),
+           rect(-22, 50, 44, 12, fill="#6d4c41", radius=4)]
+    for k, (a, b) in enumerate(ranges):
+        art.append(ellipse(0, -2, 46, 54, fill=LANTERN_BODY[k], stroke="#5d4037", sw=4, frames=(a, b)))
+    for k in range(5):
+        art.append(circle(-48 + 24 * k, 82, 10, fill="#cfd8dc", stroke="#90a4ae", sw=2))
+    children = [
+        place("LanternFlame", "flameMC", frames=(12, 209), y=-4, pointer=False, keys=[
+            key(12, scaleX=0, scaleY=0), key(mid[0] - 8, "easeOutBounce", scaleX=0, scaleY=0),
+            key(mid[0] + 4, scaleX=0.4, scaleY=0.4),
+            key(mid[1] - 6, "easeOutBounce", scaleX=0.4, scaleY=0.4), key(mid[1] + 6, scaleX=0.55, scaleY=0.55),
+            key(mid[2] - 6, "easeOutBounce", scaleX=0.55, scaleY=0.55), key(mid[2] + 6, scaleX=0.7, scaleY=0.7),
+            key(mid[3] - 6, "easeOutBounce", scaleX=0.7, scaleY=0.7), key(mid[3] + 6, scaleX=0.85, scaleY=0.85),
+            key(mid[4] - 6, "easeOutBounce", scaleX=0.85, scaleY=0.85), key(mid[4] + 6, scaleX=1.05, scaleY=1.05),
+        ]),
+    ]
+    for k, (label, a, b) in enumerate(LANTERN_STRETCHES):
+        children.append(place("LanternStar", "star%d" % (k + 1), frames=(mid[k], 209),
+                              x=-48 + 24 * k, y=82, pointer=False, keys=[
+                                  key(mid[k], "easeOutBounce", scaleX=0.1, scaleY=0.1),
+                                  key(mid[k] + 10, scaleX=1, scaleY=1)]))
+    children.append(place("LanternSparkle", "sparkleMC", frames=(161, 209), y=-10, pointer=False, keys=[
+        key(161, "easeOutCubic", alpha=0, scaleX=0.4, scaleY=0.4, rotation=-15),
+        key(180, "easeInOutQuart", alpha=1, scaleX=1, scaleY=1, rotation=-15),
+        key(194, "easeInOutQuart", scaleX=1.1, scaleY=1.1, rotation=15),
+        key(208, scaleX=1, scaleY=1, rotation=-15)]))
+    labels = [("_0_end", 11)]
+    for k, (label, a, b) in enumerate(LANTERN_STRETCHES):
+        labels.append((label, a))
+        if k < 4:
+            labels.append(("_%d_end" % (k + 1), b))
+    labels.append(("loop", 180))
+    return [
+        symbol("LanternFlame", art=[glyph("🔥", 0, 0, 64)]),
+        symbol("LanternStar", art=[glyph("⭐", 0, 0, 24)]),
+        symbol("LanternSparkle", art=[glyph("✨", -52, -40, 30), glyph("✨", 50, -30, 26),
+                                      glyph("✨", 0, -78, 24)]),
+        symbol("ProgressLantern", frames=209, labels=labels, children=children, art=art),
+    ]
+
+
+def top_menus_family():
+    # Left menus stand at the stage's top-left corner, the right one at its top-right corner;
+    # each scales about that corner and moves outward by the gutter.
+    partial = symbol("MainTopMenuLeft_Partial", children=[
+        place("PauseButton", "pauseButtonMC", x=58, y=58),
+        place("ReplayButton", "replayButtonMC", x=148, y=58),
+        place("SkipButton", "skipButtonMC", x=238, y=58),
+        place("NextButton", "nextButtonMC", x=352, y=64),
+    ])
+    full = symbol("MainTopMenu_Full", children=[
+        place("PauseButton", "pauseButtonMC", x=58, y=58),
+        place("ReplayButton", "replayButtonMC", x=148, y=58),
+        place("SkipBackButton", "backButtonMC", x=238, y=58),
+        place("SkipButton", "skipButtonMC", x=328, y=58),
+        place("NextButton", "nextButtonMC", x=442, y=64),
+    ])
+    right = symbol("MainTopMenuRight", children=[
+        place("ProgressLantern", "lanternMC", x=-78, y=100),
+        place("BackButton", "leaveButtonMC", x=-186, y=58),
+    ])
+    return [partial, full, right]
+
+
+def pause_family():
+    return [
+        symbol("PauseOverlayBackground", art=[rect(-1000, -200, 3024, 1168, fill="#1a1a2ecc")]),
+        symbol("PauseOverlayPanel", art=[
+            rect(-170, -190, 340, 380, fill="#fff3d6", stroke="#f4a261", sw=8, radius=48),
+            glyph("⏸️", 0, -118, 72)]),
+        symbol("PauseOverlayResumeButton", cls="VemTouchButton", art=[
+            circle(0, 6, 86, fill="#00000033"),
+            circle(0, 0, 86, fill="#43a047", stroke="#ffffff", sw=8),
+            glyph("▶️", 6, 0, 92)]),
+        symbol("PauseOverlay", children=[
+            place("PauseOverlayBackground", "deactivatorMC"),
+            place("PauseOverlayPanel", "panelMC", x=512, y=384, pointer=False),
+            place("PauseOverlayResumeButton", "resumeBut", x=512, y=420),
+        ]),
+    ]
+
+
+def is_leaf(value):
+    """An object of scalars and lists of scalars (an art item, a key, a label)."""
+    def scalar(v):
+        return not isinstance(v, (dict, list))
+    items = value.values() if isinstance(value, dict) else value
+    return all(scalar(v) or (isinstance(v, list) and all(scalar(x) for x in v)) for v in items)
+
+
+def dumps(value, indent=0, width=110):
+    """JSON with every value that fits on one line kept on one line."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value or is_leaf(value):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (pad, json.dumps(k, ensure_ascii=False), dumps(v, indent + 2, width))
+                 for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def write(path, symbols):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(dumps({"symbols": symbols}) + "\n", encoding="utf-8")
+
+
+def main():
+    write(CONTENT / "buttons" / "TouchButtons.json", buttons_family())
+    write(CONTENT / "menus" / "LetterMenu.json", letter_menu_family())
+    write(CONTENT / "menus" / "SkillMenu.json", skill_menu_family())
+    write(CONTENT / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
+    write(CONTENT / "menus" / "PauseOverlay.json", pause_family())
+
+
+if __name__ == "__main__":
+    main()
