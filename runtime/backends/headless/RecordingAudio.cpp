@@ -86,7 +86,7 @@ double RecordingChannel::position() const {
     const double pos = m_request.startMs + elapsed();
     if (!m_duration) return pos;
     // Looping sounds report the position within the current repetition.
-    const double total = *m_duration * (m_request.loops + 1) - m_request.startMs;
+    const double total = *m_duration * (double(m_request.loops) + 1) - m_request.startMs;
     if (elapsed() >= total) return *m_duration;
     return *m_duration > 0 ? std::fmod(pos, *m_duration) : 0;
 }
@@ -115,7 +115,7 @@ void RecordingChannel::resume() {
 
 void RecordingChannel::update() {
     if (!m_playing || m_paused || !m_duration) return;
-    const double total = *m_duration * (m_request.loops + 1) - m_request.startMs;
+    const double total = *m_duration * (double(m_request.loops) + 1) - m_request.startMs;
     if (elapsed() < total) return;
     m_runBefore = total;
     m_playing = false;

@@ -10,7 +10,8 @@
 namespace rt {
 
 /// A playing sound. Its position counts from the start of the file in ms, stands still while
-/// paused and stays where it was after the end or a stop.
+/// paused and stays where it was after the end or a stop. Dropping the last handle does not stop
+/// the sound: it plays on to its end, as a sound started and forgotten should.
 class SoundChannel : public EventDispatcher {
 public:
     static constexpr std::string_view SOUND_COMPLETE = "soundComplete";
@@ -55,7 +56,7 @@ class Sound : public EventDispatcher {
 public:
     explicit Sound(std::string path) : m_path(std::move(path)) {}
     const std::string& path() const { return m_path; }
-    /// nullptr when no sound could start (no audio device at all counts as a silent channel).
+    /// nullptr when no sound could start, or when the run has no audio device at all.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pan = 0);
 
 private:
