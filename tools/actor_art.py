@@ -1,0 +1,1385 @@
+#!/usr/bin/env python3
+"""Writes the drawn content of the characters under content/actors/.
+
+The characters are colour emoji pictures on bodies and heads made of simple shapes. Every
+gesture is keyframed motion of the character's own parts, computed here from a few poses per
+gesture; the stop frames, loops and cue frames that the character classes use are the fixed
+frames of game/actors/*.cpp, and the labels stand where this file puts them.
+
+Run from anywhere: python3 tools/actor_art.py  (standard library only; the output is committed).
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+OUT = os.path.join(ROOT, 'content', 'actors')
+
+INK = '#3b2a20'
+MOUTH_DARK = '#7a1f2b'
+MOUTH_LINE = '#5c1220'
+
+
+# --- small helpers ----------------------------------------------------------------------------
+
+def r2(v):
+    v = round(v, 2)
+    return 0.0 if v == 0 else v
+
+
+def num(v):
+    v = r2(v)
+    return int(v) if float(v).is_integer() else v
+
+
+def shape(kind, frames=None, **fields):
+    item = {'kind': kind}
+    for k, v in fields.items():
+        if v is None:
+            continue
+        item[k] = num(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
+    if frames:
+        item['frames'] = list(frames)
+    return item
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
+    return shape('ellipse', frames, cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, strokeWidth=sw)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
+    return shape('circle', frames, cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, strokeWidth=sw)
+
+
+def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
+    return shape('rect', frames, x=x, y=y, width=w, height=h, radius=radius, fill=fill, stroke=stroke,
+                 strokeWidth=sw)
+
+
+def polygon(points, fill=None, stroke=None, sw=None, frames=None):
+    return shape('polygon', frames, points=[num(p) for p in points], fill=fill, stroke=stroke, strokeWidth=sw)
+
+
+def path(d, fill=None, stroke=None, sw=None, frames=None):
+    return shape('path', frames, d=d, fill=fill, stroke=stroke, strokeWidth=sw)
+
+
+def glyph(g, cx, cy, size, frames=None):
+    return shape('glyph', frames, glyph=g, cx=cx, cy=cy, size=size)
+
+
+def fmt_path(*parts):
+    out = []
+    for p in parts:
+        out.append(p if isinstance(p, str) else str(num(p)))
+    return ' '.join(out)
+
+
+def symbol(name, frames=1, cls=None, labels=None, children=None, art=None):
+    s = {'name': name}
+    if cls and cls != name:
+        s['class'] = cls
+    if frames != 1:
+        s['frames'] = frames
+    if labels:
+        s['labels'] = [[n, f] for n, f in labels]
+    if children:
+        s['children'] = children
+    if art:
+        s['art'] = art
+    return s
+
+
+PROPS = ('x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha', 'visible')
+DEFAULTS = {'x': 0, 'y': 0, 'scaleX': 1, 'scaleY': 1, 'rotation': 0, 'alpha': 1, 'visible': True}
+
+
+def placement(sym, name=None, span=None, keys=None, depth=None, pointer=None, **held):
+    """A placed child: either held props or a list of (frame, props, ease) keys. Keys write only
+    the props that changed since the key before."""
+    p = {'symbol': sym}
+    if name:
+        p['name'] = name
+    if span:
+        p['frames'] = list(span)
+    if depth is not None:
+        p['depth'] = depth
+    if pointer is not None:
+        p['pointer'] = pointer
+    for k, v in held.items():
+        if v is not None and v != DEFAULTS.get(k):
+            p[k] = num(v) if not isinstance(v, bool) else v
+    if keys:
+        out = []
+        prev = dict(DEFAULTS)
+        prev.update({k: v for k, v in held.items() if v is not None})
+        last_frame = None
+        for frame, props, ease in sorted(keys, key=lambda k: k[0]):
+            if frame == last_frame:
+                out.pop()
+            key = {'frame': frame}
+            for k in PROPS:
+                if k in props:
+                    v = props[k]
+                    v = v if isinstance(v, bool) else r2(v)
+                    if v != prev.get(k) or not out:
+                        if not (not out and v == DEFAULTS[k] and k not in held):
+                            key[k] = num(v) if not isinstance(v, bool) else v
+                    prev[k] = v
+            if ease:
+                key['ease'] = ease
+            out.append(key)
+            last_frame = frame
+        if out and 'ease' in out[-1]:
+            del out[-1]['ease']
+        p['keys'] = out
+    return p
+
+
+def write(relpath, symbols):
+    path_ = os.path.join(OUT, relpath)
+    os.makedirs(os.path.dirname(path_), exist_ok=True)
+    data = {'symbols': symbols} if len(symbols) > 1 else symbols[0]
+    with open(path_, 'w', encoding='utf-8') as f:
+        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
+        f.write('\n')
+
+
+# --- eyes, pupils, mouths ---------------------------------------------------------------------
+
+# Pupil poses: the pupil's offset in the eye, for a left eye ("in" points at the other eye).
+PUPIL_POSES = [('center', 0, 0), ('up', 0, -4.5), ('down', 0, 4.5), ('in', 4.5, 0), ('out', -4.5, 0),
+               ('upIn', 3.4, -3.4), ('upOut', -3.4, -3.4), ('downIn', 3.4, 3.4), ('downOut', -3.4, 3.4)]
+
+CLOSED = 0.08
+HALF = 0.5
+
+
+def eye_parts():
+    pupil_art = []
+    for i, (_, dx, dy) in enumerate(PUPIL_POSES, start=1):
+        pupil_art.append(circle(dx, dy, 5.2, fill='#1f1a17', frames=(i, i)))
+        pupil_art.append(circle(dx - 1.7, dy - 1.9, 1.7, fill='#ffffff', frames=(i, i)))
+    return [
+        symbol('EyeBall', art=[ellipse(0, 0, 10, 11.5, fill='#ffffff', stroke=INK, sw=1.6)]),
+        symbol('Pupil', frames=len(PUPIL_POSES), cls='CharacterPartMC',
+               labels=[(n, i) for i, (n, _, _) in enumerate(PUPIL_POSES, start=1)], art=pupil_art),
+        symbol('EyePupilFixed', art=[circle(0.5, 1, 5.2, fill='#1f1a17'), circle(-1.2, -0.9, 1.7, fill='#ffffff')]),
+        symbol('EyeClosedLine', art=[path('M -10.5 -1 Q 0 7 10.5 -1', stroke=INK, sw=2.6),
+                                     path('M -6 3 L -8 6 M 0 4.6 L 0 8 M 6 3 L 8 6', stroke=INK, sw=1.4)]),
+        symbol('EyeHappyLine', art=[path('M -10.5 4 Q 0 -9 10.5 4', stroke=INK, sw=2.8)]),
+    ]
+
+
+EYE_CLASSES = {
+    # name: (loop end, last frame, one-shot stretches (first, last, label), has a pupil child)
+    'Cow_Eye_L': (40, 112, [(41, 56, 'open'), (57, 70, 'close'), (71, 84, 'closeHappy'),
+                            (85, 98, 'closeForHeadTurn'), (99, 112, 'blink')], False),
+    'Grasshopper_Eye': (92, 165, [(93, 93, 'open'), (94, 109, 'close'), (110, 123, 'closeHappy'),
+                                  (124, 137, 'closeForHeadTurn'), (138, 151, 'down'), (152, 165, 'blink')], True),
+    'Velka_Eye': (111, 184, [(112, 112, 'open'), (113, 128, 'close'), (129, 142, 'closeHappy'),
+                             (143, 156, 'closeForHeadTurn'), (157, 170, 'down'), (171, 184, 'blink')], True),
+    'Velka_Eye_L': (115, 183, [(116, 116, 'open'), (117, 127, 'close'), (128, 141, 'closeHappy'),
+                               (142, 155, 'closeForHeadTurn'), (156, 169, 'down'), (170, 183, 'blink')], False),
+    'Tembor_Eye': (111, 183, [(112, 112, 'open'), (113, 128, 'close'), (129, 141, 'closeHappy'),
+                              (142, 155, 'closeForHeadTurn'), (156, 169, 'down'), (170, 183, 'blink')], True),
+    'Tembor_Eye_L': (107, 179, [(108, 123, 'open'), (124, 137, 'close'), (138, 151, 'closeHappy'),
+                                (152, 165, 'closeForHeadTurn'), (166, 179, 'blink')], False),
+}
+
+# The blink inside the loop stands early, so two eyes of one head blink together even when the
+# eye with the shorter loop restarts both before the other reaches its own end.
+LOOP_BLINK = 30
+
+
+def eye_symbol(name):
+    loop_end, last, stretches, has_pupil = EYE_CLASSES[name]
+    states = []  # (frame, openness, line, ease)
+
+    def at(f, o, line=None, ease=None):
+        states.append((f, o, line, ease))
+
+    at(1, 1)
+    at(LOOP_BLINK, 1, ease='easeOutQuad')
+    at(LOOP_BLINK + 2, CLOSED, 'closed')
+    at(LOOP_BLINK + 3, CLOSED, 'closed', 'easeOutQuad')
+    at(LOOP_BLINK + 5, 1)
+    for first, end, kind in stretches:
+        def clip(f):
+            return min(f, end)
+        if kind == 'open':
+            if first == end:
+                at(first, 1)
+            else:
+                at(first, CLOSED, 'closed', 'easeOutQuad')
+                at(clip(first + 3), 1)
+        elif kind == 'close':
+            at(first, 1, ease='easeOutQuad')
+            at(clip(first + 3), CLOSED, 'closed')
+        elif kind == 'closeHappy':
+            at(first, 1, ease='easeOutQuad')
+            at(clip(first + 3), CLOSED, 'happy')
+        elif kind == 'closeForHeadTurn':
+            at(first, 1, ease='easeOutQuad')
+            at(clip(first + 2), CLOSED, 'closed')
+            at(clip(first + 4), CLOSED, 'closed', 'easeOutQuad')
+            at(clip(first + 6), 1)
+        elif kind == 'down':
+            at(first, 1, ease='easeOutQuad')
+            at(clip(first + 3), HALF)
+        elif kind == 'blink':
+            at(first, 1, ease='easeOutQuad')
+            at(clip(first + 2), CLOSED, 'closed')
+            at(clip(first + 3), CLOSED, 'closed', 'easeOutQuad')
+            at(clip(first + 5), 1)
+    ball = [(f, {'scaleY': o}, e) for f, o, _, e in states]
+    closed = [(f, {'visible': line == 'closed'}, None) for f, _, line, _ in states]
+    happy = [(f, {'visible': line == 'happy'}, None) for f, _, line, _ in states]
+    children = [placement('EyeBall', 'ball', keys=ball)]
+    if has_pupil:
+        children.append(placement('Pupil', 'pupilMC', keys=ball))
+    else:
+        children.append(placement('EyePupilFixed', 'pupil', keys=ball))
+    children.append(placement('EyeClosedLine', 'closedLine', keys=closed))
+    children.append(placement('EyeHappyLine', 'happyLine', keys=happy))
+    labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches]
+    return symbol(name, frames=last, labels=labels, children=children)
+
+
+MOUTH_SHAPES = ['smile', 'smileBig', 'oh', 'ooo', 'ah', 'eee', 'talk']
+
+
+def mouth_symbols():
+    f = {n: (i, i) for i, n in enumerate(MOUTH_SHAPES, start=1)}
+    art = [
+        path('M -13 -3 Q 0 10 13 -3', stroke=MOUTH_DARK, sw=3.4, frames=f['smile']),
+        path('M -15 -4 Q 0 19 15 -4 Z', fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=f['smileBig']),
+        rect(-11, -4.5, 22, 4.5, fill='#ffffff', radius=2, frames=f['smileBig']),
+        ellipse(0, 7.5, 6.5, 3.5, fill='#ef6f7d', frames=f['smileBig']),
+        ellipse(0, 1, 8, 9.5, fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=f['oh']),
+        ellipse(0, 5, 4.5, 3, fill='#ef6f7d', frames=f['oh']),
+        circle(0, 1, 5.5, fill=MOUTH_DARK, stroke='#d9606f', sw=3.2, frames=f['ooo']),
+        ellipse(0, 3, 10, 14, fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=f['ah']),
+        ellipse(0, 11, 6.5, 4, fill='#ef6f7d', frames=f['ah']),
+        rect(-15, -5.5, 30, 11, fill='#ffffff', stroke=MOUTH_DARK, sw=2.6, radius=5.5, frames=f['eee']),
+        path('M -14 0 L 14 0 M -7 -5 L -7 5 M 0 -5 L 0 5 M 7 -5 L 7 5', stroke='#d6c4c0', sw=1.2,
+             frames=f['eee']),
+    ]
+    talker_art = [
+        ellipse(0, 2, 9, 10, fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=(1, 3)),
+        ellipse(0, 8, 5, 3, fill='#ef6f7d', frames=(1, 3)),
+        ellipse(0, 1, 8, 5, fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=(4, 5)),
+        path('M -12 -2 Q 0 8 12 -2', stroke=MOUTH_DARK, sw=3.4, frames=(6, 8)),
+    ]
+    return [
+        symbol('Mouth', frames=len(MOUTH_SHAPES), cls='CharacterPartMC',
+               labels=[(n, i) for i, n in enumerate(MOUTH_SHAPES, start=1)], art=art,
+               children=[placement('MouthTalker', 'talker', span=(f['talk'][0], f['talk'][0]))]),
+        symbol('MouthTalker', frames=8, art=talker_art),
+    ]
+
+
+# --- heads ------------------------------------------------------------------------------------
+
+HEAD_FRAMES = 57
+HEAD_LABELS = [('turnLeftFromCenter', 2), ('turnRightFromCenter', 8), ('turnCenterFromLeft', 14),
+               ('turnCenterFromRight', 20), ('shake', 26), ('shakeFacingLeft', 42)]
+# (frame, facing -1 left .. 1 right, shake angle, ease towards the next key)
+HEAD_POSES = [
+    (1, 0, 0, None),
+    (2, 0, 0, 'easeOutQuad'), (6, -1, 0, None),
+    (8, 0, 0, 'easeOutQuad'), (12, 1, 0, None),
+    (14, -1, 0, 'easeOutQuad'), (18, 0, 0, None),
+    (20, 1, 0, 'easeOutQuad'), (24, 0, 0, None),
+    (26, 0, 0, 'easeOutSine'), (28, 0, -13, 'easeOutSine'), (31, 0, 13, 'easeOutSine'), (34, 0, -11, 'easeOutSine'),
+    (37, 0, 9, 'easeOutSine'), (40, 0, 0, None),
+    (42, -1, 0, 'easeOutSine'), (44, -1, -13, 'easeOutSine'), (47, -1, 13, 'easeOutSine'), (50, -1, -11, 'easeOutSine'),
+    (53, -1, 9, 'easeOutSine'), (56, -1, 0, None),
+]
+
+
+def rotate(x, y, deg):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return x * c - y * s, x * s + y * c
+
+
+def head_part_keys(x, y, shift, sx=1.0, sy=1.0, squeeze=0.0):
+    keys = []
+    for frame, facing, angle, ease in HEAD_POSES:
+        px, py = rotate(x + facing * shift, y, angle)
+        keys.append((frame, {'x': px, 'y': py, 'rotation': angle,
+                             'scaleX': sx * (1 - squeeze * abs(facing)), 'scaleY': sy}, ease))
+    return keys
+
+
+def head_symbol(name, face_art, eyes, mouth, size, hat=None):
+    """face_art: shapes of the face (emoji and simple shapes); eyes: (left, right) eye symbols;
+    mouth: (x, y, scale); positions in head units, the head's centre at (0, 0)."""
+    (left_eye, right_eye), (ex, ey, er) = eyes
+    mx, my, ms = mouth
+    face_name = name + '_Face'
+    shift = size * 0.1
+    children = [
+        placement(face_name, 'faceArt', keys=head_part_keys(0, 0, shift * 0.45, squeeze=0.06)),
+        placement(left_eye, 'eyeLeft', keys=head_part_keys(-ex, ey, shift * 1.1, er, er)),
+        # The right eye is the left one mirrored, so its pupil's "in" points at the left eye.
+        placement(right_eye, 'eyeRight', keys=head_part_keys(ex, ey, shift * 1.1, -er, er)),
+        placement('Mouth', 'mouth', keys=head_part_keys(mx, my, shift, ms, ms)),
+    ]
+    if hat:
+        hsym, hx, hy, hs = hat
+        children.append(placement(hsym, 'hatMC', keys=head_part_keys(hx, hy, shift * 0.6, hs, hs)))
+    return [symbol(name, frames=HEAD_FRAMES, cls='HeadBase', labels=HEAD_LABELS, children=children),
+            symbol(face_name, art=face_art)]
+
+
+# --- characters -------------------------------------------------------------------------------
+#
+# "face" characters: the head is the emoji face with drawn eyes and mouth on it; the body is
+# simple shapes. "full" characters: the body is the whole emoji picture; the head is a round
+# cartoon head of simple shapes over the picture's own head.
+
+def emoji_face(g, size, patches=()):
+    art = [glyph(g, 0, 0, size)]
+    for (cx, cy, rx, ry, col) in patches:
+        art.append(ellipse(cx * size, cy * size, rx * size, ry * size, fill=col))
+    return art
+
+
+FACE_SIZE = 128
+
+# name: glyph, eyes (x, y, radius) as fractions of the face, mouth (x, y, scale), patches
+FACE_HEADS = {
+    'Velka_Head2': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, '#fcc21b')]),
+    'POG1_Velka_Head': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, '#fcc21b')]),
+    'Tembor_Head2': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, '#fcc21b')]),
+    'POG1_Tembor_Head': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, '#fcc21b')]),
+    'Lion_Head2': ('🦁', (0.13, -0.1, 0.1), (0, 0.21, 0.95), [(0, 0.19, 0.12, 0.08, '#ffd59a')]),
+    'Cow_Head2': ('🐮', (0.14, -0.06, 0.105), (0, 0.3, 1.0), []),
+    'Dragon_Head2': ('🐲', (0.06, -0.13, 0.085), (-0.27, 0.1, 0.8), []),
+    'BearHead': ('🐻', (0.2, -0.03, 0.1), (0, 0.24, 0.95), [(0, 0.22, 0.12, 0.07, '#c98a52')]),
+    'Wolf_Head': ('🐺', (0.18, 0.0, 0.1), (0, 0.35, 0.9), [(0, 0.36, 0.11, 0.05, '#bdbdbd')]),
+    'Raccoon_Head': ('🦝', (0.13, 0.0, 0.095), (0, 0.28, 0.9), [(0, 0.29, 0.1, 0.05, '#f5f5f5')]),
+    'Frog_Head': ('🐸', (0.2, -0.18, 0.11), (0, 0.13, 1.25), [(0, 0.14, 0.3, 0.09, '#a8c82a')]),
+    'Dog_Head': ('🐶', (0.13, 0.02, 0.1), (0, 0.29, 0.95), [(0, 0.3, 0.12, 0.08, '#fff1d6')]),
+    'Cat_Head': ('🐱', (0.18, 0.02, 0.1), (0, 0.2, 0.95), [(0, 0.2, 0.1, 0.05, '#ffc529')]),
+}
+
+# name: disc colour, outline, features, eye symbols
+CARTOON_SIZE = 84
+
+
+def cartoon_face(col, line, features):
+    s = CARTOON_SIZE / 2
+    art = []
+    for f in features:
+        art.extend(f(s, col, line, behind=True))
+    art.append(circle(0, 0, s, fill=col, stroke=line, sw=2.5))
+    for f in features:
+        art.extend(f(s, col, line, behind=False))
+    return art
+
+
+def ears(kind='round', col2=None):
+    def f(s, col, line, behind):
+        if not behind:
+            return []
+        inner = col2 or col
+        if kind == 'round':
+            return [circle(-s * 0.75, -s * 0.75, s * 0.38, fill=col, stroke=line, sw=2),
+                    circle(s * 0.75, -s * 0.75, s * 0.38, fill=col, stroke=line, sw=2),
+                    circle(-s * 0.75, -s * 0.75, s * 0.2, fill=inner),
+                    circle(s * 0.75, -s * 0.75, s * 0.2, fill=inner)]
+        if kind == 'pointy':
+            return [polygon([-s * 0.9, -s * 0.2, -s * 0.75, -s * 1.45, -s * 0.15, -s * 0.8], fill=col, stroke=line, sw=2),
+                    polygon([s * 0.9, -s * 0.2, s * 0.75, -s * 1.45, s * 0.15, -s * 0.8], fill=col, stroke=line, sw=2),
+                    polygon([-s * 0.75, -s * 0.45, -s * 0.7, -s * 1.15, -s * 0.35, -s * 0.8], fill=inner),
+                    polygon([s * 0.75, -s * 0.45, s * 0.7, -s * 1.15, s * 0.35, -s * 0.8], fill=inner)]
+        if kind == 'big':
+            return [ellipse(-s * 1.05, -s * 0.05, s * 0.6, s * 0.8, fill=col, stroke=line, sw=2),
+                    ellipse(s * 1.05, -s * 0.05, s * 0.6, s * 0.8, fill=col, stroke=line, sw=2),
+                    ellipse(-s * 1.05, -s * 0.05, s * 0.4, s * 0.58, fill=inner),
+                    ellipse(s * 1.05, -s * 0.05, s * 0.4, s * 0.58, fill=inner)]
+        if kind == 'long':
+            return [ellipse(-s * 0.55, -s * 1.05, s * 0.22, s * 0.55, fill=col, stroke=line, sw=2),
+                    ellipse(s * 0.55, -s * 1.05, s * 0.22, s * 0.55, fill=col, stroke=line, sw=2)]
+        return []
+    return f
+
+
+def horns(col='#6d4c41', curl=False):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        if curl:
+            return [circle(-s * 0.9, -s * 0.45, s * 0.42, fill=col, stroke=line, sw=2),
+                    circle(s * 0.9, -s * 0.45, s * 0.42, fill=col, stroke=line, sw=2),
+                    circle(-s * 0.9, -s * 0.45, s * 0.18, stroke=line, sw=2),
+                    circle(s * 0.9, -s * 0.45, s * 0.18, stroke=line, sw=2)]
+        return [polygon([-s * 0.55, -s * 0.7, -s * 0.85, -s * 1.7, -s * 0.2, -s * 0.85], fill=col, stroke=line, sw=2),
+                polygon([s * 0.55, -s * 0.7, s * 0.85, -s * 1.7, s * 0.2, -s * 0.85], fill=col, stroke=line, sw=2)]
+    return f
+
+
+def antlers(col='#8d6e63'):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        d = fmt_path('M', -s * 0.4, -s * 0.8, 'L', -s * 0.8, -s * 1.6, 'M', -s * 0.6, -s * 1.2, 'L', -s * 1.1, -s * 1.3,
+                     'M', s * 0.4, -s * 0.8, 'L', s * 0.8, -s * 1.6, 'M', s * 0.6, -s * 1.2, 'L', s * 1.1, -s * 1.3)
+        return [path(d, stroke=col, sw=5)]
+    return f
+
+
+def antennae(col='#5d4037'):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        d = fmt_path('M', -s * 0.3, -s * 0.85, 'Q', -s * 0.5, -s * 1.6, -s * 1.0, -s * 1.7,
+                     'M', s * 0.3, -s * 0.85, 'Q', s * 0.5, -s * 1.6, s * 1.0, -s * 1.7)
+        return [path(d, stroke=col, sw=3), circle(-s * 1.0, -s * 1.7, s * 0.12, fill=col),
+                circle(s * 1.0, -s * 1.7, s * 0.12, fill=col)]
+    return f
+
+
+def beak(col='#ff9800', long=False):
+    def f(s, c, line, behind):
+        if behind:
+            return []
+        if long:
+            return [polygon([-s * 0.25, s * 0.3, s * 0.25, s * 0.3, 0, s * 1.25], fill=col, stroke='#c66900', sw=1.5)]
+        return [polygon([-s * 0.28, s * 0.28, s * 0.28, s * 0.28, 0, s * 0.75], fill=col, stroke='#c66900', sw=1.5)]
+    return f
+
+
+def knobs(col='#8d5a2b'):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        return [rect(-s * 0.5, -s * 1.35, s * 0.16, s * 0.6, fill=col), rect(s * 0.34, -s * 1.35, s * 0.16, s * 0.6, fill=col),
+                circle(-s * 0.42, -s * 1.35, s * 0.17, fill=col), circle(s * 0.42, -s * 1.35, s * 0.17, fill=col)]
+    return f
+
+
+def trunk(col):
+    def f(s, c, line, behind):
+        if behind:
+            return []
+        d = fmt_path('M', -s * 0.2, s * 0.5, 'Q', -s * 0.25, s * 1.3, s * 0.35, s * 1.45)
+        return [path(d, stroke=line, sw=s * 0.42), path(d, stroke=col, sw=s * 0.34)]
+    return f
+
+
+def spots(col):
+    def f(s, c, line, behind):
+        if behind:
+            return []
+        return [circle(-s * 0.55, -s * 0.5, s * 0.14, fill=col), circle(s * 0.6, -s * 0.35, s * 0.11, fill=col),
+                circle(s * 0.3, -s * 0.75, s * 0.09, fill=col)]
+    return f
+
+
+def crest(col):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        out = []
+        for dx in (-0.35, 0, 0.35):
+            out.append(path(fmt_path('M', 0, -s * 0.8, 'L', dx * s, -s * 1.55), stroke=col, sw=2.2))
+            out.append(circle(dx * s, -s * 1.6, s * 0.13, fill=col))
+        return out
+    return f
+
+
+def muzzle(col):
+    def f(s, c, line, behind):
+        if behind:
+            return []
+        return [ellipse(0, s * 0.42, s * 0.45, s * 0.3, fill=col)]
+    return f
+
+
+def mane(col):
+    def f(s, c, line, behind):
+        if not behind:
+            return []
+        return [circle(0, 0, s * 1.25, fill=col)]
+    return f
+
+
+PUPIL_EYES = ('Grasshopper_Eye', 'Grasshopper_Eye')
+
+CARTOON_HEADS = {
+    'Snake_Head': ('#9ccc3c', '#5d8a1c', [spots('#cddc39')]),
+    'GrasshopperHead': ('#a1887f', '#5d4037', [antennae()]),
+    'PigeonHead': ('#e0e0e0', '#9e9e9e', [beak()]),
+    'Goat_Head': ('#b08560', '#6d4c41', [horns('#5d4037'), ears('long'), muzzle('#f3e5d8')]),
+    'Giraffe_Head': ('#ffc13b', '#c77800', [knobs(), ears('long'), spots('#c9782a'), muzzle('#ffe0a0')]),
+    'Turtle_Head': ('#a5d13f', '#55802a', []),
+    'Falcon_Head': ('#fafafa', '#6d4c41', [beak('#ffc107')]),
+    'Chick_Head': ('#ffc928', '#e09600', [beak()]),
+    'Peacock_Head': ('#1565c0', '#0d3c7a', [crest('#1976d2')]),
+    'Gazelle_Head': ('#d08a5c', '#8d5030', [antlers(), ears('long'), muzzle('#f6dcc4')]),
+    'Spider_Head': ('#616161', '#303030', []),
+    'Crow_Head': ('#424242', '#1f1f1f', [beak()]),
+    'Elephant_Head': ('#bdbdbd', '#7a7a7a', [ears('big', '#e0b8b8'), trunk('#bdbdbd')]),
+    'Shrimp_Head': ('#ff7043', '#c63f17', [antennae('#e64a19')]),
+    'Stork_Head': ('#f5f9fc', '#90a4ae', [beak('#ff8a65', long=True)]),
+    'Oryx_Head': ('#eeeeee', '#8a8a8a', [horns('#a1887f', curl=True), muzzle('#9e9e9e')]),
+    'Meetkat_Head': ('#a1785a', '#5d4037', [ears('round', '#6d4c41'), muzzle('#d7b899')]),
+    'Bat_Head': ('#8d6e63', '#4e342e', [ears('pointy', '#e8b4a8')]),
+    'Caterpillar_Head': ('#9ccc3c', '#55802a', [antennae('#33691e')]),
+}
+
+
+def all_heads():
+    out = []
+    for name, (g, (ex, ey, er), (mx, my, ms), patches) in FACE_HEADS.items():
+        if name.startswith('Velka_Head') or name == 'POG1_Velka_Head':
+            eyes = ('Velka_Eye_L', 'Velka_Eye') if name.startswith('POG1') else ('Velka_Eye', 'Velka_Eye')
+        elif 'Tembor' in name:
+            eyes = ('Tembor_Eye_L', 'Tembor_Eye') if name.startswith('POG1') else ('Tembor_Eye', 'Tembor_Eye')
+        elif name == 'Cow_Head2':
+            eyes = ('Cow_Eye_L', 'Grasshopper_Eye')
+        else:
+            eyes = PUPIL_EYES
+        hat = ('TemborCap', 0, -FACE_SIZE * 0.3, 0.92) if name == 'Tembor_Head2' else None
+        s = FACE_SIZE
+        out += head_symbol(name, emoji_face(g, s, patches),
+                           (eyes, (ex * s, ey * s, er * s / 10)), (mx * s, my * s, ms), s, hat)
+    for name, (col, line, features) in CARTOON_HEADS.items():
+        s = CARTOON_SIZE
+        out += head_symbol(name, cartoon_face(col, line, features),
+                           (PUPIL_EYES, (s * 0.19, -s * 0.08, s * 0.13 / 10)),
+                           (0, s * 0.23, 0.85), s)
+    return out
+
+
+def cap_symbol():
+    return symbol('TemborCap', art=[
+        path('M -58 8 Q -58 -44 0 -46 Q 58 -44 58 8 Z', fill='#1e88e5', stroke='#0d47a1', sw=3),
+        rect(-70, 0, 82, 12, fill='#1565c0', stroke='#0d47a1', sw=2.5, radius=6),
+        circle(0, -45, 7, fill='#ffca28', stroke='#0d47a1', sw=2),
+    ])
+
+
+# --- poses and gestures -----------------------------------------------------------------------
+#
+# A pose moves the whole character (dx, dy, rot about the feet, sx, sy), the head on its neck
+# (hx, hy, hr), the arms (aL, aR: degrees raised outwards) and a held tool (tool: degrees).
+
+REST = {}
+POSE_DEFAULT = {'dx': 0, 'dy': 0, 'rot': 0, 'sx': 1, 'sy': 1, 'hx': 0, 'hy': 0, 'hr': 0, 'aL': 0, 'aR': 0, 'tool': 0,
+                'lift': 0}
+
+OQ, IOQ, IC, OC, LIN, SINE, BOUNCE = ('easeOutQuad', 'easeInOutQuart', 'easeInCubic', 'easeOutCubic', 'linear',
+                                      'easeOutSine', 'easeOutBounce')
+
+
+def pose(**kw):
+    p = dict(POSE_DEFAULT)
+    p.update(kw)
+    return p
+
+
+def mirror(p):
+    q = dict(p)
+    for k in ('dx', 'rot', 'hx', 'hr'):
+        q[k] = -p.get(k, 0)
+    q['aL'], q['aR'] = p.get('aR', 0), p.get('aL', 0)
+    return q
+
+
+def mirrored(keys):
+    return [(t, mirror(p), e) for t, p, e in keys]
+
+
+def k(t, ease=None, **kw):
+    return (t, pose(**kw), ease)
+
+
+TILT_LEFT = dict(hr=-22, hx=-5, rot=-3)
+HEADS_UP_RIGHT = dict(hr=16, hy=-10, rot=5, dy=-3)
+HIDDEN = dict(dy=8, sy=0.05, sx=0.5)
+
+
+def g_settle(L):
+    return [k(0, OQ, sy=0.97, dy=1), k(8)]
+
+
+def g_look(L):
+    return [k(0, IOQ), k(10, IOQ, hr=-7), k(24, IOQ, hr=7), k(36)]
+
+
+def g_dip(L):
+    return [k(0, OQ), k(6, OQ, dy=9, sy=0.85, hy=6), k(14)]
+
+
+def g_hop(L):
+    return [k(0, OQ), k(2, OC, sy=0.9), k(6, IC, dy=-46, sy=1.05), k(10, OQ, sy=0.9), k(12)]
+
+
+def g_correct(L):
+    up = dict(aL=150, aR=150)
+    return [k(0, OQ), k(4, OC, sy=0.9, dy=3), k(10, IC, dy=-58, hr=-6, **up), k(16, OQ, sy=0.9, **up),
+            k(22, OQ, **up), k(30)]
+
+
+def g_incorrect(L):
+    slump = dict(hr=-12, hy=8, sy=0.95, aL=-8, aR=-8)
+    return [k(0, OQ), k(5, LIN, rot=-3, **slump), k(8, LIN, dx=-7, **slump), k(11, LIN, dx=7, **slump),
+            k(14, LIN, dx=-6, **slump), k(17, OQ, **slump), k(24)]
+
+
+def g_raise_hands(L):
+    up, up2 = dict(aL=165, aR=165, dy=-6, hy=-4), dict(aL=148, aR=148, dy=-6, hy=-4)
+    return [k(0, OQ), k(8, SINE, **up), k(14, SINE, **up2), k(20, SINE, **up), k(26, SINE, **up2), k(32, OQ, **up),
+            k(42)]
+
+
+def g_lean_left(L):
+    return [k(0, IOQ), k(10, None, rot=-14, hr=-6), k(24, IOQ, rot=-14, hr=-6), k(34)]
+
+
+def g_point_left(L):
+    p = dict(aL=100, rot=-5, hr=-9, hx=-4)
+    return [k(0, OQ), k(7, None, **p), k(28, OQ, **p), k(36)]
+
+
+def g_tilt_left(L):
+    return [k(0, OQ), k(8, None, **TILT_LEFT)]
+
+
+def g_tilt_left_exit(L):
+    return [k(0, OQ, **TILT_LEFT), k(10)]
+
+
+def g_heads_up_right(L):
+    if L == 1:
+        return [k(0, None, **HEADS_UP_RIGHT)]
+    return [k(0, OQ), k(8, None, **HEADS_UP_RIGHT)]
+
+
+def g_heads_up_right_exit(L):
+    return [k(0, OQ, **HEADS_UP_RIGHT), k(10)]
+
+
+def g_shift_left(L):
+    return [k(0, IOQ), k(10, None, dx=-48, rot=-3), k(18, IOQ, dx=-48), k(30)]
+
+
+def g_wave_right(L):
+    keys = [k(0, OQ), k(6, LIN, aR=150, hr=6)]
+    t = 6
+    for i in range(5):
+        t += 4
+        keys.append(k(t, LIN, aR=120 if i % 2 == 0 else 165, hr=6))
+    keys += [k(t + 4, OQ, aR=150, hr=6), k(t + 12)]
+    return keys
+
+
+def g_walk_in(L, start=-900, steps=8, bob=-15, step_len=5):
+    keys = []
+    for i in range(steps + 1):
+        keys.append(k(i * step_len, LIN if i < steps else OQ, dx=start * (1 - i / steps), dy=bob if i % 2 else 0,
+                      rot=3 if i % 2 else -3))
+    keys.append(k(steps * step_len + 6))
+    return keys
+
+
+def g_hop_in(L, start=-900, hops=4, height=-90, each=10):
+    keys = []
+    for i in range(hops):
+        x0 = start * (1 - i / hops)
+        x1 = start * (1 - (i + 0.5) / hops)
+        keys.append(k(i * each, OC, dx=x0, sy=0.9))
+        keys.append(k(i * each + each // 2, IC, dx=x1, dy=height, sy=1.05))
+    keys += [k(hops * each, OQ, sy=0.85), k(hops * each + 6)]
+    return keys
+
+
+def g_fly_in(L):
+    return [k(0, OC, dx=-900, dy=-380, rot=12, aL=120, aR=120), k(10, LIN, dx=-600, dy=-300, aL=60, aR=60),
+            k(20, LIN, dx=-320, dy=-180, aL=120, aR=120), k(30, OQ, dx=-80, dy=-50, aL=60, aR=60),
+            k(38, OQ, dy=0, sy=0.9), k(44)]
+
+
+def g_slither_in(L):
+    keys = []
+    for i in range(9):
+        keys.append(k(i * 5, LIN if i < 8 else OQ, dx=-900 * (1 - i / 8), rot=5 if i % 2 else -5,
+                      sx=1.06 if i % 2 else 0.94))
+    keys.append(k(46))
+    return keys
+
+
+def g_jump_in_side(L, start=600, hops=3):
+    return g_hop_in(L, start=start, hops=hops, height=-100, each=10)
+
+
+def g_fall(L):
+    return [k(0, IC, dy=-820, aL=140, aR=140), k(14, OQ, sy=0.78, aL=60, aR=60), k(19, IC, dy=-24, sy=1.05),
+            k(24, OQ, sy=0.94), k(28)]
+
+
+def g_welcome(L):
+    wide = dict(aL=112, aR=112, hy=4, sy=0.97)
+    return [k(0, OQ), k(10, None, **wide), k(38, OQ, **wide), k(46, OQ, aL=125, aR=125, hr=-6), k(56, OQ, **wide), k(68)]
+
+
+def g_cheer(L):
+    up, top = dict(aL=150, aR=150), dict(aL=172, aR=172)
+    return [k(0, OQ), k(4, OC, sy=0.9, **up), k(10, IC, dy=-72, **top), k(16, OC, sy=0.9, **up),
+            k(22, IC, dy=-72, **top), k(28, OQ, sy=0.9, **up), k(36)]
+
+
+def g_talk_move(L):
+    return [k(0, IOQ), k(10, IOQ, aR=72, rot=3, hr=5), k(25, IOQ, aR=38, aL=30, rot=-3, hr=-5),
+            k(40, IOQ, aR=72, rot=3, hr=4), k(55, IOQ, aL=50, rot=-2), k(70)]
+
+
+def g_jump(L):
+    return [k(0, OQ), k(5, OC, sy=0.84, dy=5, aL=30, aR=30), k(12, IC, dy=-135, sy=1.08, aL=160, aR=160),
+            k(19, OQ, sy=0.84), k(25)]
+
+
+def g_hop_caterpillar(L):
+    return [k(0, OQ), k(4, IC, dx=-24, dy=-36), k(8, OQ, dx=-40, sy=0.9), k(12, IC, dx=-20, dy=-36),
+            k(16, OQ, sy=0.9), k(20)]
+
+
+def g_wiggle(L):
+    keys = [k(0, SINE)]
+    for i in range(1, 7):
+        keys.append(k(i * 3, SINE, rot=9 if i % 2 else -9, hr=-6 if i % 2 else 6))
+    keys.append(k(22))
+    return keys
+
+
+def g_pivot_left(L):
+    return [k(0, IOQ), k(6, IOQ, sx=0.12, rot=-4), k(12, None, sx=-1), k(18, IOQ, sx=-1), k(24, IOQ, sx=0.12),
+            k(30)]
+
+
+def g_pivot_right(L):
+    return [k(0, IOQ), k(6, IOQ, sx=0.12, rot=4), k(12, None, sx=-1, hr=8), k(18, IOQ, sx=-1, hr=8),
+            k(24, IOQ, sx=0.12), k(30)]
+
+
+def g_hide(L):
+    return [k(0, OQ), k(4, IC, dy=-20, sy=1.05), k(12, None, **HIDDEN)]
+
+
+def g_put_on_hat(L):
+    # The head's own hat goes at frame 7 of the stretch and comes back at 62; in between the
+    # body's hat is lifted off and put back on.
+    up = dict(aL=168, aR=168, hy=2)
+    return [k(0, OQ), k(6, None, **up), k(7, SINE, **up), k(20, SINE, aL=178, aR=178, dy=-4, lift=46),
+            k(42, SINE, aL=178, aR=178, dy=-4, lift=46), k(58, OQ, **up), k(62, OQ, **up), k(72)]
+
+
+def g_get_bread(L):
+    reach = dict(rot=11, aR=85, dx=12, hr=8)
+    return [k(0, OQ), k(10, None, **reach), k(22, OQ, **reach), k(34, OQ, aR=40, hr=-4), k(50, OQ, aR=40), k(60)]
+
+
+def g_row(L):
+    keys = [k(0, SINE, aR=30)]
+    t = 0
+    for i in range(8):
+        t += 10
+        keys.append(k(t, SINE, aR=95 if i % 2 == 0 else 30, rot=4 if i % 2 == 0 else -4,
+                      tool=-35 if i % 2 == 0 else 25))
+    keys.append(k(t + 8))
+    return keys
+
+
+def g_cut_hair(L):
+    keys = [k(0, OQ), k(8, LIN, aR=135, hr=-8)]
+    t = 8
+    for i in range(20):
+        t += 4
+        keys.append(k(t, LIN, aR=125 if i % 2 else 145, tool=20 if i % 2 else -10, hr=-8))
+    keys += [k(t + 8, OQ, aR=135, hr=-8), k(t + 18)]
+    return keys
+
+
+def g_idle_loop(L):
+    keys = [k(0, SINE)]
+    t = 0
+    while t + 40 < L - 1:
+        keys += [k(t + 20, SINE, sy=1.035, hy=-2, hr=2), k(t + 40, SINE)]
+        t += 40
+    keys.append(k(L - 1))
+    return keys
+
+
+def g_idle_long(L):
+    keys = [k(0, SINE)]
+    t = 0
+    look = 0
+    while t + 60 < L - 30:
+        look += 1
+        keys += [k(t + 20, SINE, sy=1.03, hr=6 if look % 2 else -6), k(t + 40, SINE, sy=1.0, hr=0), k(t + 60, SINE)]
+        t += 60
+    keys.append(k(min(L - 1, t + 20)))
+    return keys
+
+
+def g_float_loop(L):
+    keys = [k(0, SINE, dy=-120)]
+    t = 0
+    while t + 54 < L - 1:
+        keys += [k(t + 27, SINE, dy=-140, rot=3, aL=40, aR=40), k(t + 54, SINE, dy=-120, rot=-2)]
+        t += 54
+    keys.append(k(L - 1, None, dy=-120))
+    return keys
+
+
+def g_pose(L):
+    return [k(0)]
+
+
+GESTURES = {
+    'settle': g_settle, 'look': g_look, 'pose': g_pose,
+    'dip': g_dip, 'hop': g_hop, 'correct': g_correct, 'incorrect': g_incorrect, 'raiseHands': g_raise_hands,
+    'leanLeft': g_lean_left, 'leanRight': lambda L: mirrored(g_lean_left(L)),
+    'pointLeft': g_point_left, 'pointRight': lambda L: mirrored(g_point_left(L)),
+    'headTiltLeft': g_tilt_left, 'headTiltLeftExit': g_tilt_left_exit,
+    'headTiltRight': lambda L: mirrored(g_tilt_left(L)), 'headTiltRightExit': lambda L: mirrored(g_tilt_left_exit(L)),
+    'headsUpRight': g_heads_up_right, 'headsUpRightExit': g_heads_up_right_exit,
+    'headsUpLeft': lambda L: mirrored(g_heads_up_right(L)), 'headsUpLeftExit': lambda L: mirrored(g_heads_up_right_exit(L)),
+    'shiftLeft': g_shift_left, 'shiftRight': lambda L: mirrored(g_shift_left(L)),
+    'waveRight': g_wave_right, 'waveLeft': lambda L: mirrored(g_wave_right(L)),
+    'walkIn': g_walk_in, 'hopIn': g_hop_in, 'flyIn': g_fly_in, 'slitherIn': g_slither_in,
+    'jumpIntoSceneFromSide': g_jump_in_side,
+    'jumpIntoSceneFromFarSide': lambda L: g_jump_in_side(L, start=1000, hops=4),
+    'fall': g_fall, 'welcome': g_welcome, 'cheer': g_cheer, 'talkMove1': g_talk_move, 'jump': g_jump,
+    'hopForCaterpillar': g_hop_caterpillar, 'wiggle': g_wiggle, 'pivotLeft': g_pivot_left,
+    'pivotRight': g_pivot_right, 'hide': g_hide, 'putOnHat': g_put_on_hat, 'getBread': g_get_bread,
+    'rowWithStick': g_row, 'cutHair': g_cut_hair, 'idleLoop': g_idle_loop, 'idleLong': g_idle_long,
+    'floatingLoop': g_float_loop,
+}
+
+
+def fit(keys, L):
+    """Squeezes a gesture into a stretch of L frames; offsets stay distinct and below L."""
+    last = max(t for t, _, _ in keys)
+    if last <= L - 1:
+        return keys
+    out, prev = [], -1
+    for t, p, e in keys:
+        nt = int(round(t * (L - 1) / last)) if last else 0
+        if nt <= prev:
+            if out:
+                out[-1] = (out[-1][0], p, e)
+            continue
+        out.append((nt, p, e))
+        prev = nt
+    return out
+
+
+# --- rigs -------------------------------------------------------------------------------------
+
+class Part:
+    def __init__(self, name, sym, role, x=0.0, y=0.0, rot=0.0, sx=1.0, sy=1.0, span=None, extra=None):
+        self.name, self.sym, self.role = name, sym, role
+        self.x, self.y, self.rot, self.sx, self.sy = x, y, rot, sx, sy
+        self.span = span
+        self.extra = extra or {}
+
+
+def apply_pose(part, P, rig):
+    sx, sy, rot = P['sx'], P['sy'], P['rot']
+    sign = 1 if sx >= 0 else -1
+
+    def whole(px, py):
+        x, y = rotate(px * sx, py * sy, rot)
+        return x + P['dx'], y + P['dy']
+
+    role = part.role
+    if role == 'shadow':
+        lift = max(0.0, -P['dy'])
+        k_ = max(0.35, 1 - lift / 350) * max(0.25, min(1.0, abs(sx) + 0.3)) * max(0.2, min(1.0, sy + 0.3))
+        return {'x': P['dx'], 'y': 0, 'scaleX': part.sx * k_, 'scaleY': part.sy * k_}
+    if role == 'head':
+        x, y = whole(part.x + P['hx'], part.y + P['hy'])
+        hs = 1 - (1 - sy) * 0.3 if sy > 0.3 else sy
+        return {'x': x, 'y': y, 'rotation': rot + sign * P['hr'], 'scaleX': sx * part.sx, 'scaleY': hs * part.sy}
+    if role in ('armL', 'armR'):
+        a = part.rot + P['aL'] if role == 'armL' else -(part.rot + P['aR'])
+        x, y = whole(part.x, part.y)
+        return {'x': x, 'y': y, 'rotation': rot + sign * a, 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
+    if role == 'bodyHat':
+        x, y = whole(part.x + P['hx'], part.y + P['hy'] - P['lift'])
+        return {'x': x, 'y': y, 'rotation': rot + sign * P['hr'], 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
+    if role == 'hand':
+        arm = rig['armR']
+        a = -(arm.rot + P['aR'])
+        hx, hy = rotate(0, rig['armLength'], a)
+        x, y = whole(arm.x + hx, arm.y + hy)
+        return {'x': x, 'y': y, 'rotation': rot + sign * (a + 90 + P['tool'] + part.rot),
+                'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
+    x, y = whole(part.x, part.y)
+    return {'x': x, 'y': y, 'rotation': rot + sign * part.rot, 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
+
+
+def build_timeline(rig, stretches, total, loops):
+    """stretches: (first, last, gesture); loops: {jump frame: loop start frame} so the pose at the
+    jump frame repeats the loop's first pose. Returns the per-part key lists."""
+    frames_poses = []  # (frame, pose, ease)
+    for first, last, gesture in stretches:
+        L = last - first + 1
+        keys = fit(GESTURES[gesture](L), L)
+        for t, p, e in keys:
+            frames_poses.append((first + t, p, e if first + t < last else None))
+        if keys[-1][0] + first < last:
+            frames_poses.append((last, keys[-1][1], None))
+    per_part = {}
+    for part in rig['parts']:
+        if part.span:
+            lo, hi = part.span
+            sel = [(f, p, e) for f, p, e in frames_poses if lo <= f <= hi]
+            if not sel or sel[0][0] != lo:
+                before = [x for x in frames_poses if x[0] <= lo]
+                base = before[-1][1] if before else pose()
+                sel.insert(0, (lo, base, None))
+            if sel[-1][0] == hi:
+                sel[-1] = (sel[-1][0], sel[-1][1], None)
+        else:
+            sel = frames_poses
+        per_part[part.name] = [(f, apply_pose(part, p, rig), e) for f, p, e in sel]
+    return per_part
+
+
+def body_parts(rig):
+    children = []
+    for part in rig['parts']:
+        keys = rig['keys'][part.name]
+        if part.role == 'static':
+            children.append(placement(part.sym, part.name, span=part.span, x=part.x, y=part.y))
+            continue
+        if part.role == 'shadow':
+            # The shadow's look is the scenes' (they may hide it): only its geometry is keyed.
+            keys = [(f, {kk: v for kk, v in p.items() if kk in ('x', 'y', 'scaleX', 'scaleY')}, e) for f, p, e in keys]
+        children.append(placement(part.sym, part.name or None, span=part.span, keys=keys))
+    return children
+
+
+# --- the characters ---------------------------------------------------------------------------
+
+HEAD_Y = -185
+ARM_LENGTH_FACE = 54
+ARM_LENGTH_FULL = 34
+
+TEMPLATE_LABELS = ['dip', 'correct', 'incorrect', 'raiseHands', 'leanLeft', 'leanRight', 'pointLeft', 'hop',
+                   'headTiltLeft', 'headTiltLeftExit', 'headTiltRight', 'headsUpRight', 'headsUpLeft',
+                   'headsUpLeftExit', 'shiftLeft', 'shiftRight', 'headsUpRightExit']
+
+LAYOUTS = {
+    'lion': [22, 45, 66, 112, 147, 164, 202, 214, 229, 241, 256, 257, 283, 310, 347, 408, 469],
+    'dragon': [22, 45, 66, 112, 147, 164, 202, 214, 229, 241, 256, 257, 284, 311, 348, 409, 470],
+    'bat': [22, 45, 66, 112, 148, 164, 201, 213, 228, 240, 255, 256, 282, 309, 346, 407, 467],
+    'crow': [22, 45, 66, 112, 148, 165, 203, 215, 230, 242, 257, 258, 284, 311, 348, 409, 469],
+    'frog': [22, 45, 66, 112, 147, 172, 210, 222, 237, 249, 264, 265, 292, 319, 356, 417, 478],
+    'peacock': [22, 45, 66, 113, 148, 173, 211, 223, 238, 250, 265, 266, 292, 319, 356, 417, 478],
+    'giraffe': [22, 45, 66, 112, 147, 164, 207, 219, 234, 246, 261, 262, 288, 315, 352, 413, 474],
+}
+
+HTRE = 'headTiltRightExit'
+
+
+def ent(style):
+    return ('enterScene', style)
+
+
+# class: (letter id, layout, stretches after the template: (first, last, label, gesture))
+ANIMALS = {
+    'LionActor': ('lion', 'lion', [(470, 470, None, 'pose'), (471, 496, HTRE, HTRE), (497, 523, 'waveRight', 'waveRight'),
+                                   (524, 567, None, 'look'), (568, 966, 'idleLoop', 'idleLong'),
+                                   (967, 1184, 'floatingLoop', 'floatingLoop')]),
+    'CowActor': ('cow', 'lion', [(470, 506, 'waveRight', 'waveRight'),
+                                 (507, 552, 'jumpIntoSceneFromSide', 'jumpIntoSceneFromSide'),
+                                 (553, 602, 'jumpIntoSceneFromFarSide', 'jumpIntoSceneFromFarSide'),
+                                 (603, 661, 'idleLoop', 'idleLoop'), (662, 1264, HTRE, HTRE)]),
+    'DragonActor': ('dragon', 'dragon', [(471, 558, 'enterScene', 'walkIn'), (559, 619, 'waveLeft', 'waveLeft'),
+                                         (620, 701, 'getBread', 'getBread'), (702, 751, HTRE, HTRE),
+                                         (752, 1251, 'idleLoop', 'idleLoop')]),
+    'SnakeActor': ('snake', 'dragon', [(471, 547, 'enterScene', 'slitherIn'), (548, 608, HTRE, HTRE),
+                                       (609, 1099, 'idleLoop', 'idleLoop')]),
+    'GrashopperActor': ('grasshopper', 'lion', [(470, 470, None, 'pose'), (471, 496, HTRE, HTRE), (497, 523, None, 'look'),
+                                                (524, 561, None, 'look'), (562, 648, 'enterScene', 'hopInBoing'),
+                                                (649, 705, None, 'look')]),
+    'PigeonActor': ('pigeon', 'dragon', [(471, 574, 'enterScene', 'flyIn'), (575, 641, HTRE, HTRE)]),
+    'GoatActor': ('goat', 'dragon', [(471, 543, 'enterScene', 'hopIn'), (544, 602, HTRE, HTRE)]),
+    'BearActor': ('bear', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
+    'WolfActor': ('wolf', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
+    'RacoonActor': ('raccoon', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
+    'GiraffeActor': ('giraffe', 'giraffe', [(475, 519, 'enterScene', 'walkIn'), (520, 580, HTRE, HTRE)]),
+    'TurtleActor': ('turtle', 'dragon', [(471, 543, 'enterScene', 'walkIn'), (544, 604, HTRE, HTRE)]),
+    'FalconActor': ('falcon', 'dragon', [(471, 574, 'enterScene', 'flyIn'), (575, 636, HTRE, HTRE)]),
+    'ChickActor': ('chick', 'dragon', [(471, 543, 'enterScene', 'walkIn'), (544, 618, HTRE, HTRE)]),
+    'FrogActor': ('frog', 'frog', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
+    'PeacockActor': ('peacock', 'peacock', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
+    'GazelleActor': ('gazelle', 'peacock', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
+    'SpiderActor': ('spider', 'peacock', [(479, 545, 'enterScene', 'walkIn'), (546, 617, HTRE, HTRE)]),
+    'CrowActor': ('crow', 'crow', [(470, 573, HTRE, HTRE), (574, 630, None, 'look')]),
+    'ElephantActor': ('elephant', 'crow', [(470, 561, 'enterScene', 'walkIn'), (562, 618, HTRE, HTRE)]),
+    'ShrimpActor': ('shrimp', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
+    'DogActor': ('dog', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
+    'StorkActor': ('stork', 'bat', [(468, 531, 'enterScene', 'flyIn'), (532, 616, HTRE, HTRE)]),
+    'OryxActor': ('oryx', 'crow', [(470, 561, 'enterScene', 'walkIn'), (562, 618, HTRE, HTRE)]),
+    'MeetkatActor': ('meerkat', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
+    'CatActor': ('cat', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE),
+                                (617, 805, 'cutHair', 'cutHair')]),
+    'BatActor': ('bat', 'bat', [(468, 538, 'enterScene', 'flyIn'), (539, 616, HTRE, HTRE)]),
+    'CaterpillarActor': ('caterpillar', 'bat', [(468, 531, None, 'look'), (532, 616, HTRE, HTRE),
+                                                (617, 712, 'rowWithStick', 'rowWithStick')]),
+}
+
+GESTURES['hopInBoing'] = lambda L: g_hop_in(L, hops=4, each=20, height=-110)
+
+VELKA_ENDS = [21, 87, 175, 261, 348, 437, 502, 584, 627, 652, 674, 692, 717, 739, 768, 807, 835, 847, 862, 874, 889,
+              916, 943, 970, 998, 1062, 1134, 1206, 1804, 1848, 2061, 2082, 2110, 2112]
+VELKA_LABELS = [None, 'fall', 'welcome', 'talkMove1', 'correct', 'raiseHands', 'jump', 'leanLeft', 'headsUpRight',
+                'headsUpRightExit', 'leanRight', 'pointLeft', 'pointRight', 'dip', 'shiftLeft', 'headTiltLeft',
+                'headTiltLeftExit', 'hop', 'headTiltRight', 'headTiltRightExit', 'hopForCaterpillar', 'wiggle',
+                'pivotLeft', 'pivotRight', 'hide', None, 'cheer', None, 'idleLoop', None, None, None, None, None]
+TEMBOR_ENDS = [21, 87, 175, 261, 363, 444, 509, 581, 638, 683, 708, 740, 765, 816, 834, 862, 874, 889, 901, 916, 943,
+               970, 1517, 1575, 1675, 1738, 1759, 1825]
+TEMBOR_LABELS = [None, 'fall', 'correct', 'waveRight', 'raiseHands', 'jump', 'leanLeft', 'leanRight', 'headsUpRight',
+                 'headsUpRightExit', 'shiftRight', 'headTiltLeft', 'headTiltLeftExit', 'headTiltRight',
+                 'headTiltRightExit', 'wiggle', 'hop', 'hopForCaterpillar', 'pivotLeft', 'pivotRight', 'hide', None,
+                 'idleLoop', None, 'putOnHat', None, None, None]
+
+
+def protagonist_stretches(ends, labels):
+    out, first = [], 1
+    for end, label in zip(ends, labels):
+        gesture = label or ('settle' if first == 1 else ('pose' if end - first < 2 else 'look'))
+        out.append((first, end, label, gesture))
+        first = end + 1
+    return out
+
+
+def animal_stretches(layout, extras):
+    out, first = [], 1
+    for end, label in zip(LAYOUTS[layout], TEMPLATE_LABELS):
+        out.append((first, end, label, label))
+        first = end + 1
+    return out + list(extras)
+
+
+# Face characters: head symbol, head instance, body colours (body, belly, line, limbs, feet), tail
+FACE_CHARS = {
+    'VelkaActor': ('Velka_Head2', 'velkaActorHead', 'girl', None),
+    'TemborActor': ('Tembor_Head2', 'temborActorHead', 'boy', None),
+    'LionActor': ('Lion_Head2', 'lionActorHead', ('#f6b936', '#ffe0a0', '#b07a10'), 'lionTail'),
+    'CowActor': ('Cow_Head2', 'cowActorHead', ('#fafafa', '#ffd1c1', '#6d6d6d'), 'cowTailMC'),
+    'DragonActor': ('Dragon_Head2', 'dragonActorHead', ('#43a047', '#c5e1a5', '#1b5e20'), 'dragonTailMC'),
+    'BearActor': ('BearHead', 'bearActorHead', ('#8d5a3b', '#c98a52', '#4e2c17'), None),
+    'WolfActor': ('Wolf_Head', 'wolfActorHead', ('#9e9e9e', '#e0e0e0', '#5f5f5f'), None),
+    'RacoonActor': ('Raccoon_Head', 'raccoonActorHead', ('#8d8d8d', '#e6e6e6', '#555555'), 'raccoonTail'),
+    'FrogActor': ('Frog_Head', 'frogActorHead', ('#9ccc3c', '#e6f2c0', '#55802a'), None),
+    'DogActor': ('Dog_Head', 'dogActorHead', ('#f1dcb4', '#fff6e3', '#a0815a'), None),
+    'CatActor': ('Cat_Head', 'catActorHead', ('#ffb74d', '#ffe0b2', '#c77c02'), None),
+}
+
+# Full characters: emoji, its size, its bottom below its centre (fraction), where its head is
+# (fraction from its centre), head symbol, head instance, tail
+FULL_CHARS = {
+    'SnakeActor': ('🐍', 200, 0.45, (-0.2, -0.4), 'Snake_Head', 'snakeActorHead', None),
+    'GrashopperActor': ('🦗', 210, 0.38, (-0.3, -0.1), 'GrasshopperHead', 'grasshopperActorHead', None),
+    'PigeonActor': ('🕊️', 200, 0.44, (-0.3, -0.06), 'PigeonHead', 'pigeonActorHead', 'pigeonActorTail'),
+    'GoatActor': ('🐐', 200, 0.45, (-0.28, -0.24), 'Goat_Head', 'goatActorHead', None),
+    'GiraffeActor': ('🦒', 230, 0.47, (-0.2, -0.42), 'Giraffe_Head', 'giraffeActorHead', None),
+    'TurtleActor': ('🐢', 200, 0.42, (-0.34, -0.05), 'Turtle_Head', 'turtleActorHead', None),
+    'FalconActor': ('🦅', 200, 0.46, (-0.17, -0.1), 'Falcon_Head', 'falconActorHead', None),
+    'ChickActor': ('🐤', 190, 0.46, (-0.18, -0.22), 'Chick_Head', 'chickActorHead', None),
+    'PeacockActor': ('🦚', 210, 0.45, (0.03, -0.16), 'Peacock_Head', 'peacockActorHead', None),
+    'GazelleActor': ('🦌', 210, 0.47, (-0.22, -0.33), 'Gazelle_Head', 'gazelleActorHead', None),
+    'SpiderActor': ('🕷️', 190, 0.45, (0.0, 0.02), 'Spider_Head', 'spiderActorHead', None),
+    'CrowActor': ('🐦\u200d⬛', 190, 0.42, (-0.24, -0.22), 'Crow_Head', 'crowActorHead', None),
+    'ElephantActor': ('🐘', 220, 0.45, (-0.2, -0.24), 'Elephant_Head', 'elephantActorHead', None),
+    'ShrimpActor': ('🦐', 200, 0.38, (-0.22, -0.18), 'Shrimp_Head', 'shrimpActorHead', None),
+    'StorkActor': ('🦢', 210, 0.33, (-0.3, -0.36), 'Stork_Head', 'storkActorHead', None),
+    'OryxActor': ('🐏', 200, 0.45, (-0.28, -0.08), 'Oryx_Head', 'oryxActorHead', None),
+    'MeetkatActor': ('🐿️', 200, 0.46, (-0.06, -0.26), 'Meetkat_Head', 'meetkatActorHead', None),
+    'BatActor': ('🦇', 210, 0.3, (0.0, -0.2), 'Bat_Head', 'batActorHead', None),
+    'CaterpillarActor': ('🐛', 200, 0.45, (-0.16, -0.34), 'Caterpillar_Head', 'caterpillarActorHead', None),
+}
+
+
+def face_body_art(style):
+    if style == 'girl':
+        skin, line = '#f8c68f', '#b9773a'
+        return [
+            rect(-22, -50, 14, 48, fill=skin, stroke=line, sw=1.5, radius=7),
+            rect(8, -50, 14, 48, fill=skin, stroke=line, sw=1.5, radius=7),
+            ellipse(-16, -4, 13, 6, fill='#d81b60'), ellipse(16, -4, 13, 6, fill='#d81b60'),
+            polygon([-26, -142, 26, -142, 54, -44, -54, -44], fill='#ec407a', stroke='#ad1457', sw=2.5),
+            rect(-54, -56, 108, 10, fill='#f8bbd0', radius=5),
+            path('M -16 -142 Q 0 -124 16 -142', fill='#ffffff', stroke='#ad1457', sw=2),
+            circle(-14, -96, 5, fill='#fce4ec'), circle(12, -84, 5, fill='#fce4ec'), circle(-4, -70, 5, fill='#fce4ec'),
+        ]
+    if style == 'boy':
+        skin, line = '#f8c68f', '#b9773a'
+        return [
+            rect(-22, -50, 14, 48, fill=skin, stroke=line, sw=1.5, radius=7),
+            rect(8, -50, 14, 48, fill=skin, stroke=line, sw=1.5, radius=7),
+            ellipse(-16, -4, 14, 6, fill='#5d4037'), ellipse(16, -4, 14, 6, fill='#5d4037'),
+            rect(-32, -76, 64, 34, fill='#1e3a8a', stroke='#0d1b4a', sw=2, radius=6),
+            rect(-38, -144, 76, 78, fill='#43a047', stroke='#2e7d32', sw=2.5, radius=20),
+            rect(-38, -112, 76, 12, fill='#fdd835'),
+            path('M -14 -144 L 0 -128 L 14 -144', stroke='#2e7d32', sw=2.5),
+        ]
+    body, belly, line = style
+    art = [
+        rect(-26, -52, 18, 50, fill=body, stroke=line, sw=2, radius=9),
+        rect(8, -52, 18, 50, fill=body, stroke=line, sw=2, radius=9),
+        ellipse(-17, -4, 13, 7, fill=belly, stroke=line, sw=1.5), ellipse(17, -4, 13, 7, fill=belly, stroke=line, sw=1.5),
+        ellipse(0, -90, 44, 54, fill=body, stroke=line, sw=2.5),
+        ellipse(0, -80, 27, 34, fill=belly),
+    ]
+    if body == '#fafafa':  # the cow's spots
+        art += [ellipse(-24, -108, 12, 9, fill='#8d5a3b'), ellipse(28, -74, 10, 13, fill='#8d5a3b')]
+    return art
+
+
+def arm_symbol(name, limb, hand, line, length, width):
+    return symbol(name, art=[rect(-width / 2, -4, width, length + 4, fill=limb, stroke=line, sw=1.5, radius=width / 2),
+                             circle(0, length, width * 0.66, fill=hand, stroke=line, sw=1.5)])
+
+
+def tail_symbols(cls, inst, col, line):
+    art_name, sym = cls + '_TailArt', cls + '_Tail'
+    if inst == 'lionTail':
+        art = [path('M 0 0 Q 40 10 50 -40', stroke=line, sw=9), path('M 0 0 Q 40 10 50 -40', stroke=col, sw=6),
+               circle(50, -44, 11, fill='#8d5a3b')]
+    elif inst == 'cowTailMC':
+        art = [path('M 0 0 Q 34 16 42 -32', stroke='#6d6d6d', sw=5), ellipse(42, -38, 6, 10, fill='#5d4037')]
+    elif inst == 'dragonTailMC':
+        art = [path('M 0 -8 Q 40 0 62 -36 L 70 -28 Q 44 16 0 10 Z', fill=col, stroke=line, sw=2),
+               polygon([20, -6, 28, -20, 34, -4], fill='#fdd835'), polygon([40, -12, 50, -28, 52, -10], fill='#fdd835')]
+    elif inst == 'raccoonTail':
+        art = [ellipse(26, -18, 30, 13, fill='#8d8d8d', stroke='#444444', sw=2),
+               ellipse(18, -16, 5, 12, fill='#444444'), ellipse(34, -20, 5, 12, fill='#444444'), ellipse(50, -24, 4, 8, fill='#444444')]
+    else:  # the pigeon's fan
+        art = [polygon([0, 0, 46, -24, 52, -6], fill='#e0e0e0', stroke='#9e9e9e', sw=2),
+               polygon([0, 0, 50, 6, 44, 22], fill='#eeeeee', stroke='#9e9e9e', sw=2)]
+    wag = [(2, {'rotation': 0}, SINE), (4, {'rotation': 24}, SINE), (7, {'rotation': -22}, SINE),
+           (10, {'rotation': 24}, SINE), (13, {'rotation': -18}, SINE), (16, {'rotation': 0}, None)]
+    return [symbol(sym, frames=16, cls='CharacterPartMC', labels=[('wag', 2)],
+                   children=[placement(art_name, 'tailArt', keys=wag)]),
+            symbol(art_name, art=art)]
+
+
+def extra_symbols():
+    flame = [polygon([-14, 0, 0, 46, 14, 0], fill='#ff9800'), polygon([-7, 0, 0, 28, 7, 0], fill='#ffeb3b')]
+    return [
+        symbol('ActorShadow', art=[ellipse(0, 0, 56, 11, fill='#00000030')]),
+        # The lion's jet wings: folded until "fireOn", then their jets burn.
+        symbol('LionWings', frames=2, cls='CharacterPartMC', labels=[('fireOn', 2)],
+               art=[ellipse(-58, -10, 46, 22, fill='#eceff1', stroke='#90a4ae', sw=2.5),
+                    ellipse(58, -10, 46, 22, fill='#eceff1', stroke='#90a4ae', sw=2.5),
+                    rect(-70, 8, 20, 16, fill='#90a4ae', radius=4), rect(50, 8, 20, 16, fill='#90a4ae', radius=4)],
+               children=[placement('LionJetFlame', 'jetLeft', span=(2, 2), x=-60, y=24),
+                         placement('LionJetFlame', 'jetRight', span=(2, 2), x=60, y=24)]),
+        symbol('LionJetFlame', frames=4, art=[
+            *[dict(a, frames=[1, 2]) for a in flame],
+            *[dict(a, frames=[3, 4]) for a in
+              [polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')]]]),
+        symbol('PeacockFeather', frames=2, cls='CharacterPartMC', labels=[('full', 1), ('half', 2)], art=[
+            ellipse(0, -70, 26, 72, fill='#2e7d32', stroke='#1b5e20', sw=2, frames=(1, 1)),
+            circle(0, -118, 11, fill='#1565c0', stroke='#fdd835', sw=3, frames=(1, 1)),
+            circle(0, -78, 8, fill='#1565c0', stroke='#fdd835', sw=2.5, frames=(1, 1)),
+            ellipse(0, -38, 16, 40, fill='#2e7d32', stroke='#1b5e20', sw=2, frames=(2, 2)),
+            circle(0, -62, 8, fill='#1565c0', stroke='#fdd835', sw=2.5, frames=(2, 2))]),
+        symbol('CaterpillarTool', frames=2, cls='CharacterPartMC', labels=[('none', 1), ('paddle', 2)], art=[
+            rect(-4, -70, 8, 120, fill='#8d6e63', stroke='#4e342e', sw=1.5, radius=3, frames=(2, 2)),
+            ellipse(0, 58, 14, 26, fill='#a1887f', stroke='#4e342e', sw=2, frames=(2, 2))]),
+        symbol('DragonBread', art=[glyph('🍞', 0, 0, 44)]),
+        symbol('CatScissors', art=[glyph('✂️', 0, 0, 40)]),
+    ]
+
+
+def face_rig(cls):
+    head_sym, head_name, style, tail = FACE_CHARS[cls]
+    if style in ('girl', 'boy'):
+        limb, hand, line = ('#ec407a' if style == 'girl' else '#43a047'), '#f8c68f', '#7a4a20'
+    else:
+        limb, hand, line = style[0], style[1], style[2]
+    parts = [Part('shadowMC', 'ActorShadow', 'shadow')]
+    if tail:
+        parts.append(Part(tail, cls + '_Tail', 'body', x=30, y=-62))
+    parts += [
+        Part('armL', cls + '_Arm', 'armL', x=-33, y=-124, rot=14),
+        Part('armR', cls + '_Arm', 'armR', x=33, y=-124, rot=14),
+        Part('body', cls + '_Body', 'body'),
+        Part(head_name, head_sym, 'head', y=HEAD_Y),
+    ]
+    symbols = [symbol(cls + '_Body', art=face_body_art(style)),
+               arm_symbol(cls + '_Arm', limb, hand, line, ARM_LENGTH_FACE, 15)]
+    if tail:
+        symbols += tail_symbols(cls, tail, style[0], style[2])
+    return {'parts': parts, 'armR': parts[-3], 'armLength': ARM_LENGTH_FACE, 'headY': HEAD_Y}, symbols
+
+
+def full_rig(cls):
+    g, size, base, (fx, fy), head_sym, head_name, tail = FULL_CHARS[cls]
+    col, line, _ = CARTOON_HEADS[head_sym]
+    cy = -base * size
+    hx, hy = fx * size, cy + fy * size
+    parts = [Part('shadowMC', 'ActorShadow', 'shadow', sx=size / 190, sy=size / 190)]
+    if tail:
+        parts.append(Part(tail, cls + '_Tail', 'body', x=0.28 * size, y=cy + 0.08 * size))
+    parts += [
+        # The paws hang behind the picture, out of sight until a gesture raises them.
+        Part('armL', cls + '_Arm', 'armL', x=hx * 0.5 - 14, y=cy + 0.05 * size, rot=0),
+        Part('armR', cls + '_Arm', 'armR', x=hx * 0.5 + 14, y=cy + 0.05 * size, rot=0),
+        Part('body', cls + '_Body', 'body'),
+        Part(head_name, head_sym, 'head', x=hx, y=hy),
+    ]
+    symbols = [symbol(cls + '_Body', art=[glyph(g, 0, cy, size)]),
+               arm_symbol(cls + '_Arm', col, col, line, ARM_LENGTH_FULL, 12)]
+    if tail:
+        symbols += tail_symbols(cls, tail, col, line)
+    return {'parts': parts, 'armR': parts[-3], 'armLength': ARM_LENGTH_FULL, 'headY': hy, 'headX': hx,
+            'size': size, 'cy': cy}, symbols
+
+
+def add_extras(cls, rig):
+    parts = rig['parts']
+    body_index = next(i for i, p in enumerate(parts) if p.name == 'body')
+    behind = []
+    front = []
+    if cls == 'LionActor':
+        behind.append(Part('floatingWingsMC', 'LionWings', 'body', y=-118, span=(967, 1184)))
+    if cls == 'PeacockActor':
+        cy = rig['cy']
+        for i, angle in enumerate((-38, 0, 38), start=1):
+            behind.append(Part('peacockFeather%d' % i, 'PeacockFeather', 'body', x=0.02 * rig['size'], y=cy + 10,
+                               rot=angle))
+    if cls == 'CaterpillarActor':
+        front.append(Part('toolMC', 'CaterpillarTool', 'hand'))
+    if cls == 'DragonActor':
+        front.append(Part('bread', 'DragonBread', 'hand', span=(630, 701), rot=-90))
+    if cls == 'CatActor':
+        front.append(Part('scissors', 'CatScissors', 'hand', span=(625, 790), rot=-90))
+    if cls == 'TemborActor':
+        # The hat the boy holds while the one on his head is hidden (frames 1583 to 1637).
+        front.append(Part('hatMC', 'TemborCap', 'bodyHat', y=HEAD_Y - FACE_SIZE * 0.3, sx=0.92, sy=0.92,
+                          span=(1583, 1637)))
+    if cls == 'ChickActor':
+        for i, (x, y) in enumerate([(-62, -60), (-34, -110), (-12, -40), (16, -120), (40, -70), (66, -100)], start=1):
+            front.append(Part('enterSparkle%d' % i, 'ChickActor_EnterSparkle', 'static', x=x, y=y, span=(471, 543)))
+    parts[body_index:body_index] = behind
+    parts.extend(front)
+
+
+def actor_symbols(cls):
+    if cls in FACE_CHARS:
+        rig, symbols = face_rig(cls)
+    else:
+        rig, symbols = full_rig(cls)
+    add_extras(cls, rig)
+    if cls == 'VelkaActor':
+        stretches = protagonist_stretches(VELKA_ENDS, VELKA_LABELS)
+    elif cls == 'TemborActor':
+        stretches = protagonist_stretches(TEMBOR_ENDS, TEMBOR_LABELS)
+    else:
+        _, layout, extras = ANIMALS[cls]
+        stretches = animal_stretches(layout, extras)
+    total = stretches[-1][1]
+    labels = [(label, first) for first, _, label, _ in stretches if label]
+    rig['keys'] = build_timeline(rig, [(a, b, g) for a, b, _, g in stretches], total, None)
+    actor = symbol(cls, frames=total, labels=labels, children=body_parts(rig))
+    return [actor] + symbols
+
+
+# --- ribbon jumps -----------------------------------------------------------------------------
+
+RIBBON_FRAMES = 40
+
+
+def ribbon_symbols(who):
+    cls = 'RibbonJump3_' + who
+    face = 'Velka_Head2' if who == 'Velka' else 'Tembor_Head2'
+    head = 'velkaRibbonHead' if who == 'Velka' else 'temborRibbonHead'
+    style = 'girl' if who == 'Velka' else 'boy'
+    body_sym = cls + '_Body'
+    arm_sym = cls + '_Arm'
+    limb = '#ec407a' if who == 'Velka' else '#43a047'
+    rig = {'parts': [Part('shadow', 'ActorShadow', 'shadow'),
+                     Part('armL', arm_sym, 'armL', x=-33, y=-124, rot=14),
+                     Part('armR', arm_sym, 'armR', x=33, y=-124, rot=14),
+                     Part('body', body_sym, 'body'),
+                     Part(head, face, 'head', y=HEAD_Y)],
+           'armLength': ARM_LENGTH_FACE}
+    rig['armR'] = rig['parts'][2]
+    swing = dict(aL=60, aR=60)
+    keys = [k(0, OQ, **swing), k(8, OC, sy=0.9, **swing), k(16, IC, dy=-70, aL=75, aR=75), k(24, OQ, sy=0.9, **swing),
+            k(30, SINE, **swing), k(39, None, **swing)]
+    per = {}
+    for part in rig['parts']:
+        per[part.name] = [(1 + t, apply_pose(part, p, rig), e) for t, p, e in keys]
+    rig['keys'] = per
+    children = body_parts(rig)
+    # The rope swings round under the feet and over the head.
+    rope_keys = []
+    for i in range(0, RIBBON_FRAMES, 4):
+        a = 2 * math.pi * i / RIBBON_FRAMES
+        rope_keys.append((i + 1, {'scaleY': math.cos(a) * 1.0 + 0.0001, 'y': -120}, LIN))
+    rope_keys.append((RIBBON_FRAMES, {'scaleY': 1, 'y': -120}, None))
+    children.insert(1, placement('RibbonRope', 'rope', keys=rope_keys))
+    return [symbol(cls, frames=RIBBON_FRAMES, children=children),
+            symbol(body_sym, art=face_body_art(style)),
+            arm_symbol(arm_sym, limb, '#f8c68f', '#7a4a20', ARM_LENGTH_FACE, 15)]
+
+
+def rope_symbol():
+    return symbol('RibbonRope', art=[path('M -70 0 Q -70 130 0 130 Q 70 130 70 0', stroke='#e53935', sw=5),
+                                     circle(-70, 0, 6, fill='#8d6e63'), circle(70, 0, 6, fill='#8d6e63')])
+
+
+# --- the showcase -----------------------------------------------------------------------------
+
+ORDER = ['VelkaActor', 'TemborActor', 'LionActor', 'CowActor', 'DragonActor', 'SnakeActor', 'GrashopperActor',
+         'PigeonActor', 'GoatActor', 'BearActor', 'WolfActor', 'RacoonActor', 'GiraffeActor', 'TurtleActor',
+         'FalconActor', 'ChickActor', 'FrogActor', 'PeacockActor', 'GazelleActor', 'SpiderActor', 'CrowActor',
+         'ElephantActor', 'ShrimpActor', 'DogActor', 'StorkActor', 'OryxActor', 'MeetkatActor', 'CatActor',
+         'BatActor', 'CaterpillarActor']
+IDS = ['velka', 'tembor', 'lion', 'cow', 'dragon', 'snake', 'grasshopper', 'pigeon', 'goat', 'bear', 'wolf', 'raccoon',
+       'giraffe', 'turtle', 'falcon', 'chick', 'frog', 'peacock', 'gazelle', 'spider', 'crow', 'elephant', 'shrimp',
+       'dog', 'stork', 'oryx', 'meerkat', 'cat', 'bat', 'caterpillar']
+
+
+def showcase_symbol():
+    children, art = [], [rect(0, 0, 1024, 768, fill='#dff3ff')]
+    for i, (cls, cid) in enumerate(zip(ORDER, IDS)):
+        col, row = i % 6, i // 6
+        x, y = 85 + col * 171, 140 + row * 150
+        art.append(ellipse(x, y, 64, 12, fill='#b7e4a5'))
+        name = 'showcase' + cid[0].upper() + cid[1:]
+        children.append(placement(cls, name, x=x, y=y, scaleX=0.5, scaleY=0.5))
+        label = cid if i < 2 else '%d %s' % (i - 1, cid)
+        art.append(shape('text', text=label, font='Comic Neue', size=14, color='#1d3557', x=x - 80, y=y + 2, width=160,
+                         height=18))
+    return symbol('ActorShowcase', children=children, art=art)
+
+
+def main():
+    write('Eyes.json', eye_parts() + [eye_symbol(n) for n in EYE_CLASSES])
+    write('Mouth.json', mouth_symbols())
+    write('Heads.json', all_heads() + [cap_symbol()])
+    write('Parts.json', extra_symbols() + [rope_symbol()])
+    for cls in ORDER:
+        write('characters/%s.json' % cls, actor_symbols(cls))
+    write('Ribbons.json', ribbon_symbols('Velka') + ribbon_symbols('Tembor'))
+    write('ActorShowcase.json', [showcase_symbol()])
+
+
+if __name__ == '__main__':
+    main()
