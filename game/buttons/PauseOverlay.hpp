@@ -11,10 +11,9 @@ class PauseOverlay : public rt::Clip {
 public:
     explicit PauseOverlay(const rt::ClipInit& init);
 
+private:
     /// Writes "Hit resume button" and calls MainMC::resumeGame once per press.
     void onResumePressed(rt::PointerEvent& event);
-
-private:
     void onBackgroundPressed(rt::PointerEvent& event);
 };
 
