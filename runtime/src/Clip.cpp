@@ -484,8 +484,9 @@ void Clip::updateChildren(int frame, std::vector<Weak<Clip>>& built, std::uint64
         (void)registry;
         if (!child) continue;
         child->m_name = p.name;
-        child->m_pointerEnabled = p.pointerEnabled;
-        child->m_childPointerEnabled = p.childPointerEnabled;
+        // The content can turn input off; what the class's constructor chose stays otherwise.
+        if (!p.pointerEnabled) child->m_pointerEnabled = false;
+        if (!p.childPointerEnabled) child->m_childPointerEnabled = false;
         child->applyPlaced(p.propsAt(frame));
         child->m_parent = this;
         Clip* raw = child.get();

@@ -101,3 +101,26 @@ TEST_F(PointerTest, DraggingFollowsThePointerKeepingItsOffsetAndBoundsOverlap) {
 }
 
 } // namespace
+
+namespace {
+
+// A button class that makes itself one hit target, as touch buttons do.
+class WholeButton : public rt::Clip {
+public:
+    explicit WholeButton(const rt::ClipInit& init) : Clip(init) { setChildPointerEnabled(false); }
+};
+
+TEST_F(PointerTest, PlacedClipKeepsThePointerChoiceOfItsConstructor) {
+    auto& art = symbol("Art", 1);
+    art.addArt({rt::RectArt{0, 0, 50, 50, 0, {rt::Color{0, 0, 200, 1}, {}, 1}}});
+    auto& button = symbol("WholeButton", 1);
+    button.place("artMC", "Art", 1, 1, 1);
+    auto& holder = symbol("Holder", 1);
+    holder.place("button", "WholeButton", 1, 1, 1, 600, 500);
+    rt.library().classes().add<WholeButton>("WholeButton");
+    link();
+    Clip* h = onStage("Holder");
+    EXPECT_EQ(rt.stage().hitTest({620, 520}), h->childByName("button"));
+}
+
+} // namespace
