@@ -113,8 +113,8 @@ public:
 TEST_F(PointerTest, PlacedClipKeepsThePointerChoiceOfItsConstructor) {
     auto& art = symbol("Art", 1);
     art.addArt({rt::RectArt{0, 0, 50, 50, 0, {rt::Color{0, 0, 200, 1}, {}, 1}}});
-    auto& button = symbol("WholeButton", 1);
-    button.place("artMC", "Art", 1, 1, 1);
+    auto& whole = symbol("WholeButton", 1);
+    whole.place("artMC", "Art", 1, 1, 1);
     auto& holder = symbol("Holder", 1);
     holder.place("button", "WholeButton", 1, 1, 1, 600, 500);
     rt.library().classes().add<WholeButton>("WholeButton");
