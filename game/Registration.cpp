@@ -5,6 +5,7 @@ namespace game {
 void registerClasses(rt::ClassRegistry& registry) {
     registerSampleClasses(registry);
     registerShellClasses(registry);
+    registerFlowClasses(registry);
     registerButtonClasses(registry);
     registerActorClasses(registry);
     registerSceneryClasses(registry);

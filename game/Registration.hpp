@@ -9,7 +9,8 @@ void registerClasses(rt::ClassRegistry& registry);
 
 // One function per folder, each defined in that folder's Registration.cpp.
 void registerSampleClasses(rt::ClassRegistry& registry);   // sample/
-void registerShellClasses(rt::ClassRegistry& registry);    // classes/
+void registerShellClasses(rt::ClassRegistry& registry);    // classes/: services and holders
+void registerFlowClasses(rt::ClassRegistry& registry);     // classes/: main timeline, fader, forms, activities
 void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/

@@ -2,12 +2,17 @@
 
 #include "rt/Clip.hpp"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
 
-/// The main clip: the root timeline of the app. One per run; buttons, menus and activities reach
-/// it only through its static operations.
+class ActorBase;
+
+/// The main clip: the root timeline of the app, from the opening animation through the home
+/// screen and the menus to the activity stretches and back through the fader. One per run; its
+/// state is static, so buttons, menus and activities reach it only through static operations.
 class MainMC : public rt::Clip {
 public:
     explicit MainMC(const rt::ClipInit& init);
@@ -20,11 +25,58 @@ public:
     static void showLetterMenuForSkills();
     static void switchLetterMenuGameTypeForSkillMode(std::string_view gameType);
     /// The sign-up check: at launch (true) and from the coloring game's send button (false).
+    /// Does nothing while a sign-up form or a painting overlay is already shown.
     static void checkIfRegistered(bool calledOnAppLaunch = true);
     /// The pause overlay's resume button.
     static void resumeGame();
     /// The main clip on the stage, or nullptr.
     static MainMC* instance();
+
+    // The main timeline's own flow.
+    static void gotoExitMenu();
+    static void checkIfJustClosingMenu();
+    static void onGoToMenuExitComplete();
+    static void displayContent();
+    static void gotoEnterHomeStartButton();
+    static void gotoEnterHomeLevelComplete();
+    static void goToSkillModeMenuOpen(std::string_view gameType);
+    static void showColoringSnapshotFormMC();
+    /// The open menu, a MenuType value.
+    static std::string menuType();
+
+    /// Called by the fader on its covered frame.
+    void onFaderDoneClosing();
+
+    // Progress-model events.
+    void onGameLogicRequestsExitMenu(rt::Event& e);
+    void onGameLogicRequestsExitContent(rt::Event& e);
+    void onDisplayNextButtonRequested(rt::Event& e);
+    void onDisplayNextButtonNoAnimationRequested(rt::Event& e);
+    void onLanternLevelUpRequested(rt::Event& e);
+    void onHideSkipButtonRequested(rt::Event& e);
+    void onHideBackButtonRequested(rt::Event& e);
+    void onSkipContentInstructionsRequested(rt::Event& e);
+    void onPauseGameRequested(rt::Event& e);
+    // The app going to the background and back (systems named "linux").
+    void pauseMusicOnDeactivate(rt::Event& e);
+    void reenableMusicOnActivate(rt::Event& e);
+
+    // Forms created by the main clip.
+    void removeEmailForm(rt::Event& e);
+    void removeSnapshotForm(rt::Event& e);
+
+    // The protagonists' fit to the screen.
+    void autoScaleTembor();
+    void autoScaleVelka();
+
+private:
+    void onAddedToStage(rt::Event& e);
+    void registerFlowFrames();
+    void registerCueFrames();
+    void autoScaleCharacter(rt::Clip& character);
+    void showNextButton(std::string_view label);
+    ActorBase* actor(std::string_view instanceName) const;
+    rt::Clip* topLeftMenuChild(std::string_view name, bool& menuPresent) const;
 };
 
 } // namespace game

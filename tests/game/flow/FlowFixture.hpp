@@ -1,0 +1,140 @@
+#pragma once
+
+#include "game/Registration.hpp"
+#include "game/classes/MainMC.hpp"
+#include "game/classes/enums/Constants.hpp"
+
+#include "rt/ContentLoader.hpp"
+#include "rt/Debug.hpp"
+#include "rt/headless/HeadlessRuntime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace game::test {
+
+/// The whole app on the headless fixture, driven by pointer input at stage points. Every debug
+/// line, every sound started, paused, resumed or stopped and every label the main timeline comes
+/// to goes into one readable trace, in order.
+class FlowTest : public ::testing::Test {
+protected:
+    explicit FlowTest(rt::headless::HeadlessOptions options = {}) : rt(std::move(options)) {
+        registerClasses(rt.library().classes());
+        if (auto error = rt::loadContentFolder(FLOW_CONTENT_DIR, rt.library()))
+            ADD_FAILURE() << "content: " << error->text();
+        rt::debugOutput().setWriter([this](std::string_view line) { trace.push_back(std::string(line)); });
+        rt.audio().setTrace([this](const rt::headless::SoundLogEntry& e) {
+            if (e.action != "end") trace.push_back("sound " + e.action + " " + e.path);
+        });
+    }
+
+    std::shared_ptr<rt::KeyValueStore> store() {
+        return rt.runtime().platform().stores->open(Constants::APP_LOCAL_DATA_ID);
+    }
+    void storeUser(const std::string& name) {
+        store()->set(Constants::USER_NAME_ID, name);
+        store()->flush();
+    }
+
+    /// Makes the main clip and puts it on the stage.
+    void launch() {
+        auto root = rt.library().create("MainMC");
+        ASSERT_TRUE(root) << "no MainMC symbol";
+        main = dynamic_cast<MainMC*>(root.get());
+        ASSERT_TRUE(main) << "MainMC is not registered";
+        rt.stage().setRoot(std::move(root));
+        noteLabel();
+    }
+
+    /// One pass of 1000/30 ms; the main timeline's label is noted when it changes.
+    void frame() {
+        rt.stage().advanceFrames(1);
+        noteLabel();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    /// Runs until the condition holds (checked after each pass); false after maxFrames.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    bool runToLabel(const std::string& label, int maxFrames = 3000) {
+        return runUntil([&] { return main->currentLabel() == label; }, maxFrames);
+    }
+    bool runToFrame(int f, int maxFrames = 3000) {
+        return runUntil([&] { return main->currentFrame() == f; }, maxFrames);
+    }
+
+    /// A child of the main clip by a path of instance names, "topLeftMenuMC/nextButtonMC".
+    rt::Clip* find(const std::string& path) const {
+        rt::Clip* c = main;
+        std::istringstream parts(path);
+        std::string part;
+        while (c && std::getline(parts, part, '/')) c = c->childByName(part);
+        return c;
+    }
+    /// A press and release on the middle of a clip, as a finger would, noted in the trace.
+    void tap(const std::string& path) { tapClip(find(path), path); }
+    void tapClip(rt::Clip* c, const std::string& what) {
+        ASSERT_TRUE(c) << "nothing at " << what;
+        const rt::Rect b = c->bounds();
+        ASSERT_FALSE(b.isEmpty()) << what << " draws nothing";
+        const rt::Point p{b.x + b.width / 2, b.y + b.height / 2};
+        trace.push_back("tap " + what);
+        rt.stage().postPointerDown(p);
+        frame();
+        rt.stage().postPointerUp(p);
+        frame();
+    }
+
+    /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
+    void expectGolden(const std::string& name) {
+        const std::string path = std::string(FLOW_GOLDEN_DIR) + "/" + name + ".txt";
+        std::string actual;
+        for (const auto& l : trace) actual += l + "\n";
+        if (const char* update = std::getenv("ALIFBA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+            std::ofstream(path, std::ios::binary) << actual;
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << "no golden trace " << path << " (run with ALIFBA_UPDATE_GOLDEN=1 to write it)";
+        std::stringstream expected;
+        expected << in.rdbuf();
+        EXPECT_EQ(actual, expected.str()) << "trace differs from " << path;
+    }
+
+    /// A failed flow shows where it was.
+    void TearDown() override {
+        if (!HasFailure()) return;
+        std::string tail;
+        const std::size_t from = trace.size() > 60 ? trace.size() - 60 : 0;
+        for (std::size_t i = from; i < trace.size(); ++i) tail += "  " + trace[i] + "\n";
+        ADD_FAILURE() << "last lines of the trace:\n" << tail << "main at frame " << (main ? main->currentFrame() : 0);
+    }
+
+    void noteLabel() {
+        if (!main) return;
+        const std::string label = main->currentLabel();
+        if (label != m_lastLabel) trace.push_back("main at " + (label.empty() ? std::string("(start)") : label));
+        m_lastLabel = label;
+    }
+
+    rt::headless::HeadlessRuntime rt;
+    MainMC* main = nullptr;
+    std::vector<std::string> trace;
+
+private:
+    std::string m_lastLabel = "?";
+};
+
+} // namespace game::test

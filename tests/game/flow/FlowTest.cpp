@@ -1,0 +1,193 @@
+#include "FlowFixture.hpp"
+
+#include "game/classes/GameLogic.hpp"
+#include "game/classes/enums/GameMode.hpp"
+#include "game/classes/enums/MenuType.hpp"
+
+namespace game::test {
+namespace {
+
+constexpr int SIGN_UP_CHECK = 235;
+constexpr int HOME_IDLE_STOP = 1106;
+constexpr int STORY_MENU_STOP = 1206;
+constexpr int SKILL_MENU_STOP = 1307;
+
+const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"};
+
+class Flow : public FlowTest {
+protected:
+    /// A launch that passes the sign-up check and waits on the home idle.
+    void launchToHomeIdle() {
+        storeUser("Sara");
+        launch();
+        ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    }
+    void openStoryMenu() {
+        tap("beginButtonMC");
+        ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
+    }
+    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
+    void playActivityByNext(const std::string& label) {
+        ASSERT_TRUE(runUntil([&] {
+            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
+            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
+        })) << "the Next button never showed on " << label;
+        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
+        frames(30);  // a child taps once the button has come in
+        tap("topLeftMenuMC/nextButtonMC");
+    }
+    rt::Weak<rt::Clip> m_pressedNext;
+    rt::Clip* lastChild() const { return main->childAt(main->numChildren() - 1); }
+    int storedCount() {
+        auto v = store()->get(Constants::LETTERS_COMPLETED_ID);
+        return v && v->is_number_integer() ? v->get<int>() : -1;
+    }
+};
+
+TEST_F(Flow, FirstLaunchStopsForTheSignUpFormAndItsCancelLeadsToTheWelcomeWithMusic) {
+    launch();
+    ASSERT_TRUE(runToFrame(SIGN_UP_CHECK));
+    frames(60);
+    EXPECT_EQ(main->currentFrame(), SIGN_UP_CHECK);
+    EXPECT_FALSE(main->isPlaying());
+    rt::Clip* container = lastChild();
+    ASSERT_EQ(container->toString(), "EmailFormContainerMC");
+    EXPECT_EQ(container->x(), 512);
+    EXPECT_EQ(container->y(), 384);
+
+    rt::Clip* form = container->childByName("formMC");
+    ASSERT_TRUE(form);
+    tapClip(form->childByName("cancelButtonMC"), "the sign-up form's cancel button");
+    ASSERT_TRUE(runToLabel("homeEnter", 120));
+    EXPECT_NE(lastChild()->toString(), "EmailFormContainerMC") << "the form is removed";
+    ASSERT_TRUE(runToFrame(260));
+    EXPECT_FALSE(store()->get(Constants::USER_NAME_ID)) << "a cancelled sign-up stores nothing";
+    expectGolden("first_launch");
+}
+
+TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {
+    storeUser("Sara");
+    launch();
+    ASSERT_TRUE(runToFrame(320, 330)) << "the timeline stopped on the way";
+    EXPECT_EQ(main->currentLabel(), "homeEnter");
+    expectGolden("launch_with_user");
+}
+
+TEST_F(Flow, StoryLetterOnePlaysSixActivitiesThenTheCelebrationAndCountsTheLetter) {
+    launchToHomeIdle();
+    trace.clear();
+    openStoryMenu();
+    tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
+    for (const char* type : STORY_ORDER) playActivityByNext(type);
+    ASSERT_TRUE(runToLabel("homeEnterLevelComplete"));
+    ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    EXPECT_EQ(storedCount(), 1);
+    EXPECT_EQ(GameLogic::lettersCompleted(), 1);
+    EXPECT_EQ(GameLogic::currentGameMode(), GameMode::NONE);
+    expectGolden("story_letter_1");
+}
+
+TEST_F(Flow, ReplayAndBackGiveFreshTopMenusAndHolder) {
+    launchToHomeIdle();
+    openStoryMenu();
+    tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
+    playActivityByNext("intro");
+    ASSERT_TRUE(runToLabel("tracing"));
+    frames(60);
+    rt::Weak<rt::Clip> menu(find("topLeftMenuMC")), holder(find("tracingContentMC"));
+    trace.clear();
+
+    tap("topLeftMenuMC/replayButtonMC");
+    ASSERT_TRUE(runUntil([&] { return !menu && find("topLeftMenuMC"); }, 120)) << "the replay made no fresh menu";
+    EXPECT_FALSE(holder) << "the holder is made anew";
+    EXPECT_EQ(main->currentLabel(), "tracing");
+    EXPECT_FALSE(find("topLeftMenuMC/nextButtonMC")->isVisible());
+
+    menu = rt::Weak<rt::Clip>(find("topLeftMenuMC"));
+    frames(10);
+    tap("topLeftMenuMC/backButtonMC");
+    ASSERT_TRUE(runToLabel("intro", 120));
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(GameLogic::currentGameType(), "intro");
+    expectGolden("replay_and_back");
+}
+
+TEST_F(Flow, SkillRunPlaysEachCompletedLetterThenRestsOnTheSkillMenuWithTheSameType) {
+    store()->set(Constants::LETTERS_COMPLETED_ID, 2);
+    launchToHomeIdle();
+    trace.clear();
+    tap("firstSkillMenuMC/arrowButtonMC");
+    ASSERT_TRUE(runToFrame(SKILL_MENU_STOP));
+    tap("skillMenuMC/skillMenuBut1");
+    frames(40);
+    tap("skillLettersMenuMC/menuMC/menu1MC/b_1");
+    playActivityByNext("tracing");
+    ASSERT_EQ(GameLogic::currentLetter(), 2);
+    playActivityByNext("tracing");
+    ASSERT_TRUE(runToLabel("skillModeMenuOpen"));
+    frames(30);
+    EXPECT_EQ(main->currentFrame(), SKILL_MENU_STOP);
+    EXPECT_EQ(MainMC::menuType(), MenuType::SKILL);
+    EXPECT_EQ(GameLogic::currentGameMode(), GameMode::NONE);
+    ASSERT_NE(find("skillLettersMenuMC"), nullptr);
+    EXPECT_TRUE(find("skillLettersMenuMC")->isVisible());
+    expectGolden("skill_run");
+}
+
+TEST_F(Flow, HomeClosesTheOpenMenuAndASecondPressDoesNothing) {
+    launchToHomeIdle();
+    openStoryMenu();
+    trace.clear();
+    tap("homeButtonMC");
+    tap("homeButtonMC");
+    ASSERT_TRUE(runToLabel("startButtonEnter", 120));
+    ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    EXPECT_EQ(MainMC::menuType(), MenuType::NONE);
+    EXPECT_EQ(GameLogic::currentGameMode(), GameMode::NONE);
+    expectGolden("home_closes_menu");
+}
+
+TEST_F(Flow, PauseFreezesEveryTimelineUntilTheResumeButton) {
+    launchToHomeIdle();
+    openStoryMenu();
+    tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
+    ASSERT_TRUE(runToLabel("intro"));
+    frames(20);
+    trace.clear();
+    tap("topLeftMenuMC/pauseButtonMC");
+    rt::Clip* level = find("introContentMC")->childAt(0);
+    const int levelFrame = level->currentFrame(), mainFrame = main->currentFrame();
+    EXPECT_TRUE(find("pauseOverlayMC")->isVisible());
+    EXPECT_EQ(rt.stage().frameRate(), 0);
+    frames(60);
+    EXPECT_EQ(level->currentFrame(), levelFrame);
+    EXPECT_EQ(main->currentFrame(), mainFrame);
+
+    tap("pauseOverlayMC/resumeBut");
+    EXPECT_FALSE(find("pauseOverlayMC")->isVisible());
+    EXPECT_EQ(rt.stage().frameRate(), 30);
+    frames(2);
+    EXPECT_GT(level->currentFrame(), levelFrame);
+    expectGolden("pause_and_resume");
+}
+
+TEST_F(Flow, DeactivateOnLinuxPausesTheSoundsAndActivateResumesThemOnce) {
+    launchToHomeIdle();
+    openStoryMenu();
+    tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
+    ASSERT_TRUE(runToLabel("intro"));
+    frames(20);
+    trace.clear();
+    rt.stage().post([this] { rt.device().raise(rt::Event::DEACTIVATE); });
+    frames(10);
+    EXPECT_FALSE(find("pauseOverlayMC")->isVisible());
+    EXPECT_EQ(rt.stage().frameRate(), 30);
+    rt.stage().post([this] { rt.device().raise(rt::Event::ACTIVATE); });
+    frames(2);
+    rt.stage().post([this] { rt.device().raise(rt::Event::ACTIVATE); });
+    frames(2);
+    expectGolden("deactivate_activate");
+}
+
+} // namespace
+} // namespace game::test

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the drawn content of the app shell: the main timeline, the fader, the home and menu
+backgrounds, the content holders and the stand-in activities and forms.
+
+    python3 tools/content/shell.py        # rewrites content/shell/*.json
+
+The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the places of the labels
+and the art are chosen here.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
+
+# Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
+WIDE_LEFT, WIDE_RIGHT = -700, 1724
+
+LETTERS = "ا ب ت ث ج ح خ د ذ ر ز س ش ص ض ط ظ ع غ ف ق ك ل م ن ه و ي".split()
+ANIMALS = ["🦁", "🐄", "🐉", "🐍", "🦗", "🕊️", "🐐", "🐻", "🐺", "🦝", "🦒", "🐢", "🦅", "🐥",
+           "🐸", "🦚", "🦌", "🕷️", "🐦\u200d⬛", "🐘", "🦐", "🐕", "🪿", "🐃", "🦫", "🐈", "🦇", "🐛"]
+TYPES = [
+    ("intro", "👋", "Meet the letter"),
+    ("tracing", "✏️", "Trace the letter"),
+    ("pick_accent", "🔊", "Listen and pick"),
+    ("pick_object", "🍎", "Find the object"),
+    ("missing_letter", "🧩", "Complete the word"),
+    ("coloring", "🎨", "Paint the picture"),
+]
+
+
+def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None, frames=None):
+    a = {"kind": "rect", "x": x, "y": y, "width": w, "height": h}
+    if radius:
+        a["radius"] = radius
+    if fill:
+        a["fill"] = fill
+    if stroke:
+        a["stroke"] = stroke
+        a["strokeWidth"] = width or 3
+    if frames:
+        a["frames"] = list(frames)
+    return a
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=None):
+    a = {"kind": "ellipse", "cx": cx, "cy": cy, "rx": rx, "ry": ry}
+    if fill:
+        a["fill"] = fill
+    if stroke:
+        a["stroke"] = stroke
+        a["strokeWidth"] = width or 3
+    return a
+
+
+def text(t, x, y, w, h, size, color="#1d3557", font=None, bold=False, align=None, frames=None):
+    a = {"kind": "text", "text": t, "x": x, "y": y, "width": w, "height": h, "size": size, "color": color}
+    if font:
+        a["font"] = font
+    if bold:
+        a["bold"] = True
+    if align:
+        a["align"] = align
+    if frames:
+        a["frames"] = list(frames)
+    return a
+
+
+def glyph(g, cx, cy, size, frames=None):
+    a = {"kind": "glyph", "glyph": g, "cx": cx, "cy": cy, "size": size}
+    if frames:
+        a["frames"] = list(frames)
+    return a
+
+
+def child(symbol, first, last, depth, name=None, x=0, y=0, **extra):
+    c = {"symbol": symbol, "frames": [first, last], "depth": depth}
+    if name:
+        c["name"] = name
+    if x:
+        c["x"] = x
+    if y:
+        c["y"] = y
+    c.update(extra)
+    return c
+
+
+def write(filename, symbols):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, filename), "w", encoding="utf-8") as f:
+        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# --- the main timeline -------------------------------------------------------------------------
+
+MAIN_FRAMES = 1466
+HOME_ENTER = 240          # after the sign-up check at 235, before the launch music at 250
+START_BUTTON_ENTER = 1057
+SKIP_START_BUTTON = 1070
+SHOW_STORY, HIDE_STORY, STORY_END = 1174, 1207, 1241
+SHOW_SKILL, SKILL_REST, HIDE_SKILL, SKILL_END = 1242, 1295, 1308, 1341
+BLANK = 1342
+# (label, first frame, stop frame, top-left menu)
+ACTIVITIES = [
+    ("intro", 1343, 1385, "MainTopMenuLeft_Partial", "IntrosMC", "introContentMC"),
+    ("tracing", 1386, 1406, "MainTopMenu_Full", "TracingGamesMC", "tracingContentMC"),
+    ("pick_accent", 1407, 1416, "MainTopMenu_Full", "PickAccentMCs", "pickAccentContentMC"),
+    ("pick_object", 1417, 1428, "MainTopMenu_Full", "PickObjectGameMC_v2", "pickObjectContentMC"),
+    ("missing_letter", 1429, 1439, "MainTopMenu_Full", "MissingLetterGamesMC", "missingLetterContentMC"),
+    ("coloring", 1440, 1452, "MainTopMenu_Full", "ColoringGamesMC", "coloringContentMC"),
+]
+
+
+def main_timeline():
+    labels = [
+        ["homeEnter", HOME_ENTER],
+        ["homeEnterLevelComplete", 732],
+        ["startButtonEnter", START_BUTTON_ENTER],
+        ["skipStartButtonAnimateIn", SKIP_START_BUTTON],
+        ["showStoryMenu", SHOW_STORY],
+        ["hideStoryMenu", HIDE_STORY],
+        ["showSkillMenu", SHOW_SKILL],
+        ["skillModeMenuOpen", SKILL_REST],
+        ["hideSkillMenu", HIDE_SKILL],
+        ["blank", BLANK],
+    ] + [[label, first] for label, first, *_ in ACTIVITIES]
+
+    kids = [
+        child("IntroBackgroundMC", 1, HOME_ENTER - 1, 0, "introBackgroundMC"),
+        child("HomeBackgroundMC", HOME_ENTER, SKILL_END, 0, "homeBackgroundMC"),
+        # The protagonists stand on the home and menu stretches; they drop in with "fall".
+        child("TemborActor", 312, SKILL_END, 10, "temborIntro", x=800, y=640),
+        child("VelkaActor", 312, SKILL_END, 11, "velkaIntro", x=224, y=640),
+        # Home idle: the begin button fades in over its entrance, then waits.
+        child("BeginButtonwithOutline", START_BUTTON_ENTER, 1106, 20, "beginButtonMC", x=512, y=400,
+              keys=[{"frame": START_BUTTON_ENTER, "alpha": 0, "ease": "linear"},
+                    {"frame": SKIP_START_BUTTON - 1, "alpha": 1}]),
+        child("SkillMenu2", START_BUTTON_ENTER, 1106, 21, "firstSkillMenuMC", x=512, y=700),
+        # Story menu.
+        child("MenuBackgroundMC", SHOW_STORY, STORY_END, 30, "storyMenuBackgroundMC"),
+        child("SkillMenu2", SHOW_STORY, 1206, 31, "skillMenuExitMC", x=512, y=700),
+        child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC", x=512, y=400),
+        child("HomeButton", SHOW_STORY, STORY_END, 33, "homeButtonMC", x=70, y=70),
+        child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=950, y=75),
+        # Skill menu.
+        child("MenuBackgroundMC", SHOW_SKILL, SKILL_END, 40, "skillMenuBackgroundMC"),
+        child("MenuScrollview", SHOW_SKILL, HIDE_SKILL, 41, "skillLettersMenuMC", x=512, y=360),
+        child("SkillMenu2", SHOW_SKILL, SKILL_END, 42, "skillMenuMC", x=512, y=384),
+        child("HomeButton", SHOW_SKILL, SKILL_END, 43, "homeButtonMC", x=70, y=70),
+        child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=950, y=75),
+        child("FaderTransitionMC", SKILL_REST, 1307, 800, "faderMC"),
+    ]
+    for label, first, stop, left_menu, content, name in ACTIVITIES:
+        kids += [
+            child(content, first, stop, 100, name),
+            child(left_menu, first, stop, 110, "topLeftMenuMC"),
+            child("MainTopMenuRight", first, stop, 111, "topRightMenuMC", x=1024),
+            child("FaderTransitionMC", first, stop, 800, "faderMC"),
+        ]
+    kids += [
+        child("PauseOverlay", 1, MAIN_FRAMES, 900, "pauseOverlayMC"),
+        child("GlobalMaskMC", 1, MAIN_FRAMES, 950, "globalMaskMC"),
+    ]
+    return {"name": "MainMC", "frames": MAIN_FRAMES, "labels": labels, "children": kids,
+            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")]}
+
+
+def fader():
+    cover = child("FaderCover", 1, 49, 0, "coverMC", pointer=False,
+                  keys=[{"frame": 1, "visible": False, "alpha": 0},
+                        {"frame": 2, "visible": True, "alpha": 0, "ease": "easeInCubic"},
+                        {"frame": 32, "alpha": 1},
+                        {"frame": 33, "alpha": 1, "ease": "easeOutCubic"},
+                        {"frame": 48, "alpha": 0},
+                        {"frame": 49, "visible": False}])
+    return [
+        {"name": "FaderTransitionMC", "frames": 49, "labels": [["close", 2], ["open", 33]], "children": [cover]},
+        {"name": "FaderCover", "art": [
+            rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#ffd86b"),
+            glyph("⭐", 512, 384, 160),
+        ]},
+    ]
+
+
+def backgrounds():
+    sky = rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 640, fill="#bfe6ff")
+    grass = rect(WIDE_LEFT, 540, WIDE_RIGHT - WIDE_LEFT, 328, fill="#8fd16a")
+    hills = [ellipse(150, 560, 380, 120, fill="#7cc35a"), ellipse(880, 570, 420, 130, fill="#74b954")]
+    intro_frames = 80
+    sun = child("SunMC", 1, intro_frames, 1, "sunMC",
+                keys=[{"frame": 1, "x": 512, "y": 620, "ease": "easeOutCubic"},
+                      {"frame": 60, "x": 512, "y": 230}])
+    title = child("TitleMC", 1, intro_frames, 2, "titleMC",
+                  keys=[{"frame": 1, "x": 512, "y": 330, "alpha": 0},
+                        {"frame": 30, "alpha": 0, "ease": "linear"},
+                        {"frame": 60, "alpha": 1}])
+    return [
+        {"name": "IntroBackgroundMC", "frames": intro_frames, "children": [sun, title],
+         "art": [sky, grass] + hills},
+        {"name": "SunMC", "art": [ellipse(0, 0, 70, 70, fill="#ffd23f", stroke="#f29e02", width=6),
+                                  glyph("😊", 0, 0, 70)]},
+        {"name": "TitleMC", "art": [text("ألف باء", -320, -80, 640, 160, 110, "#1d3557"),
+                                    text("Alif Ba", -320, 70, 640, 60, 40, "#457b9d", font="Comic Neue", bold=True)]},
+        {"name": "HomeBackgroundMC", "art": [sky, grass] + hills + [
+            ellipse(890, 120, 60, 60, fill="#ffd23f", stroke="#f29e02", width=5),
+            glyph("🌴", 90, 470, 150), glyph("🌷", 980, 600, 60), glyph("🌼", 40, 640, 50),
+            text("ألف باء", 262, 110, 500, 130, 96, "#1d3557"),
+        ]},
+        {"name": "MenuBackgroundMC", "art": [
+            rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fff4d6"),
+            rect(40, 150, 944, 520, fill="#ffffff", stroke="#f4a261", width=6, radius=40),
+        ]},
+        {"name": "GlobalMaskMC"},
+    ]
+
+
+# --- content holders and stand-in activities -------------------------------------------------------
+
+LEVEL_FRAMES = 120
+PLAY_GAME, ASK_NEXT, EXIT_STRETCH, EXIT = 60, 90, 100, 110
+
+
+def stand_in_level(name, cls, game_type, exit_label=None):
+    labels = [["playGame", PLAY_GAME], ["exit", EXIT]]
+    if exit_label:
+        labels.append([exit_label, EXIT_STRETCH])
+    panel = [
+        rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#e8f4ea"),
+        rect(112, 140, 800, 520, fill="#ffffff", stroke="#2a9d8f", width=8, radius=48),
+        text("Ready!", 312, 560, 400, 60, 36, "#2a9d8f", font="Comic Neue", bold=True, frames=(PLAY_GAME, EXIT)),
+    ]
+    kids = [
+        child("StandInTypes", 1, LEVEL_FRAMES, 1, "typeMC", x=512, y=200),
+        child("StandInLetters", 1, LEVEL_FRAMES, 2, "letterMC", x=400, y=390),
+        child("StandInAnimals", 1, LEVEL_FRAMES, 3, "animalMC", x=660, y=390),
+    ]
+    sym = {"name": name, "frames": LEVEL_FRAMES, "labels": labels, "children": kids, "art": panel}
+    if cls != name:
+        sym["class"] = cls
+    return sym
+
+
+def stand_ins():
+    letters = {"name": "StandInLetters", "frames": 28,
+               "art": [text(l, -150, -150, 300, 300, 220, "#264653", frames=(i + 1, i + 1))
+                       for i, l in enumerate(LETTERS)]}
+    animals = {"name": "StandInAnimals", "frames": 28,
+               "art": [glyph(a, 0, 0, 190, frames=(i + 1, i + 1)) for i, a in enumerate(ANIMALS)]}
+    types = {"name": "StandInTypes", "frames": len(TYPES),
+             "labels": [[t, i + 1] for i, (t, _, _) in enumerate(TYPES)],
+             "art": []}
+    for i, (_, icon, caption) in enumerate(TYPES):
+        types["art"] += [glyph(icon, -200, 0, 64, frames=(i + 1, i + 1)),
+                         text(caption, -150, -35, 400, 70, 44, "#264653", font="Comic Neue", bold=True,
+                              align="left", frames=(i + 1, i + 1))]
+    holders = []
+    for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC"),
+                                      ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC"),
+                                      ("PickAccentMCs", "StandInPickAccentLevel", "pickAccentLevelMC"),
+                                      ("MissingLetterGamesMC", "StandInMissingLetterLevel", "missingLetterLevelMC")]:
+        holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
+                        "children": [child(level, 11, 38, 0, level_name)]})
+    levels = [
+        stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
+        stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
+        stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
+        stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
+        stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),
+        stand_in_level("ColoringGamesMC", "ColoringGamesMC", "coloring", "closePaper"),
+    ]
+    coloring = levels[-1]
+    coloring["children"] += [
+        child("ColoringPaperMC", 1, LEVEL_FRAMES, 4, "paperMC", x=512, y=620),
+        child("ColoringEmailButton", 1, LEVEL_FRAMES, 5, "emailButtonMC", x=930, y=560),
+        child("ColoringSavePhotoButton", 1, LEVEL_FRAMES, 6, "savePhotoButtonMC", x=930, y=670),
+    ]
+    paper = {"name": "ColoringPaperMC", "art": [
+        rect(-220, -45, 440, 90, fill="#fefae0", stroke="#e76f51", width=5, radius=20),
+        glyph("🖌️", -170, 0, 56),
+        text("Tap to paint", -130, -30, 330, 60, 34, "#e76f51", font="Comic Neue", bold=True),
+    ]}
+    return [letters, animals, types, paper] + holders + levels
+
+
+def forms():
+    container = {
+        "name": "EmailFormContainerMC", "frames": 248,
+        "labels": [["onCancel", 230]],
+        "children": [child("EmailForm", 1, 248, 0, "formMC",
+                           keys=[{"frame": 1, "alpha": 0, "ease": "easeOutCubic"},
+                                 {"frame": 16, "alpha": 1},
+                                 {"frame": 230, "alpha": 1, "ease": "easeInCubic"},
+                                 {"frame": 248, "alpha": 0}])],
+    }
+    form = {"name": "EmailForm", "children": [child("FormCancelButton", 1, 1, 1, "cancelButtonMC", x=0, y=150)],
+            "art": [
+                rect(-1500, -1000, 3000, 2000, fill="#00000066"),
+                rect(-330, -230, 660, 460, fill="#ffffff", stroke="#457b9d", width=8, radius=36),
+                glyph("✉️", 0, -140, 90),
+                text("Sign up", -300, -80, 600, 70, 52, "#1d3557", font="Comic Neue", bold=True),
+                text("Ask a grown-up to sign up later.", -300, -5, 600, 60, 30, "#457b9d", font="Comic Neue"),
+            ]}
+    cancel = {"name": "FormCancelButton", "class": "VemTouchButton", "art": [
+        rect(-120, -40, 240, 80, fill="#e63946", stroke="#9d0208", width=4, radius=30),
+        text("Not now", -110, -35, 220, 70, 34, "#ffffff", font="Comic Neue", bold=True),
+    ]}
+    snapshot = {"name": "ColoringSnapshotFormMC", "frames": 2, "art": [
+        rect(-200, -60, 400, 120, fill="#ffffff", stroke="#2a9d8f", width=6, radius=30),
+        glyph("📤", -140, 0, 60),
+        text("Sending…", -90, -40, 260, 80, 40, "#2a9d8f", font="Comic Neue", bold=True),
+    ]}
+    return [container, form, cancel, snapshot]
+
+
+if __name__ == "__main__":
+    write("MainMC.json", [main_timeline()])
+    write("FaderTransitionMC.json", fader())
+    write("Backgrounds.json", backgrounds())
+    write("StandIns.json", stand_ins())
+    write("Forms.json", forms())
