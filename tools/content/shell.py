@@ -139,12 +139,12 @@ def main_timeline():
         # Story menu.
         child("MenuBackgroundMC", SHOW_STORY, STORY_END, 30, "storyMenuBackgroundMC"),
         child("SkillMenu2", SHOW_STORY, 1206, 31, "skillMenuExitMC", x=512, y=700),
-        child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC", x=512, y=400),
+        child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC"),
         child("HomeButton", SHOW_STORY, STORY_END, 33, "homeButtonMC", x=70, y=70),
         child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=950, y=75),
         # Skill menu.
         child("MenuBackgroundMC", SHOW_SKILL, SKILL_END, 40, "skillMenuBackgroundMC"),
-        child("MenuScrollview", SHOW_SKILL, HIDE_SKILL, 41, "skillLettersMenuMC", x=512, y=360),
+        child("MenuScrollview", SHOW_SKILL, HIDE_SKILL, 41, "skillLettersMenuMC"),
         child("SkillMenu2", SHOW_SKILL, SKILL_END, 42, "skillMenuMC", x=512, y=384),
         child("HomeButton", SHOW_SKILL, SKILL_END, 43, "homeButtonMC", x=70, y=70),
         child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=950, y=75),
@@ -208,7 +208,7 @@ def backgrounds():
         ]},
         {"name": "MenuBackgroundMC", "art": [
             rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fff4d6"),
-            rect(40, 150, 944, 520, fill="#ffffff", stroke="#f4a261", width=6, radius=40),
+            glyph("🌴", -40, 640, 150), glyph("🌼", 1000, 700, 50), glyph("🌷", 30, 720, 50),
         ]},
         {"name": "GlobalMaskMC"},
     ]
