@@ -262,6 +262,83 @@ TEST_F(PainterTest, MissingFontFallsBackWithOneDiagnosticLine) {
     EXPECT_EQ(diagnosticsContaining("No Such Font Family"), 1);
 }
 
+int largestDifference(const Image& a, const Image& b) {
+    int worst = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max({worst, std::abs(a.pixels[i].r - b.pixels[i].r), std::abs(a.pixels[i].g - b.pixels[i].g),
+                          std::abs(a.pixels[i].b - b.pixels[i].b)});
+    return worst;
+}
+
+TEST_F(PainterTest, KeptClipPicturesMatchFreshDrawingThroughEveryChange) {
+    auto& thing = symbol("Thing", 3);
+    RectArt box = rect(-30, -20, 60, 40, RED);
+    box.radius = 8;
+    box.paint.stroke = BLUE;
+    box.paint.strokeWidth = 3;
+    thing.addArt({box, 1, 1});
+    EllipseArt round{0, 0, 30, 20, {}};
+    round.paint.fill = BLUE;
+    thing.addArt({round, 2, 3});
+    TextArt word;
+    word.text = "بيت";
+    word.size = 30;
+    word.x = -40;
+    word.y = 20;
+    word.width = 80;
+    word.height = 40;
+    thing.addArt({word});
+    GlyphArt glyph;
+    glyph.glyph = "🍎";
+    glyph.cx = 40;
+    glyph.size = 30;
+    thing.addArt({glyph});
+    auto& scene = symbol("Scene");
+    scene.place("thing", "Thing", 1, 1, 0, 80, 60);
+    auto root = make("Scene");
+    Clip* c = root->childByName("thing");
+    ASSERT_NE(c, nullptr);
+
+    render::Painter fresh;
+    fresh.setClipCaching(false);
+    auto drawWith = [&](render::Painter& p) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 140);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        p.drawClip(cr, *root);
+        cairo_destroy(cr);
+        Image img = Image::of(s);
+        cairo_surface_destroy(s);
+        return img;
+    };
+    ColorTransform tint;
+    tint.redMultiplier = 0.2;
+    tint.blueOffset = 90;
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"still", [] {}},
+        {"next frame", [&] { c->gotoAndStop(2); }},
+        {"moved by whole pixels", [&] { c->setPosition(c->x() + 7, c->y() - 3); }},
+        {"moved by a fraction", [&] { c->setX(c->x() + 0.4); }},
+        {"turned", [&] { c->setRotation(20); }},
+        {"scaled", [&] { c->setScaleX(1.3); }},
+        {"tinted", [&] { c->setColorTransform(tint); }},
+        {"faded", [&] { c->setAlpha(0.5); }},
+        {"hidden", [&] { c->setVisible(false); }},
+    };
+    for (const auto& change : changes) {
+        change.apply();
+        const Image expected = drawWith(fresh);
+        ASSERT_GT(expected.pixels.size(), 0u);
+        for (int draw = 1; draw <= 3; ++draw)
+            EXPECT_LE(largestDifference(drawWith(painter), expected), 2) << change.name << ", draw " << draw;
+    }
+}
+
 class PngArtTest : public RenderTest {
 protected:
     PngArtTest() : RenderTest(dir()) {}

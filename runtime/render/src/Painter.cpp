@@ -52,6 +52,21 @@ private:
     std::map<std::string, cairo_surface_t*, std::less<>> m_files;
 };
 
+struct Painter::ClipPicture {
+    Weak<const Clip> clip;
+    // What the picture shows: the art items drawn, the transform but for whole-pixel moves, the
+    // colour, the alpha and the anti-aliasing.
+    std::vector<std::size_t> art;
+    double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;
+    ColorTransform color;
+    double alpha = 1;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+    int dx = 0, dy = 0;  // where the picture stands from the whole-pixel part of the transform
+    std::uint64_t lastUsed = 0;
+    bool uncacheable = false;
+};
+
 struct Painter::Pass {
     cairo_t* cr;
     Quality quality;
@@ -214,20 +229,55 @@ int pieces(const Clip& clip, int limit = 2) {
     return n;
 }
 
+// A picture of a clip's art is kept only while it is small enough to be worth it.
+constexpr double MAX_PICTURE_PIXELS = 512.0 * 512.0;
+constexpr std::size_t MAX_PICTURE_BYTES = std::size_t(128) << 20;
+// Pictures not drawn in this many draws are let go.
+constexpr std::uint64_t PICTURE_IDLE_DRAWS = 3;
+
 } // namespace
 
 Painter::Painter(std::filesystem::path contentDir)
-    : m_text(std::make_unique<TextCache>()), m_png(std::make_unique<PngCache>(std::move(contentDir))) {}
+    : m_text(std::make_unique<TextCache>()), m_png(std::make_unique<PngCache>(std::move(contentDir))),
+      m_pictures(std::make_unique<std::map<std::pair<const Clip*, int>, ClipPicture>>()) {}
 
 Painter::~Painter() = default;
 
-void Painter::clearCaches() { m_text->clear(); }
+void Painter::clearCaches() {
+    m_text->clear();
+    m_pictures->clear();
+    m_pictureBytes = 0;
+}
+
+void Painter::setClipCaching(bool on) {
+    m_clipCaching = on;
+    if (!on) {
+        m_pictures->clear();
+        m_pictureBytes = 0;
+    }
+}
+
+void Painter::sweepClipPictures() {
+    ++m_drawSerial;
+    for (auto it = m_pictures->begin(); it != m_pictures->end();) {
+        ClipPicture& p = it->second;
+        if (!p.clip || p.lastUsed + PICTURE_IDLE_DRAWS < m_drawSerial) {
+            if (p.surface)
+                m_pictureBytes -= std::size_t(cairo_image_surface_get_stride(p.surface.get())) *
+                                  std::size_t(cairo_image_surface_get_height(p.surface.get()));
+            it = m_pictures->erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 void Painter::drawStage(cairo_t* cr, Stage& stage, Quality quality) { drawClip(cr, stage.clip(), quality); }
 
 void Painter::drawClip(cairo_t* cr, const Clip& clip, Quality quality, const ColorTransform& parentColor) {
     Pass pass{cr, quality};
     drawTree(pass, clip, parentColor, 1);
+    sweepClipPictures();
 }
 
 void Painter::drawShape(cairo_t* cr, const ArtShape& shape, const ColorTransform& color, double alpha,
@@ -283,11 +333,10 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
         alpha = 1;
     }
 
-    const int frame = clip.currentFrame();
-    for (const auto& a : clip.symbol().art())
-        if (a.covers(frame)) drawArt(pass, a.shape, color, alpha);
-    if (const Graphics* g = clip.graphicsIfAny())
-        for (const auto& s : g->shapes()) drawArt(pass, s, color, alpha);
+    // Drawing by code changes too often to be worth keeping as a picture.
+    const Graphics* g = clip.graphicsIfAny();
+    if (!(m_clipCaching && (!g || g->isEmpty()) && drawOwnArtCached(pass, clip, color, alpha)))
+        drawOwnArt(pass, clip, color, alpha);
     for (int i = 0; i < clip.numChildren(); ++i) drawTree(pass, *clip.childAt(i), color, alpha);
 
     if (group) {
@@ -295,6 +344,107 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
         cairo_paint_with_alpha(cr, inheritedAlpha * clip.alpha());
     }
     cairo_restore(cr);
+}
+
+void Painter::drawOwnArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
+    const int frame = clip.currentFrame();
+    for (const auto& a : clip.symbol().art())
+        if (a.covers(frame)) drawArt(pass, a.shape, color, alpha);
+    if (const Graphics* g = clip.graphicsIfAny())
+        for (const auto& s : g->shapes()) drawArt(pass, s, color, alpha);
+}
+
+bool Painter::drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
+    const auto& art = clip.symbol().art();
+    if (art.empty()) return false;
+    cairo_t* cr = pass.cr;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const double ix = std::floor(ctm.x0), iy = std::floor(ctm.y0);
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    const int frame = clip.currentFrame();
+
+    ClipPicture& p = (*m_pictures)[{&clip, int(pass.quality)}];
+    bool same = p.clip.get() == &clip && p.xx == ctm.xx && p.yx == ctm.yx && p.xy == ctm.xy && p.yy == ctm.yy &&
+                p.fx == ctm.x0 - ix && p.fy == ctm.y0 - iy && p.color == color && p.alpha == alpha &&
+                p.antialias == antialias;
+    if (same) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < art.size() && same; ++i)
+            if (art[i].covers(frame)) same = k < p.art.size() && p.art[k++] == i;
+        same = same && k == p.art.size();
+    }
+    p.lastUsed = m_drawSerial;
+    if (!same) {
+        // Seen for the first time like this: drawn directly, kept if the next draw is alike.
+        if (p.surface)
+            m_pictureBytes -= std::size_t(cairo_image_surface_get_stride(p.surface.get())) *
+                              std::size_t(cairo_image_surface_get_height(p.surface.get()));
+        p.surface.reset();
+        p.clip = Weak<const Clip>(&clip);
+        p.art.clear();
+        for (std::size_t i = 0; i < art.size(); ++i)
+            if (art[i].covers(frame)) p.art.push_back(i);
+        p.xx = ctm.xx;
+        p.yx = ctm.yx;
+        p.xy = ctm.xy;
+        p.yy = ctm.yy;
+        p.fx = ctm.x0 - ix;
+        p.fy = ctm.y0 - iy;
+        p.color = color;
+        p.alpha = alpha;
+        p.antialias = antialias;
+        p.uncacheable = false;
+        return false;
+    }
+    if (p.uncacheable) return false;
+    if (!p.surface) {
+        Rect local;
+        for (std::size_t i : p.art) local = local.united(artBounds(art[i].shape));
+        if (local.isEmpty()) {
+            p.uncacheable = true;
+            return false;
+        }
+        double xs[4] = {local.x, local.right(), local.x, local.right()};
+        double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
+        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+        for (int i = 0; i < 4; ++i) {
+            cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
+            l = std::min(l, xs[i]);
+            r = std::max(r, xs[i]);
+            t = std::min(t, ys[i]);
+            b = std::max(b, ys[i]);
+        }
+        l = std::floor(l) - 1;
+        t = std::floor(t) - 1;
+        const double w = std::ceil(r) + 1 - l, h = std::ceil(b) + 1 - t;
+        if (!(w > 0 && h > 0) || w * h > MAX_PICTURE_PIXELS) {
+            p.uncacheable = true;
+            return false;
+        }
+        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+        if (m_pictureBytes + bytes > MAX_PICTURE_BYTES) return false;
+        p.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
+        cairo_t* pc = cairo_create(p.surface.get());
+        cairo_set_antialias(pc, antialias);
+        cairo_matrix_t m = ctm;
+        m.x0 -= l;
+        m.y0 -= t;
+        cairo_set_matrix(pc, &m);
+        Pass sub{pc, pass.quality};
+        drawOwnArt(sub, clip, color, alpha);
+        cairo_destroy(pc);
+        cairo_surface_flush(p.surface.get());
+        p.dx = int(l - ix);
+        p.dy = int(t - iy);
+        m_pictureBytes += std::size_t(cairo_image_surface_get_stride(p.surface.get())) * std::size_t(h);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, p.surface.get(), ix + p.dx, iy + p.dy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
 }
 
 void Painter::drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& color, double alpha) {

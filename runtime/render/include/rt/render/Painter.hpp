@@ -5,8 +5,11 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace rt {
 class Clip;
@@ -23,7 +26,9 @@ enum class Quality { Good, Best };
 
 /// Draws display trees with cairo and pango into whatever surface a cairo context targets (a
 /// window, a snapshot, a screenshot), anti-aliased. It keeps what is costly to make: shaped text
-/// layouts, glyph pictures at the pixel sizes they are shown, and PNG files, each read once.
+/// layouts, glyph pictures at the pixel sizes they are shown, PNG files (each read once), and the
+/// picture of a clip's own art once it was drawn twice alike (same frame, transform, colour and
+/// alpha), until it changes or goes unused.
 /// A missing font falls back to the kind's default with one diagnostics line per font; a PNG that
 /// cannot be read is skipped with one diagnostics line per file. One thread only.
 class Painter {
@@ -51,11 +56,17 @@ public:
     /// Bounds of what a clip and its subtree draw, in the clip's own units (text by its laid-out
     /// line, not only its box); empty when it draws nothing.
     Rect drawnBounds(const Clip& clip);
-    /// Forgets the kept layouts and glyph pictures; PNG files stay read.
+    /// Forgets the kept layouts, glyph and clip pictures; PNG files stay read.
     void clearCaches();
+    /// On by default; off, every clip's art is drawn anew on every draw.
+    void setClipCaching(bool on);
 
 private:
     struct Pass;
+    struct ClipPicture;
+    bool drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
+    void drawOwnArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
+    void sweepClipPictures();
     void drawTree(Pass& pass, const Clip& clip, const ColorTransform& parentColor, double inheritedAlpha);
     void drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& color, double alpha);
     void drawText(Pass& pass, const TextArt& text, const ColorTransform& color, double alpha);
@@ -65,6 +76,10 @@ private:
 
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<PngCache> m_png;
+    std::unique_ptr<std::map<std::pair<const Clip*, int>, ClipPicture>> m_pictures;
+    std::uint64_t m_drawSerial = 0;
+    std::size_t m_pictureBytes = 0;
+    bool m_clipCaching = true;
 };
 
 } // namespace rt::render

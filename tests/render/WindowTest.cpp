@@ -1,0 +1,145 @@
+#include "rt/Clip.hpp"
+#include "rt/Stage.hpp"
+#include "rt/desktop/Window.hpp"
+#include "rt/headless/HeadlessRuntime.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace rt::desktop {
+namespace {
+
+constexpr Color RED{220, 0, 0, 1};
+constexpr Color BLUE{0, 0, 220, 1};
+
+bool near(const std::uint8_t* px, Color c) {
+    return std::abs(px[0] - c.r) < 8 && std::abs(px[1] - c.g) < 8 && std::abs(px[2] - c.b) < 8;
+}
+
+RectArt rect(double x, double y, double w, double h, Color fill) {
+    RectArt r{x, y, w, h, 0, {}};
+    r.paint.fill = fill;
+    return r;
+}
+
+// A window over a stage whose root has a blue square at the stage's left edge and a red one beyond
+// it, where only a wide window shows it.
+class WindowTest : public ::testing::Test {
+protected:
+    void open(int width, int height) {
+        std::string error;
+        window = Window::open({"test", width, height}, error);
+        ASSERT_NE(window, nullptr) << error;
+        auto scene = Symbol::make("Scene", 1);
+        scene->addArt({rect(0, 0, 100, 768, BLUE)});
+        scene->addArt({rect(-200, 0, 100, 768, RED)});
+        rt.library().add(scene);
+        rt.library().link();
+        rt.stage().setRoot(rt.library().create("Scene"));
+    }
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+
+    headless::HeadlessRuntime rt;
+    render::Painter painter;
+    DesktopDevice device;
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, WideWindowShowsTheFullHeightCentredAndWhatStandsBeyondTheSides) {
+    open(1536, 768);
+    window->pollEvents(rt.stage(), device);
+    EXPECT_EQ(device.screenWidth(), window->pixelWidth());
+    EXPECT_EQ(device.screenHeight(), window->pixelHeight());
+    window->present(rt.stage(), painter);
+    auto shown = window->readPixels();
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_EQ(shown->width, window->pixelWidth());
+    const StageView v = window->view(rt.stage());
+    ASSERT_GT(v.offsetX, 150 * v.scale) << "the window is not wider than the stage";
+    const int y = shown->height / 2;
+    EXPECT_TRUE(near(shown->pixel(int(v.offsetX + 50 * v.scale), y), BLUE)) << "the stage is not centred";
+    EXPECT_TRUE(near(shown->pixel(int(v.offsetX - 150 * v.scale), y), RED)) << "beyond the left side is not drawn";
+    EXPECT_TRUE(near(shown->pixel(shown->width / 2, 2), Color{255, 255, 255, 1}));
+}
+
+TEST_F(WindowTest, PointerPositionsArriveInStageUnitsAlsoBeyondTheSides) {
+    open(1536, 768);
+    std::vector<std::pair<std::string, Point>> heard;
+    for (auto type : {PointerEvent::DOWN, PointerEvent::UP})
+        rt.stage().clip().listen(type, nullptr, [&](Event& e) {
+            heard.emplace_back(e.type(), static_cast<PointerEvent&>(e).stagePoint());
+        });
+    // Whatever the display sent on opening is delivered first.
+    window->pollEvents(rt.stage(), device);
+    rt.stage().pass(0);
+    heard.clear();
+
+    const StageView v = window->view(rt.stage());
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &ww, &wh);
+    const double pixelsPerUnit = ww > 0 ? window->pixelWidth() / double(ww) : 1;
+    auto windowX = [&](double stageX) { return int((v.offsetX + stageX * v.scale) / pixelsPerUnit); };
+    auto windowY = [&](double stageY) { return int(stageY * v.scale / pixelsPerUnit); };
+    // Pressed 100 units left of the stage, released inside it.
+    push(mouse(SDL_MOUSEBUTTONDOWN, windowX(-100), windowY(384)));
+    push(mouse(SDL_MOUSEBUTTONUP, windowX(300), windowY(100)));
+    window->pollEvents(rt.stage(), device);
+    EXPECT_TRUE(heard.empty()) << "delivered outside the stage's queue";
+    rt.stage().pass(0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, PointerEvent::DOWN);
+    EXPECT_NEAR(heard[0].second.x, -100, 2);
+    EXPECT_NEAR(heard[0].second.y, 384, 2);
+    EXPECT_EQ(heard[1].first, PointerEvent::UP);
+    EXPECT_NEAR(heard[1].second.x, 300, 2);
+    EXPECT_NEAR(heard[1].second.y, 100, 2);
+}
+
+TEST_F(WindowTest, LosingAndRegainingFocusRaiseDeactivateAndActivateFromTheQueue) {
+    open(1024, 768);
+    std::vector<std::string> heard;
+    device.listen(Event::ACTIVATE, nullptr, [&](Event& e) { heard.push_back(e.type()); });
+    device.listen(Event::DEACTIVATE, nullptr, [&](Event& e) { heard.push_back(e.type()); });
+    auto focus = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);  // the app starts active: nothing to raise
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->pollEvents(rt.stage(), device);
+    EXPECT_TRUE(heard.empty()) << "raised outside the stage's queue";
+    rt.stage().pass(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{std::string(Event::DEACTIVATE), std::string(Event::ACTIVATE)}));
+}
+
+TEST_F(WindowTest, ClosingTheWindowIsRemembered) {
+    open(1024, 768);
+    EXPECT_FALSE(window->isCloseRequested());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    push(e);
+    window->pollEvents(rt.stage(), device);
+    EXPECT_TRUE(window->isCloseRequested());
+}
+
+} // namespace
+} // namespace rt::desktop
