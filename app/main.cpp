@@ -1,5 +1,8 @@
 #include "HeadlessHost.hpp"
 #include "Options.hpp"
+#ifdef ALIFBA_HAS_DESKTOP
+#include "DesktopHost.hpp"
+#endif
 
 #include "rt/Settings.hpp"
 
@@ -19,7 +22,10 @@ int main(int argc, char** argv) {
     rt::setSettings(rt::Settings::fromEnvironmentAndFile(rt::Settings::defaultFile()));
     const auto content = app::findContentDir(*options, argv[0]);
     const auto assets = app::findAssetsDir(argv[0]);
-    if (!options->headless)
-        std::cerr << "alifba: this build has no window yet; running headless\n";
+#ifdef ALIFBA_HAS_DESKTOP
+    if (!options->headless) return app::runDesktop(*options, content, assets);
+#else
+    if (!options->headless) std::cerr << "alifba: this build has no window; running headless\n";
+#endif
     return app::runHeadless(*options, content, assets);
 }

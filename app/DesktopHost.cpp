@@ -1,0 +1,122 @@
+#include "DesktopHost.hpp"
+
+#include "game/Registration.hpp"
+#include "rt/ContentLoader.hpp"
+#include "rt/Debug.hpp"
+#include "rt/Random.hpp"
+#include "rt/Runtime.hpp"
+#include "rt/desktop/DesktopDevice.hpp"
+#include "rt/desktop/DesktopPhotoLibrary.hpp"
+#include "rt/desktop/SdlAudioDevice.hpp"
+#include "rt/desktop/Window.hpp"
+#include "rt/desktop/XdgBrowser.hpp"
+#include "rt/headless/Fakes.hpp"
+#include "rt/render/CairoRenderer.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <thread>
+
+namespace app {
+
+namespace {
+
+// Passes run at least this often, whatever the frame rate: drawing, input and fades go on at 0.
+constexpr double MAX_PASS_INTERVAL_MS = 1000.0 / 60;
+
+std::shared_ptr<rt::StoreProvider> stores(const Options& options) {
+    if (options.storeDir) return std::make_shared<rt::FileStoreProvider>(*options.storeDir);
+    if (auto dir = rt::defaultStoreDir(); !dir.empty()) return std::make_shared<rt::FileStoreProvider>(dir);
+    rt::diag("store: no home folder is known; progress is kept only while the game runs");
+    return std::make_shared<rt::MemoryStoreProvider>();
+}
+
+} // namespace
+
+int runDesktop(const Options& options, const std::filesystem::path& contentDir, const std::filesystem::path& assetsDir) {
+    rt::debugOutput().setWriter([](std::string_view l) {
+        std::fwrite(l.data(), 1, l.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    rt::diagnostics().setWriter([](std::string_view l) {
+        std::fwrite(l.data(), 1, l.size(), stderr);
+        std::fputc('\n', stderr);
+    });
+
+    std::string error;
+    auto window = rt::desktop::Window::open({}, error);
+    if (!window) {
+        std::cerr << "alifba: " << error << "\n";
+        return 1;
+    }
+    auto device = std::make_shared<rt::desktop::DesktopDevice>();
+    // The first frame's scripts read the screen size, so it is known before anything is made.
+    device->setScreenSize(window->pixelWidth(), window->pixelHeight());
+    auto audio = std::make_shared<rt::desktop::SdlAudioDevice>(assetsDir);
+    auto painter = std::make_shared<rt::render::Painter>(contentDir);
+
+    rt::Platform platform;
+    platform.audio = audio;
+    platform.stores = stores(options);
+    // The desktop has no e-mail client or native text fields yet: posts fail from the queue and
+    // fields take no typing.
+    platform.http = std::make_shared<rt::headless::FakeHttpClient>();
+    platform.textInput = std::make_shared<rt::headless::FakeTextInputHost>();
+    platform.device = device;
+    platform.photos = std::make_shared<rt::desktop::DesktopPhotoLibrary>();
+    platform.browser = std::make_shared<rt::desktop::XdgBrowser>();
+    platform.renderer = std::make_shared<rt::render::CairoRenderer>(painter);
+
+    {
+        rt::Runtime runtime(std::move(platform));
+        rt::random().seed(options.seed ? *options.seed : std::random_device{}());
+        game::registerClasses(runtime.library().classes());
+        if (auto loadError = rt::loadContentFolder(contentDir, runtime.library())) {
+            std::cerr << "alifba: cannot load the content: " << loadError->text() << "\n";
+            return 2;
+        }
+        auto& stage = runtime.stage();
+        stage.setDrawCallback([&] { window->present(stage, *painter); });
+        const std::string rootSymbol = rootName(options, runtime.library());
+        auto root = runtime.library().create(rootSymbol);
+        if (!root) {
+            std::cerr << "alifba: the content has no symbol '" << rootSymbol << "'\n";
+            return 2;
+        }
+        stage.setRoot(std::move(root));
+
+        const double limitMs = options.frames ? *options.frames * (1000.0 / rt::Stage::DEFAULT_FRAME_RATE)
+                               : options.seconds ? *options.seconds * 1000.0
+                                                 : std::numeric_limits<double>::infinity();
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        auto next = last;
+        double ran = 0;
+        while (!window->isCloseRequested() && ran < limitMs) {
+            window->pollEvents(stage, *device);
+            const auto now = Clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+            last = now;
+            ran += ms;
+            stage.pass(ms);
+            // One pass per frame when the game runs faster than the display; a late pass does not
+            // make the next ones hurry.
+            const double interval =
+                stage.frameRate() > 0 ? std::min(MAX_PASS_INTERVAL_MS, stage.tickInterval()) : MAX_PASS_INTERVAL_MS;
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(interval));
+            if (next < Clock::now()) next = Clock::now();
+            std::this_thread::sleep_until(next);
+        }
+        stage.setDrawCallback(nullptr);
+    }
+    // The sounds go before the window, both after every clip.
+    audio.reset();
+    window.reset();
+    return 0;
+}
+
+} // namespace app

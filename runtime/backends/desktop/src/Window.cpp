@@ -1,0 +1,220 @@
+#include "rt/desktop/Window.hpp"
+
+#include "rt/Debug.hpp"
+#include "rt/Event.hpp"
+#include "rt/Stage.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+namespace rt::desktop {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    bool closeRequested = false;
+    bool active = true;
+    bool mousePressed = false;
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
+
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void pixelSize(int& w, int& h) const {
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
+    }
+    // Mouse positions come in window units, which differ from pixels on high-density screens.
+    Point mouseToStage(const Stage& stage, int x, int y) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        pixelSize(pw, ph);
+        const double sx = ww > 0 ? double(pw) / ww : 1, sy = wh > 0 ? double(ph) / wh : 1;
+        return StageView::fit(pw, ph, stage.width(), stage.height()).toStage(x * sx, y * sy);
+    }
+    bool insideWindow(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return x >= 0 && y >= 0 && x < ww && y < wh;
+    }
+    Point fingerToStage(const Stage& stage, float fx, float fy) const {
+        int pw = 0, ph = 0;
+        pixelSize(pw, ph);
+        return StageView::fit(pw, ph, stage.width(), stage.height()).toStage(double(fx) * pw, double(fy) * ph);
+    }
+};
+
+Window::Window() : m_impl(std::make_unique<Impl>()) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    // Touches are handled as touches and the mouse as the mouse: neither is copied into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    Impl& d = *w->m_impl;
+    d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(d.window, 160, 120);
+    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d.renderer) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return w;
+}
+
+bool Window::isCloseRequested() const { return m_impl->closeRequested; }
+
+int Window::pixelWidth() const {
+    int w = 0, h = 0;
+    m_impl->pixelSize(w, h);
+    return w;
+}
+
+int Window::pixelHeight() const {
+    int w = 0, h = 0;
+    m_impl->pixelSize(w, h);
+    return h;
+}
+
+std::optional<Bitmap> Window::readPixels() const {
+    const Impl& d = *m_impl;
+    int w = 0, h = 0;
+    d.pixelSize(w, h);
+    if (w <= 0 || h <= 0 || !d.texture) return std::nullopt;
+    // After a present the back buffer's content is undefined, so the last picture is copied again.
+    SDL_RenderClear(d.renderer);
+    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+    Bitmap b;
+    b.width = w;
+    b.height = h;
+    b.rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGB24, b.rgb.data(), w * 3) != 0) return std::nullopt;
+    return b;
+}
+
+StageView Window::view(const Stage& stage) const {
+    return StageView::fit(pixelWidth(), pixelHeight(), stage.width(), stage.height());
+}
+
+void Window::pollEvents(Stage& stage, DesktopDevice& device) {
+    Impl& d = *m_impl;
+    auto raise = [&stage, &device](std::string_view type) {
+        stage.post([&device, type = std::string(type)] { device.raise(type); });
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: d.closeRequested = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                d.closeRequested = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.active) {
+                d.active = false;
+                if (d.mousePressed || d.fingerDown) stage.postPointerUpOutside();
+                d.mousePressed = d.fingerDown = false;
+                raise(Event::DEACTIVATE);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !d.active) {
+                d.active = true;
+                raise(Event::ACTIVATE);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            d.mousePressed = true;
+            stage.postPointerDown(d.mouseToStage(stage, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !d.mousePressed) break;
+            d.mousePressed = false;
+            if (d.insideWindow(e.button.x, e.button.y))
+                stage.postPointerUp(d.mouseToStage(stage, e.button.x, e.button.y));
+            else
+                stage.postPointerUpOutside();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            stage.postPointerMove(d.mouseToStage(stage, e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            // One pointer: the first finger down leads until it is lifted.
+            if (d.fingerDown) break;
+            d.fingerDown = true;
+            d.finger = e.tfinger.fingerId;
+            stage.postPointerDown(d.fingerToStage(stage, e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (d.fingerDown && e.tfinger.fingerId == d.finger)
+                stage.postPointerMove(d.fingerToStage(stage, e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (!d.fingerDown || e.tfinger.fingerId != d.finger) break;
+            d.fingerDown = false;
+            if (e.tfinger.x >= 0 && e.tfinger.x <= 1 && e.tfinger.y >= 0 && e.tfinger.y <= 1)
+                stage.postPointerUp(d.fingerToStage(stage, e.tfinger.x, e.tfinger.y));
+            else
+                stage.postPointerUpOutside();
+            break;
+        default: break;
+        }
+    }
+    int w = 0, h = 0;
+    d.pixelSize(w, h);
+    device.setScreenSize(w, h);
+}
+
+void Window::present(Stage& stage, render::Painter& painter) {
+    Impl& d = *m_impl;
+    int w = 0, h = 0;
+    d.pixelSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    if (!d.texture || w != d.textureWidth || h != d.textureHeight) {
+        if (d.texture) SDL_DestroyTexture(d.texture);
+        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!d.texture) {
+            diag(std::string("window: cannot make the picture of the window: ") + SDL_GetError());
+            return;
+        }
+        d.textureWidth = w;
+        d.textureHeight = h;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) != 0) return;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, w, h, pitch);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        const StageView v = StageView::fit(w, h, stage.width(), stage.height());
+        cairo_translate(cr, v.offsetX, 0);
+        cairo_scale(cr, v.scale, v.scale);
+        painter.drawStage(cr, stage);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    cairo_surface_destroy(surface);
+    SDL_UnlockTexture(d.texture);
+    SDL_RenderClear(d.renderer);
+    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+    SDL_RenderPresent(d.renderer);
+}
+
+} // namespace rt::desktop
