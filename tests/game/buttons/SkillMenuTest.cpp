@@ -69,9 +69,12 @@ TEST_F(SkillMenuTest, FirstTypePressMovesTheRowDownLaterPressesOnlySwitchTheType
     frames(30);
     EXPECT_EQ(m->currentFrame(), 72);
 
+    rt.takeDebugLines();
     tap(at(*typeButton(m, 4)));
     EXPECT_EQ(m->menuState(), SkillMenu2::SKILL_MENU_STATE_BOTTOM);
     EXPECT_EQ(m->currentFrame(), 72) << "the row stays at the bottom";
+    // The letter menu's type is set again on every press (the main clip's "trying").
+    EXPECT_EQ(rt.takeDebugLines(), Strings{"trying"});
 }
 
 TEST_F(SkillMenuTest, PressedTypeButtonBouncesItsChildrenToThreeQuartersAndBack) {

@@ -2,7 +2,10 @@
 
 #include "game/buttons/PauseOverlay.hpp"
 #include "game/buttons/ProgressLantern.hpp"
+#include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameType.hpp"
+
+#include <algorithm>
 
 namespace game::test {
 namespace {
@@ -142,16 +145,26 @@ TEST_F(PauseOverlayTest, OverlayHidesItselfAndCoversBeyondTheStageSides) {
 }
 
 TEST_F(PauseOverlayTest, OnePressOnResumeResumesOnceAndTheBackgroundIgnoresPresses) {
+    VoiceOver::homepageVelkaWelcome();
     auto* overlay = place<PauseOverlay>("PauseOverlay", "pauseOverlayMC", 0, 0);
+    GameLogic::pauseGame();
+    rt.stage().setFrameRate(0);
     overlay->setVisible(true);
-    rt.takeDebugLines();
+    clearLogs();
+
     tap({40, 40});
     EXPECT_TRUE(rt.takeDebugLines().empty());
-    EXPECT_TRUE(hub.events.empty());
+    EXPECT_EQ(rt.stage().frameRate(), 0);
 
     tap(at(*overlay->childByName("resumeBut")));
     const Strings lines = rt.takeDebugLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hit resume button"), 1);
+    EXPECT_EQ(rt.stage().frameRate(), rt::Stage::DEFAULT_FRAME_RATE);
+    // The voice plays on once, from where it was paused.
+    int voicePlays = 0;
+    for (const auto& e : rt.audio().log())
+        if (e.action == "play" && e.path.find("voiceover/") != std::string::npos) ++voicePlays;
+    EXPECT_EQ(voicePlays, 1);
 }
 
 } // namespace
