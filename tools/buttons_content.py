@@ -223,9 +223,9 @@ CELL = 110          # side of a letter cell
 COL_STEP = 150      # cell centres, right to left
 ROW_STEP = 140
 PAGE_SPACING = 1400  # page 2 stands this far left of page 1, beyond the widest window
-# The menu's registration point is the centre of its page; the main timeline places it there
-# (about (512, 370) on the stage).
-PAGE_HALF_SPAN = 450  # from the centre to each page button
+# The letter menu stands in stage coordinates: the main timeline places it at (0, 0), and its
+# page centre is here on the stage.
+PAGE_CENTRE = (512, 370)
 
 
 def cell_positions(count):
@@ -294,8 +294,8 @@ def letter_menu_family():
     page1 = page("MenuPage1", "backgroundMC1", 1, 15)
     page2 = page("MenuPage2", "backgroundMC2", 16, 13)
     grid = symbol("Menu15onaPage", children=[
-        place("MenuPage1", "menu1MC"),
-        place("MenuPage2", "menu2MC", x=-PAGE_SPACING),
+        place("MenuPage1", "menu1MC", x=PAGE_CENTRE[0], y=PAGE_CENTRE[1]),
+        place("MenuPage2", "menu2MC", x=PAGE_CENTRE[0] - PAGE_SPACING, y=PAGE_CENTRE[1]),
     ])
 
     def page_button(name, icon):
@@ -309,8 +309,8 @@ def letter_menu_family():
         place("Menu15onaPage", "menuMC", keys=[
             key(1, x=0), key(2, "easeInOutQuart", x=0), key(10, x=PAGE_SPACING),
             key(11, "easeInOutQuart", x=PAGE_SPACING), key(20, x=0)]),
-        place("MenuScrollviewNextButton", "nextBut", x=-PAGE_HALF_SPAN),
-        place("MenuScrollviewPrevButton", "prevBut", x=PAGE_HALF_SPAN),
+        place("MenuScrollviewNextButton", "nextBut", x=62, y=PAGE_CENTRE[1]),
+        place("MenuScrollviewPrevButton", "prevBut", x=1024 - 62, y=PAGE_CENTRE[1]),
     ])
 
     board_art = [circle(0, 4, 50, fill="#00000033"),

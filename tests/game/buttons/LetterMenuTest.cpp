@@ -17,9 +17,7 @@ class LetterMenuTest : public ButtonTest {
 protected:
     explicit LetterMenuTest(rt::headless::HeadlessOptions options = {}) : ButtonTest(std::move(options)) {}
 
-    MenuScrollview* menu(const char* name = "storyMenuMC") {
-        return place<MenuScrollview>("MenuScrollview", name, 512, 370);
-    }
+    MenuScrollview* menu(const char* name = "storyMenuMC") { return place<MenuScrollview>("MenuScrollview", name, 0, 0); }
     static Menu15onaPage* grid(MenuScrollview* m) { return m->childAs<Menu15onaPage>("menuMC"); }
     static rt::Clip* cell(MenuScrollview* m, int letter) {
         rt::Clip* page = grid(m)->childByName(letter <= 15 ? "menu1MC" : "menu2MC");
@@ -159,7 +157,7 @@ TEST_F(LetterMenuTest, PageButtonsTurnBetweenTheTwoPagesAndShowOnlyTheWayThatLea
 }
 
 TEST_F(LetterMenuTest, SkillRoleStartsHiddenSlidesInOnceAndStaysShownBelowAfterSlidingOut) {
-    auto* m = place<MenuScrollview>("MenuScrollview", "skillLettersMenuMC", 512, 40);
+    auto* m = place<MenuScrollview>("MenuScrollview", "skillLettersMenuMC", 0, 40);
     EXPECT_FALSE(m->isVisible());
 
     m->showForSkillMode();
