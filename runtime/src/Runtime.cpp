@@ -19,8 +19,10 @@ Runtime::Runtime(Platform platform) : m_platform(std::move(platform)) {
 }
 
 Runtime::~Runtime() {
-    // Clips go first: their destructors may still reach the library's symbols.
-    m_stage.reset();
+    // Clips go first: their destructors may still reach the library's symbols, and the stage
+    // (a clip's running timer leaves its scheduler), so the stage stays reachable while it goes.
+    delete m_stage.get();
+    (void)m_stage.release();
     g_current = nullptr;
 }
 
