@@ -135,19 +135,19 @@ def main_timeline():
         child("BeginButtonwithOutline", START_BUTTON_ENTER, 1106, 20, "beginButtonMC", x=512, y=400,
               keys=[{"frame": START_BUTTON_ENTER, "alpha": 0, "ease": "linear"},
                     {"frame": SKIP_START_BUTTON - 1, "alpha": 1}]),
-        child("SkillMenu2", START_BUTTON_ENTER, 1106, 21, "firstSkillMenuMC", x=512, y=700),
+        child("SkillMenu2", START_BUTTON_ENTER, 1106, 21, "firstSkillMenuMC", x=512, y=384),
         # Story menu.
-        child("MenuBackgroundMC", SHOW_STORY, STORY_END, 30, "storyMenuBackgroundMC"),
-        child("SkillMenu2", SHOW_STORY, 1206, 31, "skillMenuExitMC", x=512, y=700),
+        child("MenuBackgroundMC", SHOW_STORY, STORY_END, 1, "storyMenuBackgroundMC"),
+        child("SkillMenu2", SHOW_STORY, 1206, 31, "skillMenuExitMC", x=512, y=384),
         child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC"),
-        child("HomeButton", SHOW_STORY, STORY_END, 33, "homeButtonMC", x=70, y=70),
-        child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=950, y=75),
+        child("HomeButton", SHOW_STORY, STORY_END, 33, "homeButtonMC", x=955, y=65),
+        child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=120, y=690),
         # Skill menu.
-        child("MenuBackgroundMC", SHOW_SKILL, SKILL_END, 40, "skillMenuBackgroundMC"),
+        child("MenuBackgroundMC", SHOW_SKILL, SKILL_END, 2, "skillMenuBackgroundMC"),
         child("MenuScrollview", SHOW_SKILL, HIDE_SKILL, 41, "skillLettersMenuMC"),
         child("SkillMenu2", SHOW_SKILL, SKILL_END, 42, "skillMenuMC", x=512, y=384),
-        child("HomeButton", SHOW_SKILL, SKILL_END, 43, "homeButtonMC", x=70, y=70),
-        child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=950, y=75),
+        child("HomeButton", SHOW_SKILL, SKILL_END, 43, "homeButtonMC", x=955, y=65),
+        child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=120, y=690),
         child("FaderTransitionMC", SKILL_REST, 1307, 800, "faderMC"),
     ]
     for label, first, stop, left_menu, content, name in ACTIVITIES:
