@@ -65,6 +65,29 @@ TEST_F(Flow, FirstLaunchStopsForTheSignUpFormAndItsCancelLeadsToTheWelcomeWithMu
     expectGolden("first_launch");
 }
 
+TEST_F(Flow, NeverTwoFormsAtOnce) {
+    launch();
+    ASSERT_TRUE(runToFrame(SIGN_UP_CHECK));
+    const int children = main->numChildren();
+    MainMC::checkIfRegistered(false);
+    MainMC::showColoringSnapshotFormMC();
+    EXPECT_EQ(main->numChildren(), children) << "nothing more while the sign-up form shows";
+
+    rt::Clip* form = lastChild()->childByName("formMC");
+    ASSERT_TRUE(form);
+    tapClip(form->childByName("cancelButtonMC"), "cancel");
+    ASSERT_TRUE(runToLabel("homeEnter", 120));
+    storeUser("Sara");
+    const int before = main->numChildren();
+    MainMC::showColoringSnapshotFormMC();
+    MainMC::checkIfRegistered(false);
+    EXPECT_EQ(main->numChildren(), before + 1) << "one painting overlay";
+    frames(3);
+    EXPECT_EQ(main->numChildren(), before) << "the overlay left at once and is forgotten";
+    MainMC::showColoringSnapshotFormMC();
+    EXPECT_EQ(main->numChildren(), before + 1) << "a new one can come once the first has gone";
+}
+
 TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {
     storeUser("Sara");
     launch();
