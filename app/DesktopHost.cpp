@@ -50,7 +50,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
     std::string error;
     auto window = rt::desktop::Window::open({}, error);
     if (!window) {
-        std::cerr << "alifba: " << error << "\n";
+        std::cerr << "alifba: " << error << " (without a display, run with --headless)\n";
         return 1;
     }
     auto device = std::make_shared<rt::desktop::DesktopDevice>();

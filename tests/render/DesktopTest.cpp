@@ -318,6 +318,15 @@ TEST_F(SoundTest, LoopsRepeatFromTheStartPosition) {
     EXPECT_GE(realMs, 3 * span * 0.8) << "the repetitions were not played";
 }
 
+TEST_F(SoundTest, StartPositionSkipsWhatComesBeforeIt) {
+    start();
+    // 60 ms before the end of a ten-second file: it ends long before the whole file could play.
+    auto ch = Sound("mp3s/long.mp3").play(400 * FRAME_MS - 60);
+    bool complete = false;
+    ch->listen(SoundChannel::SOUND_COMPLETE, nullptr, [&](Event&) { complete = true; });
+    EXPECT_TRUE(passUntil([&] { return complete; })) << "the file played from its beginning";
+}
+
 TEST_F(SoundTest, StopFreezesThePositionAndDroppedChannelsPlayOnToTheirEnd) {
     start();
     auto kept = Sound("mp3s/long.mp3").play();

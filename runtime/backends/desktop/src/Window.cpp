@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstring>
+
 namespace rt::desktop {
 
 struct Window::Impl {
@@ -63,6 +65,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     std::unique_ptr<Window> w(new Window());
     Impl& d = *w->m_impl;
+    // SDL falls back to an invisible window when no display is found; a game nobody can see is no
+    // use, so that happens only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        error = "cannot open a window: no display was found";
+        return nullptr;
+    }
     d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d.window) {
