@@ -172,18 +172,20 @@ def eye_parts():
     ]
 
 
+# No label stands on a stretch of one frame: a second call would find the eye already on that
+# frame, which only sets it playing, and it would run on into the next stretch.
 EYE_CLASSES = {
     # name: (loop end, last frame, one-shot stretches (first, last, label), has a pupil child)
     'Cow_Eye_L': (40, 112, [(41, 56, 'open'), (57, 70, 'close'), (71, 84, 'closeHappy'),
                             (85, 98, 'closeForHeadTurn'), (99, 112, 'blink')], False),
-    'Grasshopper_Eye': (92, 165, [(93, 93, 'open'), (94, 109, 'close'), (110, 123, 'closeHappy'),
-                                  (124, 137, 'closeForHeadTurn'), (138, 151, 'down'), (152, 165, 'blink')], True),
-    'Velka_Eye': (111, 184, [(112, 112, 'open'), (113, 128, 'close'), (129, 142, 'closeHappy'),
-                             (143, 156, 'closeForHeadTurn'), (157, 170, 'down'), (171, 184, 'blink')], True),
-    'Velka_Eye_L': (115, 183, [(116, 116, 'open'), (117, 127, 'close'), (128, 141, 'closeHappy'),
-                               (142, 155, 'closeForHeadTurn'), (156, 169, 'down'), (170, 183, 'blink')], False),
-    'Tembor_Eye': (111, 183, [(112, 112, 'open'), (113, 128, 'close'), (129, 141, 'closeHappy'),
-                              (142, 155, 'closeForHeadTurn'), (156, 169, 'down'), (170, 183, 'blink')], True),
+    'Grasshopper_Eye': (92, 165, [(93, 93, None), (94, 109, 'open'), (110, 123, 'close'), (124, 137, 'closeHappy'),
+                                  (138, 151, 'closeForHeadTurn'), (152, 165, 'blink')], True),
+    'Velka_Eye': (111, 184, [(112, 112, None), (113, 128, 'open'), (129, 142, 'close'), (143, 156, 'closeHappy'),
+                             (157, 170, 'closeForHeadTurn'), (171, 184, 'blink')], True),
+    'Velka_Eye_L': (115, 183, [(116, 116, None), (117, 127, 'open'), (128, 141, 'close'), (142, 155, 'closeHappy'),
+                               (156, 169, 'closeForHeadTurn'), (170, 183, 'blink')], False),
+    'Tembor_Eye': (111, 183, [(112, 112, None), (113, 128, 'open'), (129, 141, 'close'), (142, 155, 'closeHappy'),
+                              (156, 169, 'closeForHeadTurn'), (170, 183, 'blink')], True),
     'Tembor_Eye_L': (107, 179, [(108, 123, 'open'), (124, 137, 'close'), (138, 151, 'closeHappy'),
                                 (152, 165, 'closeForHeadTurn'), (166, 179, 'blink')], False),
 }
@@ -208,12 +210,10 @@ def eye_symbol(name):
     for first, end, kind in stretches:
         def clip(f):
             return min(f, end)
-        if kind == 'open':
-            if first == end:
-                at(first, 1)
-            else:
-                at(first, CLOSED, 'closed', 'easeOutQuad')
-                at(clip(first + 3), 1)
+        if kind is None:
+            at(first, 1)
+        elif kind == 'open':
+            at(first, 1)
         elif kind == 'close':
             at(first, 1, ease='easeOutQuad')
             at(clip(first + 3), CLOSED, 'closed')
@@ -243,7 +243,7 @@ def eye_symbol(name):
         children.append(placement('EyePupilFixed', 'pupil', keys=ball))
     children.append(placement('EyeClosedLine', 'closedLine', keys=closed))
     children.append(placement('EyeHappyLine', 'happyLine', keys=happy))
-    labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches]
+    labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
     return symbol(name, frames=last, labels=labels, children=children)
 
 
@@ -251,7 +251,9 @@ MOUTH_SHAPES = ['smile', 'smileBig', 'oh', 'ooo', 'ah', 'eee', 'talk']
 
 
 def mouth_symbols():
-    f = {n: (i, i) for i, n in enumerate(MOUTH_SHAPES, start=1)}
+    # Two frames a shape: the label's frame and the one it rests on, so a shape asked for twice
+    # starts again from its label rather than running on into the next shape.
+    f = {n: (2 * i - 1, 2 * i) for i, n in enumerate(MOUTH_SHAPES, start=1)}
     art = [
         path('M -13 -3 Q 0 10 13 -3', stroke=MOUTH_DARK, sw=3.4, frames=f['smile']),
         path('M -15 -4 Q 0 19 15 -4 Z', fill=MOUTH_DARK, stroke=MOUTH_LINE, sw=2, frames=f['smileBig']),
@@ -273,9 +275,9 @@ def mouth_symbols():
         path('M -12 -2 Q 0 8 12 -2', stroke=MOUTH_DARK, sw=3.4, frames=(6, 8)),
     ]
     return [
-        symbol('Mouth', frames=len(MOUTH_SHAPES), cls='CharacterPartMC',
-               labels=[(n, i) for i, n in enumerate(MOUTH_SHAPES, start=1)], art=art,
-               children=[placement('MouthTalker', 'talker', span=(f['talk'][0], f['talk'][0]))]),
+        symbol('Mouth', frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
+               labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
+               children=[placement('MouthTalker', 'talker', span=f['talk'])]),
         symbol('MouthTalker', frames=8, art=talker_art),
     ]
 
@@ -350,21 +352,23 @@ def emoji_face(g, size, patches=()):
 
 FACE_SIZE = 128
 
-# name: glyph, eyes (x, y, radius) as fractions of the face, mouth (x, y, scale), patches
+# name: glyph, eyes (x, y, radius) as fractions of the face, mouth (x, y, scale), patches over the
+# picture's own mouth, and the face's colour around each eye (so closed eyes show no drawn eye).
+SKIN = '#ffca28'
 FACE_HEADS = {
-    'Velka_Head2': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, '#fcc21b')]),
-    'POG1_Velka_Head': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, '#fcc21b')]),
-    'Tembor_Head2': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, '#fcc21b')]),
-    'POG1_Tembor_Head': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, '#fcc21b')]),
-    'Lion_Head2': ('🦁', (0.13, -0.1, 0.1), (0, 0.21, 0.95), [(0, 0.19, 0.12, 0.08, '#ffd59a')]),
-    'Cow_Head2': ('🐮', (0.14, -0.06, 0.105), (0, 0.3, 1.0), []),
-    'Dragon_Head2': ('🐲', (0.06, -0.13, 0.085), (-0.27, 0.1, 0.8), []),
-    'BearHead': ('🐻', (0.2, -0.03, 0.1), (0, 0.24, 0.95), [(0, 0.22, 0.12, 0.07, '#c98a52')]),
-    'Wolf_Head': ('🐺', (0.18, 0.0, 0.1), (0, 0.35, 0.9), [(0, 0.36, 0.11, 0.05, '#bdbdbd')]),
-    'Raccoon_Head': ('🦝', (0.13, 0.0, 0.095), (0, 0.28, 0.9), [(0, 0.29, 0.1, 0.05, '#f5f5f5')]),
-    'Frog_Head': ('🐸', (0.2, -0.18, 0.11), (0, 0.13, 1.25), [(0, 0.14, 0.3, 0.09, '#a8c82a')]),
-    'Dog_Head': ('🐶', (0.13, 0.02, 0.1), (0, 0.29, 0.95), [(0, 0.3, 0.12, 0.08, '#fff1d6')]),
-    'Cat_Head': ('🐱', (0.18, 0.02, 0.1), (0, 0.2, 0.95), [(0, 0.2, 0.1, 0.05, '#ffc529')]),
+    'Velka_Head2': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, SKIN)], (SKIN, SKIN)),
+    'POG1_Velka_Head': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, SKIN)], (SKIN, SKIN)),
+    'Tembor_Head2': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, SKIN)], (SKIN, SKIN)),
+    'POG1_Tembor_Head': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, SKIN)], (SKIN, SKIN)),
+    'Lion_Head2': ('🦁', (0.13, -0.1, 0.1), (0, 0.21, 0.95), [(0, 0.19, 0.12, 0.08, '#ffd899')], ('#fec000', '#fec000')),
+    'Cow_Head2': ('🐮', (0.14, -0.06, 0.105), (0, 0.3, 1.0), [], ('#bc8954', '#dfdfdf')),
+    'Dragon_Head2': ('🐲', (0.06, -0.13, 0.085), (-0.27, 0.1, 0.8), [], ('#01ab46', '#01ab46')),
+    'BearHead': ('🐻', (0.2, -0.03, 0.1), (0, 0.24, 0.95), [(0, 0.22, 0.12, 0.07, '#f2a258')], ('#855b52', '#855b52')),
+    'Wolf_Head': ('🐺', (0.18, 0.0, 0.1), (0, 0.35, 0.9), [(0, 0.36, 0.11, 0.05, '#b0b0b0')], ('#b0b0b0', '#b0b0b0')),
+    'Raccoon_Head': ('🦝', (0.13, 0.0, 0.095), (0, 0.28, 0.9), [(0, 0.29, 0.1, 0.05, '#f5f5f5')], ('#464c4f', '#464c4f')),
+    'Frog_Head': ('🐸', (0.2, -0.18, 0.11), (0, 0.13, 1.25), [(0, 0.14, 0.3, 0.09, '#b7d019')], ('#b7d019', '#b7d019')),
+    'Dog_Head': ('🐶', (0.13, 0.02, 0.1), (0, 0.29, 0.95), [(0, 0.3, 0.12, 0.08, '#ffeac8')], ('#ffeac8', '#d27856')),
+    'Cat_Head': ('🐱', (0.18, 0.02, 0.1), (0, 0.2, 0.95), [(0, 0.2, 0.1, 0.05, '#ffc022')], ('#ffc022', '#ffc022')),
 }
 
 # name: disc colour, outline, features, eye symbols
@@ -536,7 +540,8 @@ CARTOON_HEADS = {
 
 def all_heads():
     out = []
-    for name, (g, (ex, ey, er), (mx, my, ms), patches) in FACE_HEADS.items():
+    for name, (g, (ex, ey, er), (mx, my, ms), patches, (left_col, right_col)) in FACE_HEADS.items():
+        patches = patches + [(-ex, ey, er * 1.2, er * 1.3, left_col), (ex, ey, er * 1.2, er * 1.3, right_col)]
         if name.startswith('Velka_Head') or name == 'POG1_Velka_Head':
             eyes = ('Velka_Eye_L', 'Velka_Eye') if name.startswith('POG1') else ('Velka_Eye', 'Velka_Eye')
         elif 'Tembor' in name:
@@ -545,7 +550,7 @@ def all_heads():
             eyes = ('Cow_Eye_L', 'Grasshopper_Eye')
         else:
             eyes = PUPIL_EYES
-        hat = ('TemborCap', 0, -FACE_SIZE * 0.3, 0.92) if name == 'Tembor_Head2' else None
+        hat = ('TemborCap', 0, -FACE_SIZE * 0.34, 0.78) if name == 'Tembor_Head2' else None
         s = FACE_SIZE
         out += head_symbol(name, emoji_face(g, s, patches),
                            (eyes, (ex * s, ey * s, er * s / 10)), (mx * s, my * s, ms), s, hat)
@@ -1191,12 +1196,13 @@ def extra_symbols():
             *[dict(a, frames=[1, 2]) for a in flame],
             *[dict(a, frames=[3, 4]) for a in
               [polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')]]]),
+        # Spread, the feathers stand out above the bird's own tail; at "half" they fold away behind it.
         symbol('PeacockFeather', frames=2, cls='CharacterPartMC', labels=[('full', 1), ('half', 2)], art=[
-            ellipse(0, -70, 26, 72, fill='#2e7d32', stroke='#1b5e20', sw=2, frames=(1, 1)),
-            circle(0, -118, 11, fill='#1565c0', stroke='#fdd835', sw=3, frames=(1, 1)),
-            circle(0, -78, 8, fill='#1565c0', stroke='#fdd835', sw=2.5, frames=(1, 1)),
-            ellipse(0, -38, 16, 40, fill='#2e7d32', stroke='#1b5e20', sw=2, frames=(2, 2)),
-            circle(0, -62, 8, fill='#1565c0', stroke='#fdd835', sw=2.5, frames=(2, 2))]),
+            ellipse(0, -100, 24, 100, fill='#43a047', stroke='#1b5e20', sw=2.5, frames=(1, 1)),
+            circle(0, -176, 17, fill='#1565c0', stroke='#fdd835', sw=4, frames=(1, 1)),
+            circle(0, -120, 11, fill='#1565c0', stroke='#fdd835', sw=3, frames=(1, 1)),
+            ellipse(0, -45, 14, 45, fill='#43a047', stroke='#1b5e20', sw=2, frames=(2, 2)),
+            circle(0, -78, 9, fill='#1565c0', stroke='#fdd835', sw=2.5, frames=(2, 2))]),
         symbol('CaterpillarTool', frames=2, cls='CharacterPartMC', labels=[('none', 1), ('paddle', 2)], art=[
             rect(-4, -70, 8, 120, fill='#8d6e63', stroke='#4e342e', sw=1.5, radius=3, frames=(2, 2)),
             ellipse(0, 58, 14, 26, fill='#a1887f', stroke='#4e342e', sw=2, frames=(2, 2))]),
@@ -1270,7 +1276,7 @@ def add_extras(cls, rig):
         front.append(Part('scissors', 'CatScissors', 'hand', span=(625, 790), rot=-90))
     if cls == 'TemborActor':
         # The hat the boy holds while the one on his head is hidden (frames 1583 to 1637).
-        front.append(Part('hatMC', 'TemborCap', 'bodyHat', y=HEAD_Y - FACE_SIZE * 0.3, sx=0.92, sy=0.92,
+        front.append(Part('hatMC', 'TemborCap', 'bodyHat', y=HEAD_Y - FACE_SIZE * 0.34, sx=0.78, sy=0.78,
                           span=(1583, 1637)))
     if cls == 'ChickActor':
         for i, (x, y) in enumerate([(-62, -60), (-34, -110), (-12, -40), (16, -120), (40, -70), (66, -100)], start=1):

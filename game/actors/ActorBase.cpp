@@ -78,12 +78,17 @@ void ActorBase::runCues(int frame) {
     }
 }
 
+void ActorBase::addStop(int frame) {
+    m_stopFrames.insert(frame);
+    addCue(frame, [this] { stop(); });
+}
+
 void ActorBase::addStops(std::initializer_list<int> frames) {
-    for (int f : frames) addCue(f, [this] { stop(); });
+    for (int f : frames) addStop(f);
 }
 
 void ActorBase::addAnimalTemplate(AnimalLayout layout) {
-    for (int f : animalTemplateStops(layout)) addCue(f, [this] { stop(); });
+    for (int f : animalTemplateStops(layout)) addStop(f);
     addCue(35, [this] { wagTail(); });
     addCue(92, [this] { wagTail(); });
 }
@@ -107,6 +112,10 @@ void ActorBase::addHeadCue(int frame, std::string headName, void (HeadBase::*ope
 // --- body --------------------------------------------------------------------------------------
 
 void ActorBase::gotoPlay(std::string_view label) {
+    // A stretch of one frame that already shows: a jump to the frame showing would only set the
+    // timeline playing, and the character would run on through the next gesture. It holds.
+    const auto frame = symbol().labelFrame(label);
+    if (frame && *frame == currentFrame() && !isPlaying() && m_stopFrames.count(*frame)) return;
     if (!gotoAndPlay(label)) rt::trace("NO LABEL: '" + std::string(label) + "' for mc: " + toString());
 }
 

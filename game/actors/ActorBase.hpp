@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,6 +163,7 @@ protected:
     /// Adds a step to a frame; the steps of one frame run in the order added, each time the
     /// frame is entered on the stage.
     void addCue(int frame, std::function<void()> step);
+    /// Frames where the character stops: each ends a body stretch.
     void addStops(std::initializer_list<int> frames);
     /// The 17 stops of a template layout and the tail wags at 35 and 92.
     void addAnimalTemplate(AnimalLayout layout);
@@ -171,6 +173,7 @@ protected:
     void addHeadCue(int frame, std::string headName, void (HeadBase::*operation)());
 
 private:
+    void addStop(int frame);
     void gotoPlay(std::string_view label);
     void forwardToHead(void (HeadBase::*operation)());
     void runCues(int frame);
@@ -178,6 +181,7 @@ private:
 
     std::string m_character;
     std::map<int, std::vector<std::function<void()>>> m_cues;
+    std::set<int> m_stopFrames;
 };
 
 /// The 17 template stop frames of an animal layout, in stretch order.

@@ -96,6 +96,22 @@ TEST_F(CharacterTimelineTest, SoundCuesPlayOnEveryPassThroughTheirFrames) {
     }
 }
 
+TEST_F(CharacterTimelineTest, AOneFrameStretchAskedForAgainHoldsInsteadOfRunningIntoTheNext) {
+    for (const char* cls : {"CowActor", "BatActor", "PeacockActor"}) {
+        SCOPED_TRACE(cls);
+        ActorBase* a = show(cls, "actor");
+        a->headsUpRight();
+        const int pose = a->currentFrame();
+        frames(5);
+        a->headsUpRight();
+        frames(40);
+        EXPECT_EQ(a->currentFrame(), pose);
+        EXPECT_FALSE(a->isPlaying());
+        a->headsUpRightExit();
+        EXPECT_NE(a->currentFrame(), pose);
+    }
+}
+
 TEST_F(CharacterTimelineTest, TheChickSparklesOnTheJumpToItsEntrance) {
     ActorBase* chick = show("ChickActor", "chickActor14");
     chick->enterScene();

@@ -158,16 +158,32 @@ TEST_F(HeadBaseTest, ShakesKeepTheTurnStateSoTheNextTurnStartsFromIt) {
     EXPECT_EQ(h->currentFrame(), frameOf(*h, "turnCenterFromLeft"));
 }
 
-TEST_F(HeadBaseTest, TheLastMouthOperationInAFrameWinsAndEachShapeHolds) {
+TEST_F(HeadBaseTest, TheLastMouthOperationInAFrameWinsAndEachShapeHoldsAlsoWhenAskedForTwice) {
     HeadBase* h = head();
     h->smile();
     h->talk();
     rt::Clip* mouth = h->childByName("mouth");
     EXPECT_EQ(mouth->currentFrame(), frameOf(*mouth, "talk"));
-    for (const char* shape : {"smile", "smileBig", "oh", "ooo", "ah", "eee", "talk"}) {
-        mouth->gotoAndPlay(shape);
+    const std::vector<std::pair<std::string, void (HeadBase::*)()>> shapes = {
+        {"smile", &HeadBase::smile}, {"smileBig", &HeadBase::smileBig}, {"oh", &HeadBase::sayOh},
+        {"ooo", &HeadBase::sayOoo},  {"ah", &HeadBase::sayAh},         {"eee", &HeadBase::sayEee},
+        {"talk", &HeadBase::talk}};
+    for (const auto& [label, op] : shapes) {
+        (h->*op)();
+        frames(10);
+        (h->*op)();
+        frames(10);
+        EXPECT_EQ(mouth->currentLabel(), label) << "the shape holds";
+        EXPECT_FALSE(mouth->isPlaying());
+    }
+    for (auto [op, label] : {std::pair{&HeadBase::openEyes, "open"}, std::pair{&HeadBase::closeEyes, "close"},
+                             std::pair{&HeadBase::closeEyesHappily, "closeHappy"}}) {
+        (h->*op)();
         frames(20);
-        EXPECT_EQ(mouth->currentFrame(), frameOf(*mouth, shape)) << shape << " holds";
+        (h->*op)();
+        frames(20);
+        EXPECT_EQ(eye(*h, "eyeLeft")->currentLabel(), label) << "eyes asked twice stay in their stretch";
+        EXPECT_FALSE(eye(*h, "eyeLeft")->isPlaying());
     }
 }
 

@@ -1,0 +1,214 @@
+// Pictures of the characters for people to look at (not a test): every mouth shape and eye state
+// on a few heads, and characters caught in their gestures. Usage: actor_showcase OUTPUT_FOLDER
+#include "game/Registration.hpp"
+#include "game/actors/ActorBase.hpp"
+#include "game/actors/HeadBase.hpp"
+
+#include "rt/ContentLoader.hpp"
+#include "rt/headless/HeadlessRuntime.hpp"
+#include "rt/render/CairoRenderer.hpp"
+#include "rt/render/Png.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Cell {
+    std::string caption;
+    std::function<void(game::HeadBase&)> headOp;
+    std::function<void(game::ActorBase&)> bodyOp;
+    int framesAfter = 0;
+};
+
+/// A text label made in code.
+rt::Clip::Ptr caption(rt::Library& library, const std::string& text, int index) {
+    auto s = rt::Symbol::make("Caption" + std::to_string(index), 1);
+    rt::TextArt t;
+    t.text = text;
+    t.font = "Comic Neue";
+    t.size = 15;
+    t.color = rt::Color::rgb(0x1d3557);
+    t.x = -70;
+    t.y = 0;
+    t.width = 140;
+    t.height = 22;
+    s->addArt({t});
+    library.add(s);
+    return library.create(s->name());
+}
+
+rt::Clip::Ptr backdrop(rt::Library& library, const std::string& name) {
+    auto s = rt::Symbol::make(name, 1);
+    rt::RectArt r;
+    r.width = 1024;
+    r.height = 768;
+    r.paint.fill = rt::Color::rgb(0xe6f5ff);
+    s->addArt({r});
+    library.add(s);
+    return library.create(name);
+}
+
+bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, const std::filesystem::path& file) {
+    const auto picture = rt::render::captureStage(painter, run.stage(), 1);
+    const auto error = picture ? rt::render::writePng(*picture, file) : std::optional<std::string>("no picture");
+    if (error) std::fprintf(stderr, "%s: %s\n", file.c_str(), error->c_str());
+    else std::printf("wrote %s\n", file.c_str());
+    return !error;
+}
+
+/// One picture: a row per head symbol, a column per cell.
+bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std::string, std::string>>& heads,
+               const std::vector<Cell>& cells, double scale) {
+    rt::headless::HeadlessRuntime run;
+    game::registerClasses(run.library().classes());
+    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) {
+        std::fprintf(stderr, "%s\n", e->text().c_str());
+        return false;
+    }
+    auto root = backdrop(run.library(), "SheetBackdrop");
+    rt::Clip* rootClip = root.get();
+    run.stage().setRoot(root);
+    const double cellW = 1024.0 / double(cells.size()), cellH = (768.0 - 24) / double(heads.size());
+    std::vector<std::vector<game::HeadBase*>> made;
+    int captionIndex = 0;
+    for (std::size_t r = 0; r < heads.size(); ++r) {
+        made.emplace_back();
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto head = run.library().create<game::HeadBase>(heads[r].first);
+            if (!head) return false;
+            head->setName(heads[r].second);
+            head->setScaleX(scale);
+            head->setScaleY(scale);
+            head->setPosition(cellW * (double(c) + 0.5), 24 + (cellH - 4) * (double(r) + 0.5));
+            made.back().push_back(head.get());
+            rootClip->addChild(head);
+        }
+    }
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        auto label = caption(run.library(), cells[c].caption, captionIndex++);
+        label->setPosition(cellW * (double(c) + 0.5), 2);
+        rootClip->addChild(label);
+    }
+    run.stage().advanceFrames(5);
+    for (auto& row : made)
+        for (auto* h : row) h->openEyes();  // no blink of the loop in the picture
+    run.stage().advanceFrames(3);
+    int longest = 0;
+    for (std::size_t c = 0; c < cells.size(); ++c) longest = std::max(longest, cells[c].framesAfter);
+    // Each column's operation runs so that its state shows when the picture is taken.
+    for (int f = longest; f >= 0; --f) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            if (cells[c].framesAfter == f)
+                for (auto& row : made) cells[c].headOp(*row[c]);
+        if (f > 0) run.stage().advanceFrames(1);
+    }
+    rt::render::Painter painter(CONTENT_DIR);
+    return shoot(run, painter, out);
+}
+
+bool gestureSheet(const std::filesystem::path& out) {
+    rt::headless::HeadlessRuntime run;
+    game::registerClasses(run.library().classes());
+    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
+    auto root = backdrop(run.library(), "SheetBackdrop");
+    rt::Clip* rootClip = root.get();
+    run.stage().setRoot(root);
+    struct Shot {
+        std::string cls, caption;
+        std::function<void(game::ActorBase&)> op;
+        int framesAfter;
+    };
+    const std::vector<Shot> shots = {
+        {"VelkaActor", "fall", [](game::ActorBase& a) { a.fall(); }, 12},
+        {"VelkaActor", "welcome", [](game::ActorBase& a) { a.welcome(); }, 14},
+        {"VelkaActor", "leanLeft", [](game::ActorBase& a) { a.leanLeft(); }, 12},
+        {"VelkaActor", "pointRight", [](game::ActorBase& a) { a.pointRight(); }, 10},
+        {"VelkaActor", "headTiltLeft", [](game::ActorBase& a) { a.headTiltLeft(); }, 10},
+        {"VelkaActor", "jump", [](game::ActorBase& a) { a.jump(); }, 8},
+        {"TemborActor", "waveRight", [](game::ActorBase& a) { a.waveRight(); }, 12},
+        {"TemborActor", "raiseHands", [](game::ActorBase& a) { a.raiseHands(); }, 10},
+        {"TemborActor", "putOnHat", [](game::ActorBase& a) { a.putOnHat(); }, 24},
+        {"TemborActor", "pivotLeft", [](game::ActorBase& a) { a.pivotLeft(); }, 14},
+        {"TemborActor", "hide", [](game::ActorBase& a) { a.hide(); }, 10},
+        {"TemborActor", "shiftRight", [](game::ActorBase& a) { a.shiftRight(); }, 12},
+        {"LionActor", "correct", [](game::ActorBase& a) { a.correct(); }, 10},
+        {"LionActor", "floatingLoop", [](game::ActorBase& a) { a.loopFloating(); }, 20},
+        {"CowActor", "wagTail", [](game::ActorBase& a) { a.wagTail(); }, 3},
+        {"DragonActor", "getBread", [](game::ActorBase& a) { a.gotoCustom("getBread"); }, 16},
+        {"GiraffeActor", "incorrect", [](game::ActorBase& a) { a.incorrect(); }, 6},
+        {"FrogActor", "hop", [](game::ActorBase& a) { a.hop(); }, 6},
+        {"ElephantActor", "headsUpRight", [](game::ActorBase& a) { a.headsUpRight(); }, 12},
+        {"PeacockActor", "half feathers", [](game::ActorBase& a) { a.peacockShowHalfFeathers(); }, 1},
+        {"CatActor", "cutHair", [](game::ActorBase& a) { a.gotoCustom("cutHair"); }, 14},
+        {"CaterpillarActor", "rowWithStick",
+         [](game::ActorBase& a) {
+             if (auto* tool = a.toolMC()) tool->gotoAndStop("paddle");
+             a.gotoCustom("rowWithStick");
+         },
+         10},
+        {"ChickActor", "enterScene", [](game::ActorBase& a) { a.enterScene(); }, 40},
+        {"BatActor", "raiseHands", [](game::ActorBase& a) { a.raiseHands(); }, 10},
+    };
+    std::vector<game::ActorBase*> made;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        auto a = run.library().create<game::ActorBase>(shots[i].cls);
+        if (!a) return false;
+        a->setName("shot" + std::to_string(i));
+        a->setScaleX(0.5);
+        a->setScaleY(0.5);
+        const double x = 85 + double(i % 6) * 171, y = 170 + double(i / 6) * 190;
+        a->setPosition(x, y);
+        made.push_back(a.get());
+        rootClip->addChild(a);
+        auto label = caption(run.library(), shots[i].cls.substr(0, shots[i].cls.size() - 5) + " " + shots[i].caption,
+                             int(i));
+        label->setPosition(x, y + 4);
+        rootClip->addChild(label);
+    }
+    run.stage().advanceFrames(30);
+    for (int f = 60; f >= 0; --f) {
+        for (std::size_t i = 0; i < shots.size(); ++i)
+            if (shots[i].framesAfter == f) shots[i].op(*made[i]);
+        if (f > 0) run.stage().advanceFrames(1);
+    }
+    rt::render::Painter painter(CONTENT_DIR);
+    return shoot(run, painter, out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    const std::vector<std::pair<std::string, std::string>> heads = {
+        {"Velka_Head2", "velkaActorHead"}, {"Tembor_Head2", "temborActorHead"}, {"Lion_Head2", "lionActorHead"},
+        {"Cow_Head2", "cowActorHead"},     {"Giraffe_Head", "giraffeActorHead"}, {"Elephant_Head", "elephantActorHead"}};
+    using H = game::HeadBase;
+    auto op = [](std::string caption, void (H::*f)(), int after) {
+        return Cell{std::move(caption), [f](H& h) { (h.*f)(); }, nullptr, after};
+    };
+    const std::vector<Cell> mouths = {op("smile", &H::smile, 0), op("smileBig", &H::smileBig, 0), op("sayOh", &H::sayOh, 0),
+                                      op("sayOoo", &H::sayOoo, 0), op("sayAh", &H::sayAh, 0), op("sayEee", &H::sayEee, 0),
+                                      op("talk", &H::talk, 2)};
+    const std::vector<Cell> eyes = {op("openEyes", &H::openEyes, 4),      op("closeEyes", &H::closeEyes, 6),
+                                    op("closeHappily", &H::closeEyesHappily, 6), op("blink", &H::blink, 2),
+                                    op("lookLeft", &H::lookLeft, 8),      op("lookRight", &H::lookRight, 8),
+                                    op("lookUp", &H::lookUp, 8),          op("lookDown", &H::lookDown, 8),
+                                    op("lookUpLeft", &H::lookUpLeft, 8),  op("lookDownRight", &H::lookDownRight, 8)};
+    const std::vector<Cell> turns = {op("center", &H::openEyes, 4),         op("turnLeft", &H::turnLeft, 10),
+                                     op("turnRight", &H::turnRight, 10),    op("shake", &H::shake, 3),
+                                     op("shakeFacingLeft", &H::shakeFacingLeft, 5)};
+    bool ok = headSheet(out / "mouths.png", heads, mouths, 1.0);
+    ok = headSheet(out / "eyes.png", heads, eyes, 0.8) && ok;
+    ok = headSheet(out / "turns.png", heads, turns, 1.1) && ok;
+    ok = gestureSheet(out / "gestures.png") && ok;
+    return ok ? 0 : 1;
+}
