@@ -86,8 +86,9 @@ def decorative():
                 for i in range(1, 17)]
     out.append(symbol('CrystalBallSparkle', children=sparkles))
     out.append(symbol('MagicWandSparkle', frames=12, children=[
-        placement('SparkleStar', 'glint', keys=pulse_keys(12, 6, 0.4, 1.0))]))
-    out.append(symbol('SparkleStar', art=[polygon(star_points(9, 2.5, n=4, rot=0), fill='#ffffff', stroke='#b3e5fc', sw=1)]))
+        placement('SparkleStar', 'glint', keys=pulse_keys(12, 6, 0.8, 1.6))]))
+    out.append(symbol('SparkleStar', art=[polygon(star_points(17, 4, n=4, rot=0), fill='#fff59d', stroke='#f57f17', sw=2),
+                                          circle(0, 0, 3.5, fill='#ffffff')]))
     out.append(symbol('ChickActor_EnterSparkle', art=[polygon(star_points(14, 5), fill='#ffeb3b', stroke='#ff9800', sw=2),
                                                       circle(0, 0, 4, fill='#ffffff')]))
     out.append(symbol('Flower_Fall', children=[placement('FlowerArt', 'artMC')]))
@@ -147,7 +148,7 @@ def ambient():
     out.append(symbol('PaintDrop', art=[path('M 0 -2 Q 9 12 0 18 Q -9 12 0 -2 Z', fill='#ab47bc', stroke='#6a1b9a', sw=1.5)]))
     out.append(symbol('Background21_Bubble', art=[circle(0, 0, 30, fill='#b3e5fc66', stroke='#e1f5fe', sw=3),
                                                   ellipse(-10, -12, 8, 5, fill='#ffffffcc')]))
-    out.append(symbol('PaintTubeBubble', art=[circle(0, 0, 40, fill='#f8bbd066', stroke='#ffffff', sw=3),
+    out.append(symbol('PaintTubeBubble', art=[circle(0, 0, 40, fill='#ce93d888', stroke='#8e24aa', sw=3),
                                               ellipse(-13, -15, 10, 6, fill='#ffffffcc')]))
     flames = []
     for i, (w, h) in enumerate([(22, 70), (18, 84), (26, 62), (20, 76), (16, 90), (24, 68)], start=1):
@@ -250,7 +251,8 @@ def backgrounds():
               [rect(720, 300, 160, 230, fill='#9e9e9e'), rect(700, 270, 40, 60, fill='#9e9e9e'), rect(860, 270, 40, 60, fill='#9e9e9e')],
               [clouds()], [])
     bgs[4] = (sky('#ffd166', '#fff3c4', '#e9c46a'),
-              [p('Background1_4_Head_Eyes', 'cactusEyes', 210, 440)], [glyph('🌵', 210, 440, 200), glyph('🌵', 820, 470, 120)])
+              [p('Background1_4_Head_Eyes', 'cactusEyes', 210, 430, scaleX=1.3, scaleY=1.3)],
+              [glyph('🌵', 210, 440, 220), glyph('🌵', 820, 470, 120)])
     bgs[5] = (sky('#ffe3f1', '#fff8fb', '#d7ccc8') + [rect(60, 160, 300, 220, fill='#ffffff', stroke='#8d6e63', sw=6),
                                                      circle(150, 240, 40, fill='#ffca28'), rect(220, 260, 100, 80, fill='#81d4fa')],
               [p('Background5_PaintTube_BubbleGenerator', 'tubeBubbles', 700, 500), p('Background5_PaintTube_Drip', 'drip', 860, 420)],
@@ -274,7 +276,9 @@ def backgrounds():
                [p('Background12_Store', 'store', 760, 560)], [glyph('⛱️', 200, 520, 120)])
     bgs[13] = (sky('#90caf9', '#e3f2fd', '#a1887f') + [polygon([0, 768, 0, 300, 220, 260, 330, 768], fill='#8d6e63')],
                [clouds()], [])
-    bgs[14] = (sky('#fff59d', '#fffde7', '#aed581') + [rect(620, 420, 260, 110, fill='#d7ccc8', stroke='#8d6e63', sw=4)],
+    bgs[14] = (sky('#81d4fa', '#e1f5fe', '#aed581') + [rect(620, 420, 260, 110, fill='#d7ccc8', stroke='#8d6e63', sw=4),
+                                                      polygon([600, 420, 900, 420, 750, 350], fill='#a1887f'),
+                                                      rect(720, 460, 60, 70, fill='#6d4c41'), glyph('🌻', 200, 480, 90)],
                [p('Background14_Sparkle', 'sparkle%d' % i, 120 + i * 150, 120 + (i % 3) * 70) for i in range(6)], [])
     bgs[15] = (sky('#b2dfdb', '#e0f2f1', '#81c784') + [ellipse(512, 620, 360, 100, fill='#4fc3f7'),
                                                       ellipse(420, 610, 50, 16, fill='#66bb6a'), ellipse(640, 640, 60, 18, fill='#66bb6a')],
@@ -305,7 +309,7 @@ def backgrounds():
     bgs[25] = (sky('#ffe082', '#fff8e1', '#d7a86e') + [ellipse(300, 600, 60, 20, fill='#6d4c41'), ellipse(700, 640, 70, 22, fill='#6d4c41')],
                [clouds()], [glyph('🌳', 880, 440, 150)])
     bgs[26] = (sky('#f8bbd0', '#fce4ec', '#a1887f') + [rect(0, 480, W, 50, fill='#6d4c41'), rect(660, 300, 240, 180, fill='#b39ddb'),
-                                                      circle(780, 260, 70, fill='#b3e5fc99', stroke='#7e57c2', sw=4)],
+                                                      circle(780, 260, 70, fill='#4527a0cc', stroke='#7e57c2', sw=4)],
                [p('CrystalBallSparkle', 'crystalSparkles', 780, 260, scaleX=0.6, scaleY=0.6)], [])
     bgs[27] = (sky('#212121', '#424242', '#3e2723') + [polygon([0, 0, 1024, 0, 1024, 120, 800, 200, 600, 140, 400, 220, 200, 130, 0, 180], fill='#4e342e')],
                [p('StarShapeArt', 'star1', 180, 300), p('StarShapeArt', 'star2', 520, 330), p('StarShapeArt', 'star3', 860, 280)], [])
