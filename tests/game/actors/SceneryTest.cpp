@@ -128,7 +128,7 @@ TEST_F(SceneryTest, BubblesWobbleAndTheirScaleNeverGoesBelowZero) {
             EXPECT_EQ(bubble->scaleX(), bubble->scaleY());
             x = bubble->x();
         }
-        root->removeChild(bubble);
+        auto held = root->removeChild(bubble);
         const double left = bubble->x();
         frames(10);
         EXPECT_EQ(bubble->x(), left) << "removal stops the wobble";
@@ -218,7 +218,7 @@ TEST_F(SceneryTest, FlameTongueCyclesFromRandomPlacesAndStopsWhenItLeaves) {
         frames(ticks);
         EXPECT_NE(flame->x(), x) << "the next cycle started at its tween's end";
     }
-    root->removeChild(flame);
+    auto held = root->removeChild(flame);
     const double x = flame->x(), y = shape->y();
     frames(30);
     EXPECT_EQ(flame->x(), x);
@@ -365,7 +365,7 @@ TEST_F(SceneryTest, SnowFallsByItsScaleAndComesBackAtTheTop) {
     frames(1);
     EXPECT_NEAR(flake->y(), -20 + 3 * flake->scaleY(), 1e-9);
     EXPECT_LE(std::abs(flake->x() - x), 0.5);
-    root->removeChild(snow);
+    auto held = root->removeChild(snow);
     const double stopped = flake->y();
     frames(5);
     EXPECT_EQ(flake->y(), stopped);
@@ -429,7 +429,7 @@ TEST_F(SceneryTest, CrystalBallSparklesScatterEveryFrameUntilTheBallLeaves) {
     const double x = one->x();
     frames(1);
     EXPECT_NE(one->x(), x);
-    root->removeChild(ball);
+    auto held = root->removeChild(ball);
     const double last = one->x();
     frames(5);
     EXPECT_EQ(one->x(), last) << "left on the stage's edge, the sparkles keep their last place";
