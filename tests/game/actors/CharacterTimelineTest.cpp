@@ -3,6 +3,8 @@
 
 #include "game/classes/SoundFX.hpp"
 
+#include <algorithm>
+
 namespace game::test {
 namespace {
 
@@ -93,6 +95,50 @@ TEST_F(CharacterTimelineTest, SoundCuesPlayOnEveryPassThroughTheirFrames) {
             EXPECT_EQ(a->currentFrame(), c.to);
             EXPECT_EQ(played(), expected) << "pass " << pass + 1;
         }
+    }
+}
+
+TEST_F(CharacterTimelineTest, HeadsStandUnderTheirFieldNamesWithTheirHeadSymbols) {
+    for (const auto& spec : characterSpecs()) {
+        SCOPED_TRACE(spec.className);
+        ActorBase* a = show(spec.className, spec.id + "Actor");
+        HeadBase* head = a->headMC();
+        ASSERT_TRUE(head);
+        auto field = std::find_if(ActorBase::HEAD_FIELDS.begin(), ActorBase::HEAD_FIELDS.end(),
+                                  [&](const auto& f) { return f.first == head->name(); });
+        ASSERT_NE(field, ActorBase::HEAD_FIELDS.end()) << head->name() << " is no head field";
+        EXPECT_EQ(head->symbol().name(), field->second);
+        EXPECT_EQ(head->toString(), "HeadBase");
+        for (const char* part : {"eyeLeft", "eyeRight", "mouth"}) EXPECT_TRUE(head->childByName(part)) << part;
+    }
+}
+
+TEST_F(CharacterTimelineTest, NamedPartsThatScenesReachExistWithTheirLabels) {
+    ActorBase* caterpillar = show("CaterpillarActor", "caterpillarActor28");
+    ASSERT_TRUE(caterpillar->toolMC());
+    EXPECT_TRUE(caterpillar->toolMC()->gotoAndStop("paddle"));
+    EXPECT_TRUE(caterpillar->toolMC()->gotoAndStop("none"));
+    ActorBase* bat = show("BatActor", "batActor27");
+    ASSERT_TRUE(bat->shadowMC());
+    // Scenes hide the shadow and the boy's timeline fades his hat: no key of theirs sets a look.
+    auto looksUntouched = [](const rt::Symbol& s, std::string_view child) {
+        for (const auto& p : s.placements())
+            if (p.name == child)
+                for (const auto& key : p.keys)
+                    if (key.props.alpha != 1 || !key.props.visible) return false;
+        return true;
+    };
+    for (const auto& spec : characterSpecs())
+        EXPECT_TRUE(looksUntouched(*rt.library().find(spec.className), "shadowMC")) << spec.className;
+    EXPECT_TRUE(looksUntouched(*rt.library().find("Tembor_Head2"), "hatMC"));
+    ActorBase* peacock = show("PeacockActor", "peacockActor16");
+    for (auto name : ActorBase::FEATHER_FIELDS) EXPECT_TRUE(peacock->childByName(name)) << name;
+    for (auto [cls, tail] : {std::pair{"CowActor", "cowTailMC"}, std::pair{"DragonActor", "dragonTailMC"},
+                             std::pair{"LionActor", "lionTail"}, std::pair{"PigeonActor", "pigeonActorTail"},
+                             std::pair{"RacoonActor", "raccoonTail"}}) {
+        ActorBase* a = show(cls, "actor");
+        ASSERT_EQ(a->tailMC(), a->childByName(tail)) << cls;
+        EXPECT_TRUE(a->tailMC()->hasLabel("wag")) << cls;
     }
 }
 
