@@ -131,7 +131,8 @@ TEST_F(GameLogicTest, LeavingColoringEarlyCountsNothing) {
     EXPECT_EQ(*storedCount(), rt::Value(0));
 }
 
-TEST_F(GameLogicTest, CompletedLetterIsSavedAndLoadedByTheNextLaunch) {
+// Two launches one after the other, each its own run: no fixture holds a run meanwhile.
+TEST(GameLogicLaunches, CompletedLetterIsSavedAndLoadedByTheNextLaunch) {
     const auto dir = std::filesystem::temp_directory_path() / "shell-tests-store";
     std::filesystem::remove_all(dir);
     {
