@@ -1,5 +1,7 @@
 #include "rt/KeyValueStore.hpp"
 
+#include "rt/UserDirs.hpp"
+
 #include "rt/Debug.hpp"
 
 #include <cerrno>
@@ -11,7 +13,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,16 +242,6 @@ private:
     bool m_dirty = false;
 };
 
-std::string environment(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-std::filesystem::path homeDir() {
-    if (const std::string home = environment("HOME"); !home.empty()) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
-    return {};
-}
 
 } // namespace
 
@@ -287,11 +278,8 @@ void FileStoreProvider::setBeforeRenameHookForTests(std::function<void()> hook) 
 }
 
 std::filesystem::path defaultStoreDir() {
-    const std::filesystem::path xdg = environment("XDG_DATA_HOME");
-    if (xdg.is_absolute()) return xdg / "alifba";
-    const std::filesystem::path home = homeDir();
-    if (home.empty()) return {};
-    return home / ".local" / "share" / "alifba";
+    const std::filesystem::path base = xdgBaseDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+    return base.empty() ? base : base / "alifba";
 }
 
 } // namespace rt

@@ -1,5 +1,7 @@
 #include "rt/Settings.hpp"
 
+#include "rt/UserDirs.hpp"
+
 #include "rt/Debug.hpp"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +14,6 @@
 #include <system_error>
 #include <utility>
 
-#include <pwd.h>
 #include <unistd.h>
 
 namespace rt {
@@ -40,16 +41,6 @@ bool isKey(std::string_view key) {
     return false;
 }
 
-std::string environment(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-std::filesystem::path homeDir() {
-    if (const std::string home = environment("HOME"); !home.empty()) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
-    return {};
-}
 
 // The file may hold the API key, so no note about it carries any of its content: a parser's
 // message quotes the text it stopped at, which is why only the file's name and a fixed reason appear.
@@ -99,18 +90,15 @@ Settings Settings::fromEnvironmentAndFile(const std::filesystem::path& file) {
     Settings s;
     if (!file.empty()) readFile(file, s);
     for (const auto& k : kKeys) {
-        if (std::string v = environment(k.variable); !v.empty()) s.set(std::string(k.key), std::move(v));
+        if (std::string v = environmentValue(k.variable); !v.empty()) s.set(std::string(k.key), std::move(v));
     }
     return s;
 }
 
 std::filesystem::path Settings::defaultFile() {
-    if (const std::string explicitFile = environment("ALIFBA_SETTINGS"); !explicitFile.empty()) return explicitFile;
-    const std::filesystem::path xdg = environment("XDG_CONFIG_HOME");
-    if (xdg.is_absolute()) return xdg / "alifba" / "settings.json";
-    const std::filesystem::path home = homeDir();
-    if (home.empty()) return {};
-    return home / ".config" / "alifba" / "settings.json";
+    if (std::string explicitFile = environmentValue("ALIFBA_SETTINGS"); !explicitFile.empty()) return explicitFile;
+    const std::filesystem::path base = xdgBaseDir("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? base : base / "alifba" / "settings.json";
 }
 
 bool Settings::isSecret(std::string_view key) { return key == EMAIL_API_KEY; }

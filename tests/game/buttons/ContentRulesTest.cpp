@@ -156,13 +156,15 @@ TEST_F(ContentRulesTest, CodeDrivenClipsAreNotKeyframedByTheirParents) {
             for (const rt::Keyframe& k : p.keys) {
                 const rt::PlacedProps& a = p.keys.front().props;
                 const rt::PlacedProps& b = k.props;
-                if (codeMoved && !ownArt)
+                if (codeMoved && !ownArt) {
                     EXPECT_TRUE(a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
                                 a.rotation == b.rotation)
                         << name << " keyframes the geometry of " << p.name << " at " << k.frame;
-                if (codeLooks)
+                }
+                if (codeLooks) {
                     EXPECT_TRUE(a.alpha == b.alpha && a.visible == b.visible && a.color == b.color)
                         << name << " keyframes the look of " << p.name << " at " << k.frame;
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "rt/desktop/DesktopPhotoLibrary.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/UserDirs.hpp"
 #include "rt/render/Png.hpp"
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
-#include <pwd.h>
 #include <string>
 #include <unistd.h>
 
@@ -17,18 +17,10 @@ namespace rt::desktop {
 
 namespace {
 
-std::filesystem::path homeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') return pw->pw_dir;
-    return {};
-}
-
 // XDG_PICTURES_DIR="$HOME/Pictures" or an absolute path, as user-dirs.dirs writes it.
 std::filesystem::path fromUserDirs(const std::filesystem::path& home) {
-    std::filesystem::path config;
-    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c == '/') config = c;
-    else if (!home.empty()) config = home / ".config";
-    else return {};
+    const std::filesystem::path config = xdgBaseDir("XDG_CONFIG_HOME", ".config");
+    if (config.empty()) return {};
     std::ifstream in(config / "user-dirs.dirs");
     std::string line;
     while (std::getline(in, line)) {
