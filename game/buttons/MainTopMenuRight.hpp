@@ -1,17 +1,14 @@
 #pragma once
 
-#include "rt/Clip.hpp"
+#include "game/buttons/TopMenu.hpp"
 
 namespace game {
 
 /// The right top menu: the progress lantern `lanternMC` (and the leave button). It keeps to the
-/// screen's right edge and takes the content scale.
-class MainTopMenuRight : public rt::Clip {
+/// screen's right edge.
+class MainTopMenuRight : public TopMenu {
 public:
-    explicit MainTopMenuRight(const rt::ClipInit& init);
-
-private:
-    bool m_setUp = false;
+    explicit MainTopMenuRight(const rt::ClipInit& init) : TopMenu(init, Edge::Right) {}
 };
 
 } // namespace game

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "rt/Clip.hpp"
+#include "game/buttons/TopMenu.hpp"
 
 namespace game {
 
 /// The left top menu with the back-one-game button: `backButtonMC`, `nextButtonMC`,
-/// `pauseButtonMC`, `replayButtonMC` and `skipButtonMC`. It keeps to the screen's left edge
-/// and takes the content scale.
-class MainTopMenu_Full : public rt::Clip {
+/// `pauseButtonMC`, `replayButtonMC` and `skipButtonMC`. It keeps to the screen's left edge.
+class MainTopMenu_Full : public TopMenu {
 public:
-    explicit MainTopMenu_Full(const rt::ClipInit& init);
-
-private:
-    bool m_setUp = false;
+    explicit MainTopMenu_Full(const rt::ClipInit& init) : TopMenu(init, Edge::Left) {}
 };
 
 } // namespace game

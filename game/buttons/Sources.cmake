@@ -16,9 +16,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuScoreboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillMenu2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillMenu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenuLeft_Partial.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenu_Full.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainTopMenuRight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TopMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressLantern.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseOverlay.cpp
 )

@@ -1,15 +1,16 @@
-#include "game/buttons/MainTopMenuLeft_Partial.hpp"
+#include "game/buttons/TopMenu.hpp"
 
 #include "game/classes/VemScreen.hpp"
 
 namespace game {
 
-MainTopMenuLeft_Partial::MainTopMenuLeft_Partial(const rt::ClipInit& init) : Clip(init) {
-    addFrameScript(1, [this] {
+TopMenu::TopMenu(const rt::ClipInit& init, Edge edge) : Clip(init) {
+    addFrameScript(1, [this, edge] {
         // Once per instance: every move by the gutter adds to the last.
         if (m_setUp) return;
         m_setUp = true;
-        VemScreen::translateLeftMenuMC(*this);
+        if (edge == Edge::Left) VemScreen::translateLeftMenuMC(*this);
+        else VemScreen::translateRightMenuMC(*this);
         const double scale = VemScreen::gameContentMCScale();
         setScaleX(scale);
         setScaleY(scale);
