@@ -1,23 +1,18 @@
 #pragma once
 
-#include "game/classes/GameBase.hpp"
+#include "game/classes/ActivityEngine.hpp"
 
 namespace game {
 
-/// The coloring game: on the exit request it plays its "closePaper" stretch, the voice going on.
-class ColoringGame : public GameBase {
+/// The coloring game: the exit request plays its "closePaper" stretch, the voice going on.
+class ColoringGame : public ActivityEngine {
 public:
-    explicit ColoringGame(const rt::ClipInit& init);
-    /// The exit request of the Next button.
-    void goToExitFrame(rt::Event& e);
+    explicit ColoringGame(const rt::ClipInit& init) : ActivityEngine(init) {}
+    void goToExitFrame(rt::Event& e) override;
     /// The send button: the sign-up form when nobody has signed up, else the painting overlay.
     void onSendEmailButtonPressed();
     /// The canvas at the start of each stroke: the send button becomes pressable.
     void onPainted();
-
-private:
-    void onEngineAddedToStage(rt::Event& e);
-    void onEngineRemovedFromStage(rt::Event& e);
 };
 
 } // namespace game

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "game/classes/GameBase.hpp"
+#include "game/classes/ActivityEngine.hpp"
 
 namespace game {
 
-/// The lesson engine: on the exit request the lesson plays its "gotoExit" stretch, the voice going on.
-class IntroMC : public GameBase {
+/// The lesson engine: the exit request plays the lesson's "gotoExit" stretch, the voice going on.
+class IntroMC : public ActivityEngine {
 public:
-    explicit IntroMC(const rt::ClipInit& init);
-    /// The exit request of the Next button.
-    void goToExitFrame(rt::Event& e);
-
-private:
-    void onEngineAddedToStage(rt::Event& e);
-    void onEngineRemovedFromStage(rt::Event& e);
+    explicit IntroMC(const rt::ClipInit& init) : ActivityEngine(init) {}
+    void goToExitFrame(rt::Event& e) override;
 };
 
 } // namespace game

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "game/classes/GameBase.hpp"
+#include "game/classes/ActivityEngine.hpp"
 
 namespace game {
 
-/// The missing-letter engine: on the exit request the voice stops and the level plays its "exit" stretch.
-class MissingLetterGameMC : public GameBase {
+/// The missing-letter engine: the exit request stops the voice and plays the level's "exit" stretch.
+class MissingLetterGameMC : public ActivityEngine {
 public:
-    explicit MissingLetterGameMC(const rt::ClipInit& init);
-    /// The exit request of the Next button.
-    void goToExitFrame(rt::Event& e);
-
-private:
-    void onEngineAddedToStage(rt::Event& e);
-    void onEngineRemovedFromStage(rt::Event& e);
+    explicit MissingLetterGameMC(const rt::ClipInit& init) : ActivityEngine(init) {}
+    void goToExitFrame(rt::Event& e) override;
 };
 
 } // namespace game

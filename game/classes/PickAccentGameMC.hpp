@@ -1,19 +1,14 @@
 #pragma once
 
-#include "game/classes/GameBase.hpp"
+#include "game/classes/ActivityEngine.hpp"
 
 namespace game {
 
-/// The pick-accent engine: on the exit request the voice stops and the level plays its "exit" stretch.
-class PickAccentGameMC : public GameBase {
+/// The pick-accent engine: the exit request stops the voice and plays the level's "exit" stretch.
+class PickAccentGameMC : public ActivityEngine {
 public:
-    explicit PickAccentGameMC(const rt::ClipInit& init);
-    /// The exit request of the Next button.
-    void goToExitFrame(rt::Event& e);
-
-private:
-    void onEngineAddedToStage(rt::Event& e);
-    void onEngineRemovedFromStage(rt::Event& e);
+    explicit PickAccentGameMC(const rt::ClipInit& init) : ActivityEngine(init) {}
+    void goToExitFrame(rt::Event& e) override;
 };
 
 } // namespace game
