@@ -50,7 +50,7 @@ void Library::link() {
             }
             return false;
         });
-        for (auto& p : placements) visit(const_cast<Symbol&>(*p.symbol));
+        for (auto& p : placements) visit(*m_symbols.find(p.symbolName)->second);
         onPath.erase(&s);
         done.insert(&s);
     };

@@ -337,3 +337,20 @@ TEST_F(ClipTest, CurrentLabelIsTheNearestBeforeAndRotationReadsBackNormalised) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClipTest, SymbolThatWouldContainItselfLosesThatChildAtLinkAndStillBuilds) {
+    auto& a = symbol("A", 1);
+    a.place("b", "B", 1, 1, 1);
+    auto& b = symbol("B", 1);
+    b.place("a", "A", 1, 1, 1);
+    b.place("ghost", "Nowhere", 1, 1, 2);
+    link();
+    auto clip = make("A");
+    ASSERT_NE(clip->childByName("b"), nullptr);
+    EXPECT_EQ(clip->childByName("b")->numChildren(), 0) << "the loop back to A and the unknown symbol are dropped";
+    EXPECT_GE(rt.diagnosticLines().size(), 2u);
+}
+
+} // namespace
