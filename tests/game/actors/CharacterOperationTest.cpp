@@ -66,12 +66,12 @@ struct StretchEnd {
     const LoopJump* loop;
 };
 
-StretchEnd stretchEnd(const CharacterSpec& spec, int from) {
+StretchEnd stretchEnd(const CharacterSpec& character, int from) {
     int stop = 1 << 30;
-    for (int s : spec.stops)
+    for (int s : character.stops)
         if (s >= from) stop = std::min(stop, s);
     const LoopJump* loop = nullptr;
-    for (const auto& j : spec.loops)
+    for (const auto& j : character.loops)
         if (j.frame >= from && j.frame < stop && (!loop || j.frame < loop->frame)) loop = &j;
     return loop ? StretchEnd{loop->frame, loop} : StretchEnd{stop, nullptr};
 }
@@ -98,9 +98,9 @@ protected:
 };
 
 TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsStopOrWritesNoLabel) {
-    const CharacterSpec& spec = GetParam();
+    const CharacterSpec& character = GetParam();
     for (const auto& op : bodyOps()) {
-        SCOPED_TRACE(spec.className + "." + op.name);
+        SCOPED_TRACE(character.className + "." + op.name);
         ActorBase* actor = fresh();
         ASSERT_TRUE(actor);
         const int restFrame = actor->currentFrame();
@@ -110,9 +110,9 @@ TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsSto
 
         std::vector<std::string> expectedLines;
         if (op.name == "waveLeft") expectedLines.push_back("waving left");
-        if (op.name == "putOnHat") expectedLines.push_back(spec.className + " : put on the hat");
+        if (op.name == "putOnHat") expectedLines.push_back(character.className + " : put on the hat");
         if (labelAt < 0) {
-            expectedLines.push_back("NO LABEL: '" + op.label + "' for mc: " + spec.className);
+            expectedLines.push_back("NO LABEL: '" + op.label + "' for mc: " + character.className);
             EXPECT_EQ(opLines(), expectedLines);
             EXPECT_EQ(actor->currentFrame(), restFrame);
             EXPECT_FALSE(actor->isPlaying());
@@ -122,7 +122,7 @@ TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsSto
         EXPECT_EQ(opLines(), expectedLines);
         EXPECT_EQ(actor->currentFrame(), labelAt);
 
-        const StretchEnd end = stretchEnd(spec, labelAt);
+        const StretchEnd end = stretchEnd(character, labelAt);
         ASSERT_LT(end.frame, 1 << 30) << "the stretch from " << labelAt << " never ends";
         frames(end.frame - labelAt);
         if (end.loop) {
@@ -141,34 +141,34 @@ TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsSto
 }
 
 TEST_P(CharacterOperationTest, LabelsThatScenesPlayExistAndEachBeginsABodyStretch) {
-    const CharacterSpec& spec = GetParam();
-    auto* actor = place<ActorBase>(spec.className, spec.id + "Actor7");
+    const CharacterSpec& character = GetParam();
+    auto* actor = place<ActorBase>(character.className, character.id + "Actor7");
     ASSERT_TRUE(actor);
-    for (const auto& label : spec.labels) EXPECT_GE(labelFrame(*actor, label), 1) << "missing " << label;
+    for (const auto& label : character.labels) EXPECT_GE(labelFrame(*actor, label), 1) << "missing " << label;
     for (const auto& l : actor->labels()) {
         SCOPED_TRACE(l.name);
-        if (auto w = spec.labelWindows.find(l.name); w != spec.labelWindows.end()) {
+        if (auto w = character.labelWindows.find(l.name); w != character.labelWindows.end()) {
             EXPECT_GE(l.frame, w->second.first);
             EXPECT_LE(l.frame, w->second.second);
             continue;
         }
-        if (spec.className == "LionActor" && l.name == "idleLoop") continue;  // only ever held
-        const bool afterLoopJump = std::any_of(spec.loops.begin(), spec.loops.end(),
+        if (character.className == "LionActor" && l.name == "idleLoop") continue;  // only ever held
+        const bool afterLoopJump = std::any_of(character.loops.begin(), character.loops.end(),
                                                [&](const LoopJump& j) { return j.frame == l.frame - 1; });
         const bool startsStretch =
-            l.frame == 1 || afterLoopJump || std::count(spec.stops.begin(), spec.stops.end(), l.frame - 1) > 0;
+            l.frame == 1 || afterLoopJump || std::count(character.stops.begin(), character.stops.end(), l.frame - 1) > 0;
         EXPECT_TRUE(startsStretch) << "label at " << l.frame << " does not follow a stop";
     }
 }
 
 TEST_P(CharacterOperationTest, AShownCharacterRestsOnItsFirstStop) {
-    const CharacterSpec& spec = GetParam();
-    auto* actor = place<ActorBase>(spec.className, spec.id + "Actor7");
+    const CharacterSpec& character = GetParam();
+    auto* actor = place<ActorBase>(character.className, character.id + "Actor7");
     frames(60);
-    EXPECT_EQ(actor->currentFrame(), spec.stops.front());
+    EXPECT_EQ(actor->currentFrame(), character.stops.front());
     EXPECT_FALSE(actor->isPlaying());
     // The first id the instance name contains: "caterpillarActor7" holds "cat" first.
-    EXPECT_EQ(actor->character(), spec.id == "caterpillar" ? "cat" : spec.id);
+    EXPECT_EQ(actor->character(), character.id == "caterpillar" ? "cat" : character.id);
     EXPECT_TRUE(debugLines().empty());
 }
 
@@ -296,9 +296,9 @@ const std::vector<HeadOp>& headOps() {
 }
 
 TEST_P(CharacterOperationTest, EveryHeadOperationReachesTheHeadAndItsPartsComeToRest) {
-    const CharacterSpec& spec = GetParam();
+    const CharacterSpec& character = GetParam();
     for (const auto& op : headOps()) {
-        SCOPED_TRACE(spec.className + "." + op.name);
+        SCOPED_TRACE(character.className + "." + op.name);
         ActorBase* actor = fresh();
         HeadBase* head = actor->headMC();
         ASSERT_TRUE(head) << "every character shows its head at rest";

@@ -24,7 +24,7 @@ struct CharacterSpec {
     std::map<std::string, std::pair<int, int>> labelWindows = {};  // loop labels and where they must stand
 };
 
-inline void PrintTo(const CharacterSpec& spec, std::ostream* os) { *os << spec.className; }
+inline void PrintTo(const CharacterSpec& character, std::ostream* os) { *os << character.className; }
 
 inline const std::map<std::string, std::vector<int>>& templateLayouts() {
     static const std::map<std::string, std::vector<int>> layouts = {

@@ -28,13 +28,13 @@ protected:
 };
 
 TEST_F(CharacterTimelineTest, EveryAnimalStopsItsSeventeenTemplateStretchesWhereItsLayoutSays) {
-    for (const auto& spec : characterSpecs()) {
-        if (spec.id == "velka" || spec.id == "tembor") continue;
-        SCOPED_TRACE(spec.className);
-        ActorBase* a = show(spec.className, spec.id + "Actor");
+    for (const auto& character : characterSpecs()) {
+        if (character.id == "velka" || character.id == "tembor") continue;
+        SCOPED_TRACE(character.className);
+        ActorBase* a = show(character.className, character.id + "Actor");
         int from = 1;
         for (int s = 0; s < 17; ++s) {
-            const int stop = spec.stops[std::size_t(s)];
+            const int stop = character.stops[std::size_t(s)];
             playFrom(*a, from);
             frames(stop - from);
             EXPECT_EQ(a->currentFrame(), stop) << "template stretch " << s + 1;
@@ -99,9 +99,9 @@ TEST_F(CharacterTimelineTest, SoundCuesPlayOnEveryPassThroughTheirFrames) {
 }
 
 TEST_F(CharacterTimelineTest, HeadsStandUnderTheirFieldNamesWithTheirHeadSymbols) {
-    for (const auto& spec : characterSpecs()) {
-        SCOPED_TRACE(spec.className);
-        ActorBase* a = show(spec.className, spec.id + "Actor");
+    for (const auto& character : characterSpecs()) {
+        SCOPED_TRACE(character.className);
+        ActorBase* a = show(character.className, character.id + "Actor");
         HeadBase* head = a->headMC();
         ASSERT_TRUE(head);
         auto field = std::find_if(ActorBase::HEAD_FIELDS.begin(), ActorBase::HEAD_FIELDS.end(),
@@ -128,8 +128,8 @@ TEST_F(CharacterTimelineTest, NamedPartsThatScenesReachExistWithTheirLabels) {
                     if (key.props.alpha != 1 || !key.props.visible) return false;
         return true;
     };
-    for (const auto& spec : characterSpecs())
-        EXPECT_TRUE(looksUntouched(*rt.library().find(spec.className), "shadowMC")) << spec.className;
+    for (const auto& character : characterSpecs())
+        EXPECT_TRUE(looksUntouched(*rt.library().find(character.className), "shadowMC")) << character.className;
     EXPECT_TRUE(looksUntouched(*rt.library().find("Tembor_Head2"), "hatMC"));
     ActorBase* peacock = show("PeacockActor", "peacockActor16");
     for (auto name : ActorBase::FEATHER_FIELDS) EXPECT_TRUE(peacock->childByName(name)) << name;
