@@ -457,12 +457,9 @@ void Clip::updateChildren(int frame, std::vector<Weak<Clip>>& built, std::uint64
         }
     }
 
-    const ClassRegistry* registry = nullptr;
-    const Library* library = nullptr;
-    if (Runtime* rt = Runtime::currentOrNull()) {
-        library = &rt->library();
-        registry = &library->classes();
-    }
+    // Classes come from the current run's registry; without a run every child is a plain clip.
+    Runtime* run = Runtime::currentOrNull();
+    const Library* library = run ? &run->library() : nullptr;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         if (!p.covers(frame)) continue;
@@ -481,7 +478,6 @@ void Clip::updateChildren(int frame, std::vector<Weak<Clip>>& built, std::uint64
             child = std::make_shared<Clip>(ClipInit{p.symbol});
             child->buildFirstFrame();
         }
-        (void)registry;
         if (!child) continue;
         child->m_name = p.name;
         // The content can turn input off; what the class's constructor chose stays otherwise.

@@ -16,7 +16,7 @@ Stage::Stage() : m_clip(std::make_shared<Clip>()) {
     m_clip->m_built = true;
     m_clip->m_stage = this;
     m_clip->m_enteredOnStage = true;
-    // The stage takes every point: an unbounded hit area.
+    // It has no art of its own: a point that hits no clip is the stage's, by dispatch.
     m_clip->m_playing = false;
 }
 
