@@ -1,23 +1,15 @@
 #pragma once
 
-#include "rt/Clip.hpp"
-
-#include <string_view>
+#include "game/actors/RibbonJump3.hpp"
 
 namespace game {
 
-class HeadBase;
-
-/// A self-running rope-jump loop of the boy: it never stops, and on every pass it cues its head
-/// `temborRibbonHead` at frames 1, 21 and 31.
-class RibbonJump3_Tembor : public rt::Clip {
+/// The boy's rope-jump loop, cueing its head `temborRibbonHead`.
+class RibbonJump3_Tembor : public RibbonJump3 {
 public:
     static constexpr std::string_view HEAD = "temborRibbonHead";
 
-    explicit RibbonJump3_Tembor(const rt::ClipInit& init);
-
-private:
-    HeadBase* head() const;
+    explicit RibbonJump3_Tembor(const rt::ClipInit& init) : RibbonJump3(init, HEAD) {}
 };
 
 } // namespace game

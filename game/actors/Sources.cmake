@@ -28,8 +28,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PigeonActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RacoonActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RibbonJump3_Tembor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RibbonJump3_Velka.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RibbonJump3.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShrimpActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SnakeActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpiderActor.cpp

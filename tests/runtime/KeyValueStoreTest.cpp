@@ -2,6 +2,8 @@
 
 #include "rt/Debug.hpp"
 
+#include "ScopedEnv.hpp"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -20,6 +22,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using rt::test::ScopedEnv;
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -228,31 +232,6 @@ TEST_F(KeyValueStoreTest, MemoryStoreFailingFlushKeepsItsValues) {
     provider.setFailFlush(false);
     EXPECT_TRUE(store->flush());
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST(KeyValueStoreDefaultDir, FollowsXdgDataHomeThenHome) {
     struct Case {

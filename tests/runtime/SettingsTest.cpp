@@ -2,6 +2,8 @@
 
 #include "rt/Debug.hpp"
 
+#include "ScopedEnv.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,30 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using rt::test::ScopedEnv;
 
 const char* const kVariables[] = {"ALIFBA_EMAIL_ENDPOINT", "ALIFBA_EMAIL_SENDER", "ALIFBA_EMAIL_RECIPIENT",
                                   "ALIFBA_EMAIL_API_KEY",  "ALIFBA_TERMS_URL",    "ALIFBA_ASSETS_DIR"};

@@ -1,10 +1,11 @@
-#include "game/actors/RibbonJump3_Tembor.hpp"
+#include "game/actors/RibbonJump3.hpp"
 
 #include "game/actors/HeadBase.hpp"
 
 namespace game {
 
-RibbonJump3_Tembor::RibbonJump3_Tembor(const rt::ClipInit& init) : Clip(init) {
+RibbonJump3::RibbonJump3(const rt::ClipInit& init, std::string_view headName)
+    : Clip(init), m_headName(headName) {
     addFrameScript(1, [this] {
         if (HeadBase* h = head()) {
             h->turnLeft();
@@ -26,6 +27,6 @@ RibbonJump3_Tembor::RibbonJump3_Tembor(const rt::ClipInit& init) : Clip(init) {
     });
 }
 
-HeadBase* RibbonJump3_Tembor::head() const { return childAs<HeadBase>(HEAD); }
+HeadBase* RibbonJump3::head() const { return childAs<HeadBase>(m_headName); }
 
 } // namespace game
