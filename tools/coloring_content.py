@@ -19,7 +19,9 @@ import json
 import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from actor_art import ROOT, num, shape as art, symbol  # noqa: E402
+
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
 CX, CY = 512, 384
 
@@ -50,22 +52,6 @@ SWATCH_R = 22
 INK = '#1b1b1b'
 
 
-def num(v):
-    v = round(v, 2)
-    return int(v) if float(v).is_integer() else v
-
-
-def art(kind, frames=None, **fields):
-    item = {'kind': kind}
-    for k, v in fields.items():
-        if v is None:
-            continue
-        item[k] = num(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
-    if frames:
-        item['frames'] = list(frames)
-    return item
-
-
 def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
     c = {'symbol': symbol}
     if name:
@@ -80,21 +66,6 @@ def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
         c['y'] = num(y)
     c.update(extra)
     return c
-
-
-def sym(name, cls=None, frames=None, labels=None, children=None, art_items=None):
-    s = {'name': name}
-    if cls:
-        s['class'] = cls
-    if frames:
-        s['frames'] = frames
-    if labels:
-        s['labels'] = labels
-    if children:
-        s['children'] = children
-    if art_items:
-        s['art'] = art_items
-    return s
 
 
 def character_symbols():
@@ -180,20 +151,20 @@ def coloring_timeline():
         child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 170)),
         child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 170)),
     ]
-    return sym('ColoringGamesMC', frames=FRAMES,
-               labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
+    return symbol('ColoringGamesMC', frames=FRAMES,
+                  labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
 
 
 def paper_roll():
     """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place."""
     x0, x1 = PAPER_X - 14, PAPER_X + PAPER_W + 14
-    roll = sym('PaperRollRod', art_items=[
+    roll = symbol('PaperRollRod', art=[
         art('rect', x=-(x1 - x0) / 2, y=-16, width=x1 - x0, height=32, radius=16, fill='#f3e3c3',
             stroke='#b08a54', strokeWidth=4),
         art('ellipse', cx=-(x1 - x0) / 2 + 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
         art('ellipse', cx=(x1 - x0) / 2 - 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
     ])
-    sheet = sym('PaperRollSheet', art_items=[
+    sheet = symbol('PaperRollSheet', art=[
         art('rect', x=-6, y=0, width=PAPER_W + 12, height=PAPER_H, fill='#ffffff', stroke='#d8c7a5', strokeWidth=3),
     ])
     mid = (x0 + x1) / 2
@@ -208,21 +179,21 @@ def paper_roll():
                     {'frame': 3, 'y': PAPER_Y + 14, 'ease': 'easeOutCubic'},
                     {'frame': 24, 'y': PAPER_Y + PAPER_H + 6}]),
     ]
-    return [sym('PaperRollAnimation', frames=24, children=kids), roll, sheet]
+    return [symbol('PaperRollAnimation', frames=24, children=kids), roll, sheet]
 
 
 # --- the painting book ------------------------------------------------------------------------------
 
 def book():
     """The book's origin is the paper's top-left corner; the swatches' y values are the code's."""
-    canvas = sym('ColoringCanvas', art_items=[art('rect', x=0, y=0, width=PAPER_W, height=PAPER_H, fill='#ffffff')])
+    canvas = symbol('ColoringCanvas', art=[art('rect', x=0, y=0, width=PAPER_W, height=PAPER_H, fill='#ffffff')])
     kids = [child('ColoringCanvas', 'canvasMC', depth=0),
             child('ColoringOutlines', 'outlineMC', depth=1)]
     first = PAPER_W / 2 - 5 * SWATCH_SPACING
     for i in range(11):
         # y is set by the code; the placement only gives x.
         kids.append(child('ColoringSwatch', 'but%d' % i, depth=2 + i, x=first + i * SWATCH_SPACING, y=610))
-    return [sym('ColoringBook', children=kids), canvas]
+    return [symbol('ColoringBook', children=kids), canvas]
 
 
 def swatches():
@@ -236,7 +207,7 @@ def swatches():
             # A highlight makes each swatch read as a blob of paint.
             art('ellipse', frames=f, cx=-7, cy=-8, rx=7, ry=4, fill='#ffffff66'),
         ]
-    return sym('ColoringSwatch', cls='VemTouchButton', frames=11, art_items=items)
+    return symbol('ColoringSwatch', frames=11, cls='VemTouchButton', art=items)
 
 
 def outlines():
@@ -250,7 +221,7 @@ def outlines():
             art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.56, y=20, width=PAPER_W * 0.42,
                 height=PAPER_H - 40, size=300, color=INK, outline=5),
         ]
-    return sym('ColoringOutlines', frames=len(LETTERS), art_items=items)
+    return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
 
 # --- the backgrounds ------------------------------------------------------------------------------------
@@ -259,13 +230,13 @@ def backgrounds():
     """Frame N holds the scenery of letter N as `backgroundMC`, with the letter's animal in it."""
     animals = character_symbols()
     frames = len(LETTERS)
-    outer = sym('ColoringBackgroundsMC', frames=frames,
+    outer = symbol('ColoringBackgroundsMC', frames=frames,
                 children=[child('ColoringScenery%d' % n, 'backgroundMC', frames=(n, n), depth=0)
                           for n in range(1, frames + 1)])
     inner = []
     for n, letter in enumerate(LETTERS, start=1):
         animal = letter['animal']
-        inner.append(sym('ColoringScenery%d' % n, children=[
+        inner.append(symbol('ColoringScenery%d' % n, children=[
             child('Background%d' % n, 'sceneryMC', depth=0),
             child(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
         ]))

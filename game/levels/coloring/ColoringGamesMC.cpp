@@ -14,17 +14,14 @@ namespace {
 
 using Cue = std::function<void(ColoringGamesMC&)>;
 
-// A cue on one of the protagonists; nothing while the slot is empty.
-Cue velka(void (ActorBase::*op)()) {
-    return [op](ColoringGamesMC& g) {
-        if (ActorBase* a = g.velkaActor()) (a->*op)();
+// A cue on one of the protagonists' slots; nothing while the slot is empty.
+Cue onSlot(ActorBase* (ColoringGame::*slot)() const, void (ActorBase::*op)()) {
+    return [slot, op](ColoringGamesMC& g) {
+        if (ActorBase* a = (g.*slot)()) (a->*op)();
     };
 }
-Cue tembor(void (ActorBase::*op)()) {
-    return [op](ColoringGamesMC& g) {
-        if (ActorBase* a = g.temborActor()) (a->*op)();
-    };
-}
+Cue velka(void (ActorBase::*op)()) { return onSlot(&ColoringGame::velkaActor, op); }
+Cue tembor(void (ActorBase::*op)()) { return onSlot(&ColoringGame::temborActor, op); }
 Cue self(void (ColoringGame::*op)()) {
     return [op](ColoringGamesMC& g) { (g.*op)(); };
 }
