@@ -15,17 +15,23 @@ namespace game {
 
 void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<MainMC>("MainMC");
+    // What every activity level's cues may ask of the game base; each engine's table extends it.
+    registry.addCues("GameBase")
+        .op("showNextButtonInMainMenu", &GameBase::showNextButtonInMainMenu)
+        .op("showNextButtonInMainMenuNoAnimation", &GameBase::showNextButtonInMainMenuNoAnimation)
+        .op("showLanternLevelUpAnimation", &GameBase::showLanternLevelUpAnimation)
+        .op("skipContentInstructions", &GameBase::skipContentInstructions);
     registry.add<FaderTransitionMC>("FaderTransitionMC");
     registry.add<EmailFormContainerMC>("EmailFormContainerMC");
     registry.add<EmailForm>("EmailForm");
     registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
     // Until the activities' own levels exist, each activity shows a stand-in level.
-    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel");
-    registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel");
-    registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel");
-    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel");
-    registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2");
-    registry.add<StandInLevel<ColoringGame>>("ColoringGamesMC");
+    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
+    registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
+    registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
+    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
+    registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2", "GameBase");
+    registry.add<StandInLevel<ColoringGame>>("ColoringGamesMC", "GameBase");
 }
 
 } // namespace game

@@ -1,0 +1,19 @@
+// The contract between the code and the drawn content: all of content/ loads with every cue
+// sheet checked against the operation tables the game registers.
+#include "game/Registration.hpp"
+
+#include "rt/ContentLoader.hpp"
+#include "rt/Library.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ContentContract, AllContentLoadsWithEveryCueChecked) {
+    rt::Library library;
+    game::registerClasses(library.classes());
+    const auto error = rt::loadContentFolder(GAME_CONTENT_DIR, library);
+    EXPECT_FALSE(error) << error->text();
+}
+
+} // namespace
