@@ -13,7 +13,10 @@ TEST(ContentContract, AllContentLoadsWithEveryCueChecked) {
     rt::Library library;
     game::registerClasses(library.classes());
     const auto error = rt::loadContentFolder(GAME_CONTENT_DIR, library);
-    EXPECT_FALSE(error) << error->text();
+    ASSERT_FALSE(error) << error->text();
+    const rt::Symbol* main = library.find("MainMC");
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->cueSheet()) << "the main timeline's choreography is a cue sheet";
 }
 
 } // namespace
