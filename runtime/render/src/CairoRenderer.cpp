@@ -56,4 +56,9 @@ std::optional<Bitmap> CairoRenderer::captureStage(Stage& stage, double scale) {
     return render::captureStage(*m_painter, stage, scale);
 }
 
+Rect PainterTextMetrics::inkBounds(const TextArt& text) {
+    if (!m_painter) m_painter = std::make_shared<Painter>();
+    return m_painter->textInk(text);
+}
+
 } // namespace rt::render
