@@ -64,6 +64,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     // Pictures of the stage are real drawings, as in the window.
     auto painter = std::make_shared<rt::render::Painter>(contentDir);
     rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);
+    rt.runtime().platform().textMetrics = std::make_shared<rt::render::PainterTextMetrics>(painter);
 
     game::registerClasses(rt.library().classes());
     game::MainMC::setDevelopmentSwitches(options.dev);

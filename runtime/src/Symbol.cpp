@@ -232,7 +232,8 @@ bool shapeContains(const ArtShape& shape, Point p) {
         }
         bool operator()(const PathArt& path) const {
             const auto polys = flatten(path.commands);
-            if (path.paint.fill && polygonsContain(polys, p)) return true;
+            // With neither fill nor stroke the shape is a hit area: its fill counts.
+            if ((path.paint.fill || !path.paint.stroke) && polygonsContain(polys, p)) return true;
             return path.paint.stroke && strokeContains(polys, p, path.paint.strokeWidth / 2, false);
         }
         bool operator()(const TextArt& t) const { return Rect{t.x, t.y, t.width, t.height}.contains(p); }
