@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the drawn content of the touch buttons and menus: content/buttons/*.json and
-content/menus/*.json. Standard library only; run it from anywhere and commit its output.
+content/menus/*.json. Standard library only; run it from anywhere and commit its output:
+
+    python3 tools/buttons_content.py [OUT]    # OUT stands for content/, the default
 
 The frame numbers, labels and instance names here are the contract with game/vem and
 game/buttons: code stops, jumps and reaches children by them. Motion of a clip that code moves,
@@ -9,6 +11,7 @@ scales, shows or hides is keyframed inside that clip's own timeline, never by it
 
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -517,13 +520,13 @@ def write(path, symbols):
     path.write_text(dumps({"symbols": symbols}) + "\n", encoding="utf-8")
 
 
-def main():
-    write(CONTENT / "buttons" / "TouchButtons.json", buttons_family())
-    write(CONTENT / "menus" / "LetterMenu.json", letter_menu_family())
-    write(CONTENT / "menus" / "SkillMenu.json", skill_menu_family())
-    write(CONTENT / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
-    write(CONTENT / "menus" / "PauseOverlay.json", pause_family())
+def main(content=CONTENT):
+    write(content / "buttons" / "TouchButtons.json", buttons_family())
+    write(content / "menus" / "LetterMenu.json", letter_menu_family())
+    write(content / "menus" / "SkillMenu.json", skill_menu_family())
+    write(content / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
+    write(content / "menus" / "PauseOverlay.json", pause_family())
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else CONTENT)

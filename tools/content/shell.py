@@ -2,13 +2,14 @@
 """Writes the drawn content of the app shell: the main timeline, the fader, the home and menu
 backgrounds, the content holders and the stand-in activities and forms.
 
-    python3 tools/content/shell.py        # rewrites content/shell/*.json
+    python3 tools/content/shell.py [OUT]   # rewrites content/shell/*.json, or writes them to OUT
 
 The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the places of the labels
 and the art are chosen here.
 """
 import json
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
 
@@ -313,6 +314,8 @@ def forms():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = os.path.abspath(sys.argv[1])
     write("MainMC.json", [main_timeline()])
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())
