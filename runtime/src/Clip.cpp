@@ -539,6 +539,7 @@ void Clip::enterFrame(int frame) {
     for (const auto& l : m_symbol->labels()) {
         if (l.frame < frame) continue;
         if (l.frame > frame) break;
+        if (m_stage->m_labelTrace) m_stage->m_labelTrace(*this, l.name, frame);
         LabelEvent e(l.name, frame);
         dispatchEvent(e);
         if (life.expired() || serial != m_entrySerial || !m_stage) return;
