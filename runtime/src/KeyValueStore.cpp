@@ -42,22 +42,6 @@ bool isSafeStoreName(std::string_view name) {
 }
 
 // A refused name comes from outside; shown escaped so it cannot forge lines in the log.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text.substr(0, 80)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F && c != '\\') {
-            out += c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
-        }
-    }
-    if (text.size() > 80) out += "...";
-    return out;
-}
-
 void refuseName(std::string_view name) {
     diag("KeyValueStore: refused unsafe store name \"" + printable(name) + "\"");
 }

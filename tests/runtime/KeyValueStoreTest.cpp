@@ -303,7 +303,9 @@ TEST_F(KeyValueStoreTest, TwoCopiesSavingWhileOneIsKilledLeaveAWholeFile) {
         for (int i = 0; i < 2; ++i) {
             int status = 0;
             ASSERT_EQ(::waitpid(copies[i], &status, 0), copies[i]);
-            if (i != victim) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+            if (i != victim) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+            }
         }
         const std::string bytes = readBytes(m_dir / "progress.json");
         const rt::Value saved = rt::Value::parse(bytes, nullptr, false);
