@@ -11,6 +11,7 @@
 #include "rt/render/CairoRenderer.hpp"
 #include "rt/render/Png.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -112,7 +113,8 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
                        : options.seconds ? int(*options.seconds * rt::Stage::DEFAULT_FRAME_RATE + 0.5)
                                          : 300;
     std::size_t next = 0;
-    for (int pass = 1; pass <= frames; ++pass) {
+    // A wide counter: --frames may be the largest int, and the count must still end.
+    for (std::int64_t pass = 1; pass <= frames; ++pass) {
         for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next]);
         stage.advanceFrames(1);
     }

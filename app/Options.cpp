@@ -127,10 +127,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            const std::string s(*v);
-            const double secs = std::strtod(s.c_str(), &end);
-            if (end != s.c_str() + s.size() || !(secs >= 0) || secs > 1e7) {
+            // Plain decimal only: no hex, exponent, infinity or NaN.
+            double secs = 0;
+            const char* end = v->data() + v->size();
+            const auto [ptr, ec] = std::from_chars(v->data(), end, secs, std::chars_format::fixed);
+            if (ec != std::errc() || ptr != end || !(secs >= 0) || secs > 1e7) {
                 error = "--seconds needs a number of 0 or more";
                 return std::nullopt;
             }
