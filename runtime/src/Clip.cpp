@@ -1,5 +1,6 @@
 #include "rt/Clip.hpp"
 
+#include "rt/BitmapData.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Runtime.hpp"
 #include "rt/Stage.hpp"
@@ -50,6 +51,7 @@ Clip::Clip(const ClipInit& init) : m_symbol(init.symbol) {
         m_ownSymbol = emptySymbol();
         m_symbol = m_ownSymbol.get();
     }
+    m_cueSheet = m_symbol->cueSheet();
 }
 
 Clip::Clip() : m_symbol(nullptr), m_ownSymbol(emptySymbol()) { m_symbol = m_ownSymbol.get(); }
@@ -273,6 +275,8 @@ Rect Clip::boundsIn(const Matrix& toSpace) const {
         if (a.covers(m_frame)) r = r.united(toSpace.apply(shapeBounds(a.shape)));
     if (m_graphics)
         for (const auto& s : m_graphics->shapes()) r = r.united(toSpace.apply(shapeBounds(s)));
+    if (const BitmapData* b = bitmapData(); b && !b->isEmpty())
+        r = r.united(toSpace.apply(Rect{0, 0, double(b->width), double(b->height)}));
     for (const auto& c : m_children)
         if (c->m_visible) r = r.united(c->boundsIn(toSpace * c->matrix()));
     return r;
@@ -295,6 +299,8 @@ bool Clip::ownArtContains(Point local) const {
     if (m_graphics)
         for (const auto& s : m_graphics->shapes())
             if (shapeContains(s, local)) return true;
+    if (const BitmapData* b = bitmapData(); b && !b->isEmpty())
+        return local.x >= 0 && local.y >= 0 && local.x < b->width && local.y < b->height;
     return false;
 }
 
@@ -533,6 +539,13 @@ void Clip::enterFrame(int frame) {
     if (std::size_t(frame) < m_scripts.size() && m_scripts[std::size_t(frame)]) {
         auto script = m_scripts[std::size_t(frame)];  // a script may replace itself
         script();
+    }
+    // The sheet's cues of the frame are its script too: they run after the class's own one, and
+    // not at all once that has moved the clip elsewhere.
+    if (m_cueSheet && m_cueSheet->hasCues(frame)) {
+        if (life.expired() || serial != m_entrySerial || !m_stage) return;
+        const auto sheet = m_cueSheet;
+        sheet->run(*this, frame);
     }
 }
 

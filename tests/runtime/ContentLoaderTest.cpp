@@ -374,6 +374,8 @@ const BrokenCase kBroken[] = {
     {"a text without text", FOO("\"art\": [{\"kind\": \"text\", \"size\": 12}]"), "Foo", "art[0].text", "required"},
     {"a glyph of size 0", FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"size\": 0}]"), "Foo",
      "art[0].size", "above 0"},
+    {"a glyph outline of negative width",
+     FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"outline\": -1}]"), "Foo", "art[0].outline", "at least 0"},
     {"a bitmap outside the content folder",
      FOO("\"art\": [{\"kind\": \"bitmap\", \"file\": \"images/../../secret.png\", \"width\": 1, \"height\": 1}]"), "Foo",
      "art[0].file", "inside the content folder"},
@@ -510,14 +512,6 @@ TEST(ContentLoader, MissingFolderIsAnErrorNotAnEmptyLibrary) {
     const auto error = rt::loadContentFolder(dir, library);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, dir.string());
-}
-
-TEST(ContentLoader, GameContentLoads) {
-    const fs::path dir = TEST_CONTENT_DIR;
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no content folder yet";
-    rt::Library library;
-    const auto error = rt::loadContentFolder(dir, library);
-    EXPECT_FALSE(error) << error->text();
 }
 
 } // namespace

@@ -11,6 +11,8 @@ import json
 import os
 import sys
 
+import main_cues
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
@@ -162,7 +164,8 @@ def main_timeline():
     ]
     for label, first, stop, left_menu, content, name in ACTIVITIES:
         kids += [
-            child(content, first, stop, 100, name),
+            # The coloring clip is laid out around its origin, so it scales about the stage centre.
+            child(content, first, stop, 100, name, **({"x": 512, "y": 384} if label == "coloring" else {})),
             child(left_menu, first, stop, 110, "topLeftMenuMC"),
             child("MainTopMenuRight", first, stop, 111, "topRightMenuMC", x=1024),
             child("FaderTransitionMC", first, stop, 800, "faderMC"),
@@ -172,7 +175,8 @@ def main_timeline():
         child("GlobalMaskMC", 1, MAIN_FRAMES, 950, "globalMaskMC"),
     ]
     return {"name": "MainMC", "frames": MAIN_FRAMES, "labels": labels, "children": kids,
-            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")]}
+            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")],
+            "cues": main_cues.cues()}
 
 
 def fader():
@@ -276,20 +280,8 @@ def stand_ins():
         stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
         stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),
-        stand_in_level("ColoringGamesMC", "ColoringGamesMC", "coloring", "closePaper"),
     ]
-    coloring = levels[-1]
-    coloring["children"] += [
-        child("ColoringPaperMC", 1, LEVEL_FRAMES, 4, "paperMC", x=512, y=620),
-        child("ColoringEmailButton", 1, LEVEL_FRAMES, 5, "emailButtonMC", x=930, y=560),
-        child("ColoringSavePhotoButton", 1, LEVEL_FRAMES, 6, "savePhotoButtonMC", x=930, y=670),
-    ]
-    paper = {"name": "ColoringPaperMC", "art": [
-        rect(-220, -45, 440, 90, fill="#fefae0", stroke="#e76f51", width=5, radius=20),
-        glyph("🖌️", -170, 0, 56),
-        text("Tap to paint", -130, -30, 330, 60, 34, "#e76f51", font="Comic Neue", bold=True),
-    ]}
-    return [letters, animals, types, paper] + holders + levels
+    return [letters, animals, types] + holders + levels
 
 
 def forms():

@@ -16,6 +16,7 @@
 namespace rt {
 
 class Stage;
+struct BitmapData;
 
 /// A timeline clip: the instance of a Symbol, holding the playhead, the placed and added children
 /// and the frame scripts its class registered. docs/runtime.md gives the rules of frames, jumps
@@ -124,6 +125,8 @@ public:
     // Drawing by code -----------------------------------------------------------------------------
     Graphics& graphics();
     const Graphics* graphicsIfAny() const { return m_graphics.get(); }
+    /// The in-memory picture the clip shows above its own art (a BitmapClip's), else nullptr.
+    virtual const BitmapData* bitmapData() const { return nullptr; }
 
     // Timeline ---------------------------------------------------------------------------------
     /// Frames count from 1.
@@ -151,7 +154,9 @@ public:
     /// One frame on (back), entered, then stopped; nothing at the last (first) frame.
     void nextFrame();
     void prevFrame();
-    /// One script per frame; a second registration for a frame replaces the first.
+    /// One script per frame; a second registration for a frame replaces the first. A frame that
+    /// the symbol's cue sheet also cues runs this script first, then its cues (unless the script
+    /// moved the clip off the frame).
     void addFrameScript(int frame, std::function<void()> script);
 
     /// Calls obj->fn(event) each time this clip, on the stage, enters a frame with the label.
@@ -166,6 +171,8 @@ public:
 
 protected:
     void listenersChanged(std::string_view type, bool has) override;
+    /// Builds the frame-1 children of a clip made by code (once).
+    void buildFirstFrame();
 
 private:
     friend class Stage;
@@ -176,7 +183,6 @@ private:
         bool inStay = false;
     };
 
-    void buildFirstFrame();
     bool jump(int frame, bool play);
     std::optional<int> frameOfLabel(std::string_view label) const;
     void enterFrame(int frame);
@@ -222,6 +228,7 @@ private:
     int m_placementIndex = -1;  // which placement of the parent made this clip; -1: added by code
     std::vector<Span> m_spans;
     std::vector<std::function<void()>> m_scripts;
+    std::shared_ptr<const CueSheet> m_cueSheet;
     std::unique_ptr<Graphics> m_graphics;
 };
 
