@@ -265,7 +265,6 @@ def stand_ins():
         stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
         stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
-        stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),
         stand_in_level("ColoringGamesMC", "ColoringGamesMC", "coloring", "closePaper"),
     ]
     coloring = levels[-1]
