@@ -9,7 +9,6 @@
 
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
-#include "rt/Stage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -219,10 +218,7 @@ void PickObjectGameMC::onPickObjectAddedToStage(rt::Event&) {
         m_skillModeTimer.start();
     }
     // The level fills the visible area: scaled by the content scale about the stage's centre.
-    const double scale = VemScreen::gameContentMCScale();
-    setScaleX(scale);
-    setScaleY(scale);
-    setPosition((1 - scale) * rt::Stage::WIDTH / 2, (1 - scale) * rt::Stage::HEIGHT / 2);
+    VemScreen::scaleContentAboutStageCentre(*this);
 }
 
 void PickObjectGameMC::onPickObjectRemovedFromStage(rt::Event&) { m_skillModeTimer.stop(); }
