@@ -69,10 +69,10 @@ EXERCISE_SPANS = {1: (130, 292), 2: (300, 482), 3: (490, NEXT_WAIT)}
 # --- layout (level units; everything a child must see stays within y 96..672, also after the
 # exercise's move down by 85 on wide screens) ------------------------------------------------
 
-PICTURE_Y, WORD_Y = 265, 420
-SIDE_X = {1: 789, 2: 235}        # picture 1 on the side the characters' right-hand turns face
+PICTURE_Y, WORD_Y = 280, 435
+SIDE_X = {1: 780, 2: 244}        # picture 1 on the side the characters' right-hand turns face
 CARD = 200
-BOARD_W, BOARD_TOP, BOARD_BOTTOM = 270, 150, 560
+BOARD_W, BOARD_TOP, BOARD_BOTTOM = 250, 168, 575
 FEET_Y = 652
 TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 
@@ -204,7 +204,7 @@ def picture_symbol():
 
 # --- the words ------------------------------------------------------------------------------------
 
-WORD_W, WORD_H = 260, 84
+WORD_W, WORD_H = 240, 84
 
 
 def word_size(word):
@@ -278,6 +278,67 @@ def foreground_symbol():
 
 
 # --- the level ----------------------------------------------------------------------------------------
+
+# --- the cue sheet ------------------------------------------------------------------------------
+# V is Velka, T Tembor and A the letter's animal (the engine's actor slots). On one frame the flow
+# cue comes first, then Velka's, Tembor's and the animal's operations; one actor's go body move,
+# head turn, look, mouth.
+
+INSTRUCTIONS = [
+    (10, 'V closeEyes'), (12, 'self sayIntro'), (14, 'V shiftLeft'), (14, 'V talk'), (23, 'T turnRight'),
+    (25, 'A turnLeft'), (30, 'V lookUpLeft'), (40, 'T headTiltLeft'), (44, 'A headTiltRight'), (52, 'V closeEyes'),
+    (60, 'V leanRight'), (60, 'V lookCenter'), (66, 'V loopBlinking'), (80, 'T headTiltLeftExit'),
+    (84, 'A headTiltRightExit'), (100, 'T turnCenter'), (106, 'A turnCenter'), (110, 'V closeEyes'), (114, 'V smile'),
+]
+
+
+def segment(k):
+    """Exercise segment k: the characters look at picture 1 while it is named, then at picture 2."""
+    s = SEGMENT_START[k]
+    a_left = 56 if k == 3 else 55
+    v_left = 61 if k == 1 else 56
+    second = 58 if k == 1 else 59
+    a_centre = 100 if k == 3 else 99
+    rows = [
+        (0, 'V pointRight'), (0, 'V turnRight'), (0, 'V lookUpRight'),
+        (1, 'T turnRight'), (1, 'T lookUpRight'),
+        (2, 'A turnRight'), (2, 'A lookUpRight'),
+        (4, 'self sayAnswerChoice1'), (6, 'V talk'), (26, 'V smile'), (37, 'T turnCenter'),
+        (38, 'V turnCenter'), (38, 'A turnCenter'),
+        (54, 'T turnLeft'), (54, 'T lookUpLeft'),
+        (a_left, 'A turnLeft'), (a_left, 'A lookUpLeft'),
+        (v_left, 'V pointLeft'), (v_left, 'V turnLeft'), (v_left, 'V lookUpLeft'),
+        (second, 'self sayAnswerChoice2'), (61, 'V talk'), (82, 'V smile'), (96, 'T turnCenter'), (98, 'V turnCenter'),
+        (a_centre, 'A turnCenter'), (EXERCISE_STOP[k] - s, 'self stop'),
+    ]
+    return [(s + offset, cue) for offset, cue in rows]
+
+
+PRAISES = {
+    1: [(247, 'self sayCorrect1'), (248, 'V talk'), (250, 'V leanRight'), (252, 'T raiseHands'), (253, 'A correct'),
+        (258, 'V closeEyes'), (260, 'T closeEyes'), (261, 'A closeEyesHappily'), (264, 'T smileBig'), (265, 'A smileBig'),
+        (270, 'V lookUp'), (282, 'T loopBlinking'), (282, 'T smile'), (284, 'A loopBlinking'), (284, 'A smile'),
+        (292, 'V loopBlinking'), (297, 'V smile')],
+    2: [(439, 'self sayCorrect2'), (441, 'V talk'), (443, 'V raiseHands'), (445, 'T correct'), (446, 'A hop'),
+        (452, 'V closeEyes'), (454, 'T closeEyes'), (455, 'A closeEyesHappily'), (458, 'T smileBig'), (459, 'A smileBig'),
+        (466, 'V smileBig'), (472, 'A loopBlinking'), (476, 'V loopBlinking'), (480, 'V smile')],
+    3: [(648, 'self sayCorrect3'), (651, 'V talk'), (653, 'V jump'), (654, 'self showNextButtonInMainMenu'),
+        (655, 'T jump'), (656, 'A raiseHands'), (660, 'V closeEyes'), (662, 'T closeEyes'), (663, 'A closeEyesHappily'),
+        (666, 'T smileBig'), (667, 'A smileBig'), (668, 'self showLanternLevelUpAnimation'), (668, 'V sayOh'),
+        (674, 'V lookUp'), (678, 'T loopBlinking'), (678, 'T smile'), (680, 'A loopBlinking'), (680, 'A smile'),
+        (684, 'V smile'), (688, 'V lookCenter'), (NEXT_WAIT, 'self stop')],
+}
+
+
+def level_cues():
+    rows = [(1, 'self setVelkaAndTembor velkaPO temborPO')] + INSTRUCTIONS
+    for k in (1, 2, 3):
+        rows += segment(k) + PRAISES[k]
+    rows.append((LAST_STOP, 'self stop'))
+    # Within a frame: the flow cue, then Velka, Tembor, the animal; each actor's in the order written.
+    rank = {'self': 0, 'V': 1, 'T': 2, 'A': 3}
+    return ['%d %s' % (frame, cue) for frame, cue in sorted(rows, key=lambda r: (r[0], rank[r[1].split()[0]]))]
+
 
 def level_symbol():
     labels = [('playGame', PLAY_GAME), ('done1', DONE[1]), ('done2', DONE[2]), ('done3', DONE[3]), ('exit', EXIT)]
