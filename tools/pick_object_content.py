@@ -331,13 +331,19 @@ PRAISES = {
 
 
 def level_cues():
-    rows = [(1, 'self setVelkaAndTembor velkaPO temborPO')] + INSTRUCTIONS
+    sections = [('the protagonists fill their slots', [(1, 'self setVelkaAndTembor velkaPO temborPO')]),
+                ('instructions: Velka explains, Tembor and the animal listen', INSTRUCTIONS)]
     for k in (1, 2, 3):
-        rows += segment(k) + PRAISES[k]
-    rows.append((LAST_STOP, 'self stop'))
+        sections += [('exercise %d: picture 1 is named, then picture 2; the exercise stop' % k, segment(k)),
+                     ('praise %d ("done%d")' % (k, k), PRAISES[k])]
+    sections.append(('the end of the exit stretch', [(LAST_STOP, 'self stop')]))
     # Within a frame: the flow cue, then Velka, Tembor, the animal; each actor's in the order written.
     rank = {'self': 0, 'V': 1, 'T': 2, 'A': 3}
-    return ['%d %s' % (frame, cue) for frame, cue in sorted(rows, key=lambda r: (r[0], rank[r[1].split()[0]]))]
+    out = []
+    for title, rows in sections:
+        out.append('# ' + title)
+        out += ['%d %s' % (frame, cue) for frame, cue in sorted(rows, key=lambda r: (r[0], rank[r[1].split()[0]]))]
+    return out
 
 
 def level_symbol():
@@ -350,7 +356,9 @@ def level_symbol():
     ]
     for k, span in EXERCISE_SPANS.items():
         children.append(placement('POExercise', 'exercise%dMC' % k, span=span, depth=10 + k))
-    return symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
+    s = symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
+    s['cues'] = level_cues()
+    return s
 
 
 def write(out, filename, symbols):
