@@ -248,7 +248,7 @@ def board_symbol(name, fill, stroke):
 
 
 def background_symbols():
-    out = [board_symbol('PO_BoardsDark', '#1d3557eb', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0f2', '#8d6e63')]
+    out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63')]
     frames = []
     for n in range(1, 29):
         animal = LETTERS[n - 1]['animal']

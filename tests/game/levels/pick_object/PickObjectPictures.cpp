@@ -1,8 +1,8 @@
 // Pictures of the pick-object art for people to look at (not a test): the contact sheet of every
-// object's picture with its word in its letter's tint and board colour, and the first exercise of
-// a few letters as a 4:3 and a 16:9 window would show it. Usage: pick_object_pictures OUTPUT_FOLDER
+// object's picture with its word in its letter's tint and board colour, and the drawn pictures
+// large. Usage: pick_object_pictures OUTPUT_FOLDER. (The level itself: alifba --headless
+// --dev-start pick_object:L --frames 300 --screenshot FILE.)
 #include "game/Registration.hpp"
-#include "game/classes/GameLogic.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -45,14 +45,20 @@ rt::Clip::Ptr shapeClip(rt::Library& library, const std::string& name, rt::ArtSh
     return library.create(name);
 }
 
-/// The board colour the level shows behind the words of a letter.
+/// The board colour the level shows behind the words of a letter: the fill of its widest
+/// outlined rectangle.
 rt::Color boardColor(const rt::Library& library, int letter) {
+    rt::Color color = rt::Color::rgb(0x808080);
+    double widest = 0;
     if (const rt::Symbol* scene = library.find("PO_Background" + std::to_string(letter)))
         for (const auto& p : scene->placements())
             if (p.name == "boardsMC" && p.symbol)
                 for (const auto& art : p.symbol->art())
-                    if (const auto* r = std::get_if<rt::RectArt>(&art.shape); r && r->paint.stroke) return *r->paint.fill;
-    return rt::Color::rgb(0x808080);
+                    if (const auto* r = std::get_if<rt::RectArt>(&art.shape); r && r->paint.stroke && r->width > widest) {
+                        widest = r->width;
+                        color = *r->paint.fill;
+                    }
+    return color;
 }
 
 int rowOf(std::string_view key) {
@@ -139,40 +145,6 @@ bool contactSheet(const std::filesystem::path& out) {
     return shoot(run, out, 2);
 }
 
-/// The level of a letter shortly after its first exercise has come in, inside a frame that shows
-/// what a window of the screen's shape shows (the full stage height, the sides as wide as it is).
-bool exerciseShot(const std::filesystem::path& out, int letter, int screenW, int screenH, int frames) {
-    rt::headless::HeadlessOptions options;
-    options.screenWidth = screenW;
-    options.screenHeight = screenH;
-    rt::headless::HeadlessRuntime run(options);
-    if (!load(run)) return false;
-    // The engine alone plays the timeline through, without the cue sheet's stops.
-    run.library().classes().add<PickObjectGameMC>("PickObjectGameMC_v2");
-    game::GameLogic::beginStoryModeWithLetterIndex(letter);
-    const double visibleW = 768.0 * screenW / screenH, fit = std::min(1.0, 1024.0 / visibleW);
-    auto window = rt::Clip::make();
-    window->setScaleX(fit);
-    window->setScaleY(fit);
-    window->setPosition((visibleW - 1024) / 2 * fit, (768 - 768 * fit) / 2);
-    rt::Clip* frame = window.get();
-    auto root = rt::Clip::make();
-    root->addChild(window);
-    run.stage().setRoot(root);
-    auto level = run.library().create("PickObjectGameMC_v2");
-    if (!level) return false;
-    frame->addChild(level);
-    // What the window leaves out above and below the stage on a screen wider than 4:3.
-    const double band = (768 - 768 * fit) / 2;
-    for (double top : {0.0, 768 - band}) {
-        rt::RectArt bar{.y = top, .width = 1024, .height = band};
-        bar.paint.fill = rt::Color::rgb(0x000000);
-        if (band > 0) run.stage().root()->addChild(shapeClip(run.library(), "WindowEdge" + std::to_string(int(top)), bar));
-    }
-    run.stage().advanceFrames(frames);
-    return shoot(run, out, 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,10 +158,5 @@ int main(int argc, char** argv) {
     ok = pictureSheet(out / "drawn.png",
                       {"cushion", "gazelle", "ghutra", "hoopoeBird", "hyena", "pomegranate", "pumpkin", "ruby", "stork"}, 3) &&
          ok;
-    for (int letter : {1, 14, 28}) {
-        const std::string n = std::to_string(letter);
-        ok = exerciseShot(out / ("letter" + n + "_4x3.png"), letter, 1024, 768, 245) && ok;
-        ok = exerciseShot(out / ("letter" + n + "_16x9.png"), letter, 1920, 1080, 245) && ok;
-    }
     return ok ? 0 : 1;
 }
