@@ -22,16 +22,6 @@ constexpr double WORD_HIDE_DELAY_OF_RIGHT = 1;
 constexpr double WHOOSH1_MS = 400, WHOOSH2_MS = 1800;
 constexpr double PULSE_GROW_TIME = 0.4, PULSE_SHRINK_TIME = 0.7;
 
-/// Every drawn pixel of the word takes the tint; alpha is untouched.
-rt::ColorTransform tintOf(std::uint32_t rgb) {
-    rt::ColorTransform ct;
-    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 0;
-    ct.redOffset = double((rgb >> 16) & 0xFF);
-    ct.greenOffset = double((rgb >> 8) & 0xFF);
-    ct.blueOffset = double(rgb & 0xFF);
-    return ct;
-}
-
 void hideWord(rt::Clip* word, double delay) {
     if (word)
         rt::stage().tweens().to(*word, {.scaleX = 0.5, .scaleY = 0.5, .alpha = 0},
@@ -39,6 +29,15 @@ void hideWord(rt::Clip* word, double delay) {
 }
 
 } // namespace
+
+rt::ColorTransform PickObjectExercise::wordTint(std::uint32_t rgb) {
+    rt::ColorTransform ct;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 0;
+    ct.redOffset = double((rgb >> 16) & 0xFF);
+    ct.greenOffset = double((rgb >> 8) & 0xFF);
+    ct.blueOffset = double(rgb & 0xFF);
+    return ct;
+}
 
 PickObjectExercise::PickObjectExercise(const rt::ClipInit& init) : Clip(init) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &PickObjectExercise::onAddedToStage);
@@ -102,7 +101,7 @@ void PickObjectExercise::onAddedToStage(rt::Event&) {
     m_correctAnswerMC = m_correctAnswer == 1 ? but1 : but2;
 
     for (auto* word : {word1, word2})
-        if (word) word->setColorTransform(tintOf(tint));
+        if (word) word->setColorTransform(wordTint(tint));
     bringIn();
 }
 

@@ -4,6 +4,7 @@
 #include "rt/Event.hpp"
 #include "rt/Timer.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ public:
     /// The pending one-shot hint timer, or nullptr.
     const rt::Timer* hintTimer() const { return m_hintTimer.get(); }
 
+    /// The colour transform of a word in a 24-bit tint: every drawn pixel takes the tint, alpha is
+    /// untouched.
+    static rt::ColorTransform wordTint(std::uint32_t rgb);
     /// The digit at the fourth character of an instance name ("but1_PO" gives 1); 0 for none.
     static int answerDigit(std::string_view instanceName);
 

@@ -3,6 +3,7 @@
 // large. Usage: pick_object_pictures OUTPUT_FOLDER. (The level itself: alifba --headless
 // --dev-start pick_object:L --frames 300 --screenshot FILE.)
 #include "game/Registration.hpp"
+#include "game/classes/PickObjectExercise.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using game::PickObjectExercise;
 using game::PickObjectGameMC;
 
 bool load(rt::headless::HeadlessRuntime& run) {
@@ -124,13 +126,7 @@ bool contactSheet(const std::filesystem::path& out) {
         word->setScaleX(0.3);
         word->setScaleY(0.3);
         word->setPosition(cx, top + 80);
-        const std::uint32_t tint = PickObjectGameMC::TEXT_COLORS[std::size_t(letter - 1)];
-        rt::ColorTransform ct;
-        ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 0;
-        ct.redOffset = (tint >> 16) & 0xFF;
-        ct.greenOffset = (tint >> 8) & 0xFF;
-        ct.blueOffset = tint & 0xFF;
-        word->setColorTransform(ct);
+        word->setColorTransform(PickObjectExercise::wordTint(PickObjectGameMC::TEXT_COLORS[std::size_t(letter - 1)]));
         sheet->addChild(picture);
         sheet->addChild(word);
 
