@@ -21,6 +21,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from actor_art import circle, glyph, path, polygon, rect, shape, symbol as art_symbol  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 DEFAULT_OUT = os.path.join(ROOT, "content", "levels", "pick_accent")
@@ -458,46 +461,8 @@ CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's p
 MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
 
 
-def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None, frames=None):
-    a = {"kind": "rect", "x": x, "y": y, "width": w, "height": h}
-    if radius:
-        a["radius"] = radius
-    if fill:
-        a["fill"] = fill
-    if stroke:
-        a["stroke"] = stroke
-        a["strokeWidth"] = width or 3
-    if frames:
-        a["frames"] = list(frames)
-    return a
-
-
-def text(t, x, y, w, h, size, color, font=None, bold=False, frames=None):
-    a = {"kind": "text", "text": t, "x": x, "y": y, "width": w, "height": h, "size": size, "color": color}
-    if font:
-        a["font"] = font
-    if bold:
-        a["bold"] = True
-    if frames:
-        a["frames"] = list(frames)
-    return a
-
-
-def glyph(g, cx, cy, size, frames=None):
-    a = {"kind": "glyph", "glyph": g, "cx": cx, "cy": cy, "size": size}
-    if frames:
-        a["frames"] = list(frames)
-    return a
-
-
-def polygon(points, fill, stroke=None, width=None, frames=None):
-    a = {"kind": "polygon", "points": points, "fill": fill}
-    if stroke:
-        a["stroke"] = stroke
-        a["strokeWidth"] = width or 3
-    if frames:
-        a["frames"] = list(frames)
-    return a
+def text(t, x, y, w, h, size, color, font=None, bold=None):
+    return shape("text", text=t, x=x, y=y, width=w, height=h, size=size, color=color, font=font, bold=bold)
 
 
 def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
@@ -517,17 +482,7 @@ def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
 
 
 def symbol(name, frames=1, cls=None, labels=None, children=None, art=None, cues=None):
-    s = {"name": name}
-    if cls:
-        s["class"] = cls
-    if frames != 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    if children:
-        s["children"] = children
-    if art:
-        s["art"] = art
+    s = art_symbol(name, frames, cls, labels, children, art)
     if cues:
         s["cues"] = cues
     return s
@@ -549,7 +504,7 @@ def card_art(vowelled, vowel, theme=None):
     colour, so that only the vowel mark shows in colour."""
     bare = "".join(c for c in vowelled if c not in MARKS)
     box = (-CARD_W // 2, -CARD_H // 2 + 44, CARD_W, 150)
-    art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], width=8, radius=28),
+    art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], sw=8, radius=28),
            text(vowelled, *box, 112, VOWEL_COLOURS[vowel], font="Amiri", bold=True),
            text(bare, *box, 112, "#1d3557", font="Amiri", bold=True)]
     if theme:
@@ -675,22 +630,22 @@ def shared_symbols():
         {"frame": 1, "y": 0, "rotation": 0, "ease": "easeInOutQuart"}, {"frame": 4, "y": -10, "rotation": -12, "ease": "easeInOutQuart"},
         {"frame": 8, "y": -4, "rotation": 12, "ease": "easeInOutQuart"}, {"frame": 12, "y": 0, "rotation": 0}])]))
     out.append(symbol("PA2_Wings", art=[glyph("🐦", 0, -22, 52)]))
-    out.append(symbol("PA18_Spider", art=[{"kind": "path", "d": "M 0 -120 L 0 -18", "stroke": "#6c757d", "strokeWidth": 2},
+    out.append(symbol("PA18_Spider", art=[path("M 0 -120 L 0 -18", stroke="#6c757d", sw=2),
                                           glyph("🕷️", 0, 0, 40)]))
     out.append(symbol("PA20_Statue", art=[rect(-26, 18, 52, 14, fill="#adb5bd", radius=4), glyph("🗿", 0, -6, 42)]))
     # Letter 19: a waving flag, the flag on its pole, the plane with its crow, the birds in the sky.
     waves = [[0, 0, 46, 6, 70, 16, 0, 34], [0, 0, 40, 14, 72, 10, 0, 34], [0, 0, 44, 2, 66, 22, 0, 34]]
-    out.append(symbol("Level19_PlaneFlag", 60, art=[polygon(w, "#e63946", stroke="#9d0208", width=2, frames=(1 + 20 * i, 20 + 20 * i))
+    out.append(symbol("Level19_PlaneFlag", 60, art=[polygon(w, "#e63946", stroke="#9d0208", sw=2, frames=(1 + 20 * i, 20 + 20 * i))
                                                     for i, w in enumerate(waves)]))
     out.append(symbol("PA19_FlagPole", children=[child("Level19_PlaneFlag", "flagMC", x=3, y=-56)],
                       art=[rect(-3, -60, 6, 80, fill="#6d4c41", radius=3)]))
     out.append(symbol("PA19_CrowPlane", children=[
         child("Level19_PlaneFlag", "flagMC", depth=0, x=-190, y=-20),
         child("CrowActor", "crowActor19", depth=1, x=10, y=-8, scaleX=0.42, scaleY=0.42)],
-        art=[polygon([-150, -10, 120, -24, 170, 0, 120, 24, -150, 12], "#ffb703", stroke="#fb8500", width=4),
-             polygon([-20, -6, 40, -70, 70, -70, 40, -6], "#8ecae6", stroke="#219ebc", width=3),
-             polygon([-130, -4, -160, -50, -135, -50, -110, -4], "#8ecae6", stroke="#219ebc", width=3),
-             {"kind": "circle", "cx": 176, "cy": 0, "r": 10, "fill": "#023047"}]))
+        art=[polygon([-150, -10, 120, -24, 170, 0, 120, 24, -150, 12], "#ffb703", stroke="#fb8500", sw=4),
+             polygon([-20, -6, 40, -70, 70, -70, 40, -6], "#8ecae6", stroke="#219ebc", sw=3),
+             polygon([-130, -4, -160, -50, -135, -50, -110, -4], "#8ecae6", stroke="#219ebc", sw=3),
+             circle(176, 0, 10, fill="#023047")]))
     for b, (loop, y, size) in enumerate(((377, 110, 44), (307, 150, 36), (420, 90, 30))):
         out.append(symbol("PA_Level_19Bird%d" % (b + 1), loop, children=[
             child("PA19_Bird", "birdMC", keys=[{"frame": 1, "x": -80, "y": y, "scaleX": size / 40, "scaleY": size / 40},
