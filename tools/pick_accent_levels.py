@@ -453,8 +453,8 @@ VOWEL_COLOURS = {"ah": "#e63946", "ou": "#2a9d8f", "ee": "#3a86ff"}
 THEMES = ["🐰", "🐦", "🍽️", "🪣", "🎨", "🌽", "🌳", "🌲", "🌙", "🌻", "🌴", "🐚", "🪶", "⭐",
           "🪷", "🎏", "🔥", "🕸️", "✈️", "🗿", "🫧", "🦴", "📽️", "📷", "💻", "🔮", "🎬", "🍑"]
 # Where pictures 1, 2 and 3 stand: on the right of the animal, inside the band every screen shows.
-PICTURE_X = [470, 665, 860]
-PICTURE_Y = 390
+PICTURE_X = [425, 620, 815]
+PICTURE_Y = 415
 ANIMAL_X, ANIMAL_Y, ANIMAL_SCALE = 190, 612, 1.1
 CARD_W, CARD_H = 184, 250
 CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's place
@@ -499,13 +499,16 @@ def say_keys(first, last, lift=0):
     ]
 
 
-def card_art(vowelled, vowel, theme=None):
+def card_art(vowelled, vowel, theme=None, tree=False):
     """The letter with its vowel, big: the letter itself dark over the same text in the vowel's
-    colour, so that only the vowel mark shows in colour."""
+    colour, so that only the vowel mark shows in colour. A tree card holds the letter in its crown."""
     bare = "".join(c for c in vowelled if c not in MARKS)
     box = (-CARD_W // 2, -CARD_H // 2 + 44, CARD_W, 150)
-    art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], sw=8, radius=28),
-           text(vowelled, *box, 112, VOWEL_COLOURS[vowel], font="Amiri", bold=True),
+    art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], sw=8, radius=28)]
+    if tree:
+        art += [rect(-14, 50, 28, 62, fill="#8d6e63", radius=6),
+                circle(0, -10, 82, fill="#d8f3dc", stroke="#95d5b2", sw=4)]
+    art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], font="Amiri", bold=True),
            text(bare, *box, 112, "#1d3557", font="Amiri", bold=True)]
     if theme:
         art.append(glyph(theme, CORNER_X, CORNER_Y, 34))
@@ -546,7 +549,7 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 7:
         kids = [child(card, "cardMC", keys=say_keys(2, 46))]
         sym = symbol(name, 103, labels=[["say", 2]], children=kids)
-        extra.append(symbol(card, art=card_art(vowelled, vowel, theme)))
+        extra.append(symbol(card, art=card_art(vowelled, vowel, tree=True)))
         return [sym] + extra
     if n in (18, 20):
         other, ends = ("spiderSayOnly", (40, 87, 109)) if n == 18 else ("statueSayOnly", (42, 89, 111))
@@ -565,9 +568,9 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 19:
         kids = [child(card, "cardMC", keys=say_keys(2, 23))]
         if letter_symbol == "C":
-            kids.append(child("PA19_CrowPlane", "crowPlaneMC", x=0, y=-CARD_H // 2 - 40, scaleX=0.62, scaleY=0.62))
+            kids.append(child("PA19_CrowPlane", "crowPlaneMC", x=-30, y=-CARD_H // 2 + 2, scaleX=0.5, scaleY=0.5))
         else:
-            kids.append(child("PA19_FlagPole", "artMC", x=CARD_W // 2 - 24, y=-CARD_H // 2 + 6))
+            kids.append(child("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
         sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
         extra.append(symbol(card, art=card_art(vowelled, vowel)))
         return [sym] + extra
