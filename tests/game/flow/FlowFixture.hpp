@@ -2,6 +2,8 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/PickAccentExercise.hpp"
+#include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -95,6 +97,25 @@ protected:
         frame();
         rt.stage().postPointerUp(p);
         frame();
+    }
+
+    /// Plays the activity of this type on screen as a child would, up to where it asks for Next.
+    void playActivity(const std::string& type) {
+        if (type == "pick_accent") playPickAccent();
+    }
+    /// Pick-accent: at each of the three exercise stops, taps the picture of the vowel asked.
+    void playPickAccent() {
+        for (int k = 0; k < PickAccentGameMC::NUMBER_OF_EXERCISES; ++k) {
+            PickAccentGameMC* level = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                level = PickAccentGameMC::current();
+                return level && level->isOnStage() && !level->isPlaying() && level->exerciseMC() &&
+                       level->currentLabel().rfind("exercise", 0) == 0;
+            })) << "no exercise stop " << k + 1;
+            const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
+            tapClip(level->exerciseMC()->childByName(picture), picture);
+            ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
+        }
     }
 
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
