@@ -503,7 +503,7 @@ def card_art(vowelled, vowel, theme=None, tree=False):
     """The letter with its vowel, big: the letter itself dark over the same text in the vowel's
     colour, so that only the vowel mark shows in colour. A tree card holds the letter in its crown."""
     bare = "".join(c for c in vowelled if c not in MARKS)
-    box = (-CARD_W // 2, -CARD_H // 2 + 44, CARD_W, 150)
+    box = (-CARD_W // 2, -CARD_H // 2 + 54, CARD_W, 150)
     art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], sw=8, radius=28)]
     if tree:
         art += [rect(-14, 50, 28, 62, fill="#8d6e63", radius=6),
@@ -628,7 +628,7 @@ def shared_symbols():
     out.append(symbol("FallingLeaf", 4, art=[glyph("🍂", 0, 0, 44, frames=(2, 2)), glyph("🍁", 0, 0, 44, frames=(3, 3)),
                                              glyph("🍃", 0, 0, 44, frames=(4, 4))]))
     # Letter 1: the rabbit heads of the "ee" and "ou" pictures, at rest and talking.
-    out.append(symbol("PA1_HeadRest", art=[glyph("🐰", 0, 0, 46)]))
+    out.append(symbol("PA1_HeadRest", art=[glyph("🐰", 0, 0, 38)]))
     out.append(symbol("PA1_HeadTalk", 12, children=[child("PA1_HeadRest", "rabbitMC", keys=[
         {"frame": 1, "y": 0, "rotation": 0, "ease": "easeInOutQuart"}, {"frame": 4, "y": -10, "rotation": -12, "ease": "easeInOutQuart"},
         {"frame": 8, "y": -4, "rotation": 12, "ease": "easeInOutQuart"}, {"frame": 12, "y": 0, "rotation": 0}])]))
