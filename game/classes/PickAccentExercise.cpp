@@ -124,7 +124,9 @@ void PickAccentExercise::onCheckAnswerTimerFired(rt::Event&) {
     if (vowel == m_correctAnswer) {
         button->setPointerEnabled(false);
         const std::string label = "done" + std::to_string(PickAccentGameMC::getExerciseIndex());
-        if (!parent() || !parent()->gotoAndPlay(label)) rt::trace("No frame '" + label + "' in : " + (parent() ? parent()->toString() : toString()));
+        rt::Clip* level = parent();
+        if (!level || !level->gotoAndPlay(label))
+            rt::trace("No frame '" + label + "' in : " + (level ? level->toString() : toString()));
         if (picture) picture->isCorrect();
         PickAccentGameMC::markExerciseComplete();
         disableButtons();

@@ -96,12 +96,6 @@ std::string clickSound(int letter) {
     return it == own.end() ? "pop2b" : it->second;
 }
 
-struct LevelCase {
-    int letter;
-    bool skill;
-};
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << "letter " << c.letter << (c.skill ? " skill" : " story"); }
-
 /// The game's content loaded; a level of a letter made and put on the stage in story mode.
 class PickAccentContentTest : public PickAccentTest {
 protected:
@@ -120,99 +114,99 @@ protected:
     }
 };
 
-class PickAccentLevels : public PickAccentContentTest, public ::testing::WithParamInterface<LevelCase> {};
+class PickAccentLevels : public PickAccentContentTest, public ::testing::WithParamInterface<int> {
+protected:
+    /// Plays a whole game of the letter's level in one mode, a right answer at each exercise stop,
+    /// then Next; checks its voices, clicks, Next and end against the letter's rows.
+    void playGame(const Row& row, bool skill) {
+        SCOPED_TRACE(skill ? "skill mode" : "story mode");
+        const int n = row.letter;
+        const std::string animal(Character::getAnimalAtIndex(unsigned(n)));
+        if (skill)
+            GameLogic::beginSkillModeWithGameAndIndex(GameType::PICK_ACCENT, n);
+        else
+            GameLogic::beginStoryModeWithLetterIndex(n);
+        takePlayed();
+        HubCounter next(GameLogic::ON_DISPLAY_NEXT_BUTTON_REQUESTED);
+        HubCounter ended(GameLogic::ON_EXIT_CONTENT_REQUESTED);
 
-TEST_P(PickAccentLevels, PlaysItsVoicesOnTheirFramesThroughThreeRightAnswersAndEndsOnce) {
-    const Row& row = rows()[GetParam().letter - 1];
-    const int n = row.letter;
-    const std::string animal(Character::getAnimalAtIndex(unsigned(n)));
-    const bool skill = GetParam().skill;
-    if (skill)
-        GameLogic::beginSkillModeWithGameAndIndex(GameType::PICK_ACCENT, n);
-    else
-        GameLogic::beginStoryModeWithLetterIndex(n);
-    rt::random().seed(100 + std::uint64_t(n));
-    takePlayed();
-    HubCounter next(GameLogic::ON_DISPLAY_NEXT_BUTTON_REQUESTED);
-    HubCounter ended(GameLogic::ON_EXIT_CONTENT_REQUESTED);
-
-    auto level = rt.library().create<PickAccentGameMC>("PA_Level_" + std::to_string(n));
-    ASSERT_TRUE(level);
-    root().addChild(level);
-    // What played, on the level's frame; only the voice lines and the picture's click.
-    std::vector<std::pair<int, std::string>> heard;
-    int nextAt = 0;
-    const auto note = [&] {
-        for (auto& file : takePlayed())
-            if (file.rfind("pa_", 0) == 0 || file.rfind("animal_", 0) == 0)
-                heard.emplace_back(level->currentFrame(), file);
-        if (next.count && !nextAt) nextAt = level->currentFrame();
-    };
-    const auto runToStop = [&] {
-        for (int i = 0; i < 2000 && level->isPlaying(); ++i) {
-            rt.stage().advanceFrames(1);
+        auto level = rt.library().create<PickAccentGameMC>("PA_Level_" + std::to_string(n));
+        ASSERT_TRUE(level);
+        root().addChild(level);
+        // What played, on the level's frame: the voice lines.
+        std::vector<std::pair<int, std::string>> heard;
+        int nextAt = 0;
+        const auto note = [&] {
+            for (auto& file : takePlayed())
+                if (file.rfind("pa_", 0) == 0 || file.rfind("animal_", 0) == 0) heard.emplace_back(level->currentFrame(), file);
+            if (next.count && !nextAt) nextAt = level->currentFrame();
+        };
+        const auto runToStop = [&] {
+            for (int i = 0; i < 2000 && level->isPlaying(); ++i) {
+                rt.stage().advanceFrames(1);
+                note();
+            }
+        };
+        std::vector<int> drawn;
+        for (int k = 0; k < 3; ++k) {
+            runToStop();
+            drawn.push_back(level->correctAnswer());
+            ASSERT_EQ(level->currentFrame(), row.exerciseStop[drawn.back() - 1]) << "exercise " << k + 1;
+            rt::Clip* picture = level->exerciseMC()->childByName("but" + std::to_string(drawn.back()) + "_" + std::to_string(n));
+            ASSERT_TRUE(picture);
             note();
+            tap(*picture);
+            EXPECT_EQ(takePlayed(), std::vector<std::string>{clickSound(n)}) << "exercise " << k + 1;
+            for (int i = 0; i < 25 && PickAccentGameMC::exercisesCompleted() == k; ++i) {
+                rt.stage().advanceFrames(1);
+                note();
+            }
         }
-    };
-    std::vector<int> drawn;
-    for (int k = 0; k < 3; ++k) {
         runToStop();
-        drawn.push_back(level->correctAnswer());
-        ASSERT_EQ(level->currentFrame(), row.exerciseStop[drawn.back() - 1]) << "exercise " << k + 1;
-        rt::Clip* picture = level->exerciseMC()->childByName("but" + std::to_string(drawn.back()) + "_" + std::to_string(n));
-        ASSERT_TRUE(picture);
-        note();
-        tap(*picture);
-        EXPECT_EQ(takePlayed(), std::vector<std::string>{clickSound(n)}) << "exercise " << k + 1;
-        for (int i = 0; i < 25 && PickAccentGameMC::exercisesCompleted() == k; ++i) {
-            rt.stage().advanceFrames(1);
-            note();
+        EXPECT_EQ(level->currentFrame(), skill ? row.skillStop : row.storyStop);
+
+        const std::string vowelFile[] = {"ah", "ou", "ee"};
+        std::vector<std::pair<int, std::string>> expected;
+        const std::string pa = "pa_1_" + std::to_string(n) + "_" + animal + "_";
+        const std::string suffix = "_" + std::to_string(n) + "_" + animal;
+        const int playGame = level->symbol().labelFrame("playGame").value_or(0);
+        if (!skill) {
+            for (int v = 0; v < 3; ++v) expected.emplace_back(row.demoVoice[v], pa + vowelFile[v]);
+            expected.emplace_back(row.clickCorrect, "pa_2_click_correct" + suffix);
         }
-    }
-    runToStop();
-    EXPECT_EQ(level->currentFrame(), skill ? row.skillStop : row.storyStop);
+        if (!skill || row.readyGo >= playGame) expected.emplace_back(row.readyGo, "pa_3_ready_go" + suffix);
+        const std::string praise[] = {"animal_correct" + suffix, "animal_great" + suffix};
+        for (int k = 0; k < 3; ++k) {
+            const int v = drawn[k] - 1;
+            expected.emplace_back(row.exerciseVoice[v], pa + vowelFile[v]);
+            // The statue plays its stretch 2 or 3 frames after the voice and says its art voice on its frame 5.
+            if (n == 20) expected.emplace_back(row.exerciseVoice[v] + (v == 1 ? 3 : 2) + 3, pa + vowelFile[v] + "_art");
+            expected.emplace_back(k < 2 ? row.praise[k] : row.goodJob, k < 2 ? praise[k] : "animal_well_done" + suffix);
+        }
+        if (!skill) expected.emplace_back(row.nextExercise, "animal_next_exercise" + suffix);
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(nextAt, row.next);
+        EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), (std::set<int>{1, 2, 3}));
 
-    const std::string vowelFile[] = {"ah", "ou", "ee"};
-    std::vector<std::pair<int, std::string>> expected;
-    const std::string pa = "pa_1_" + std::to_string(n) + "_" + animal + "_";
-    const std::string suffix = "_" + std::to_string(n) + "_" + animal;
-    const int playGame = level->symbol().labelFrame("playGame").value_or(0);
-    if (!skill) {
-        for (int v = 0; v < 3; ++v) expected.emplace_back(row.demoVoice[v], pa + vowelFile[v]);
-        expected.emplace_back(row.clickCorrect, "pa_2_click_correct" + suffix);
+        GameLogic::broadcastGoToExitToGameMC();
+        EXPECT_EQ(level->currentLabel(), "exit");
+        runToStop();
+        EXPECT_EQ(level->currentFrame(), row.lastStop);
+        GameLogic::broadcastGoToExitToGameMC();
+        EXPECT_EQ(ended.count, 1) << "the game is reported complete once";
+        root().removeChild(level.get());
     }
-    if (!skill || row.readyGo >= playGame) expected.emplace_back(row.readyGo, "pa_3_ready_go" + suffix);
-    const std::string praise[] = {"animal_correct" + suffix, "animal_great" + suffix};
-    for (int k = 0; k < 3; ++k) {
-        const int v = drawn[k] - 1;
-        expected.emplace_back(row.exerciseVoice[v], pa + vowelFile[v]);
-        // The statue plays its stretch 2 or 3 frames after the voice and says its art voice on its frame 5.
-        if (n == 20) expected.emplace_back(row.exerciseVoice[v] + (v == 1 ? 3 : 2) + 3, pa + vowelFile[v] + "_art");
-        expected.emplace_back(k < 2 ? row.praise[k] : row.goodJob, k < 2 ? praise[k] : "animal_well_done" + suffix);
-    }
-    if (!skill) expected.emplace_back(row.nextExercise, "animal_next_exercise" + suffix);
-    EXPECT_EQ(heard, expected);
-    EXPECT_EQ(nextAt, row.next);
-    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), (std::set<int>{1, 2, 3}));
+};
 
-    GameLogic::broadcastGoToExitToGameMC();
-    EXPECT_EQ(level->currentLabel(), "exit");
-    runToStop();
-    EXPECT_EQ(level->currentFrame(), row.lastStop);
-    GameLogic::broadcastGoToExitToGameMC();
-    EXPECT_EQ(ended.count, 1) << "the game is reported complete once";
+TEST_P(PickAccentLevels, PlaysItsVoicesOnTheirFramesThroughThreeRightAnswersAndEndsOnceInEachMode) {
+    const Row& row = rows()[GetParam() - 1];
+    rt::random().seed(100 + std::uint64_t(row.letter));
+    playGame(row, false);
+    playGame(row, true);
 }
 
-std::vector<LevelCase> allLevels() {
-    std::vector<LevelCase> out;
-    for (int n = 1; n <= 28; ++n)
-        for (bool skill : {false, true}) out.push_back({n, skill});
-    return out;
-}
-INSTANTIATE_TEST_SUITE_P(Letters, PickAccentLevels, ::testing::ValuesIn(allLevels()),
-                         [](const auto& info) {
-                             return "Letter" + std::to_string(info.param.letter) + (info.param.skill ? "Skill" : "Story");
-                         });
+INSTANTIATE_TEST_SUITE_P(Letters, PickAccentLevels, ::testing::Range(1, 29),
+                         [](const auto& info) { return "Letter" + std::to_string(info.param); });
 
 TEST_F(PickAccentContentTest, ABirdOfLetterTwoSaysWhenPressedUntilItsFlapFrameAndIgnoresPressesAfter) {
     auto level = startLevel(2);
