@@ -20,7 +20,17 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
 std::vector<LevelFamily> levelFamilies() {
-    return {};
+    LevelFamily pickAccent;
+    pickAccent.name = "pick-accent";
+    pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
+    pickAccent.stopOperations = {"stop", "stopIfInSkillMode", "stopForStoryMode"};
+    pickAccent.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exerciseMC_", 0) == 0; };
+    pickAccent.isAnswer = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("but", 0) == 0; };
+    // The exercise clip and its pictures stay where their own timelines put them.
+    pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
+        return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
+    };
+    return {pickAccent};
 }
 
 class ContentContract : public ::testing::Test {

@@ -206,7 +206,7 @@ TEST_P(PickAccentLevels, PlaysItsVoicesOnTheirFramesThroughThreeRightAnswersAndE
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, PickAccentLevels, ::testing::Range(1, 29),
-                         [](const auto& info) { return "Letter" + std::to_string(info.param); });
+                         [](const auto& param) { return "Letter" + std::to_string(param.param); });
 
 TEST_F(PickAccentContentTest, ABirdOfLetterTwoSaysWhenPressedUntilItsFlapFrameAndIgnoresPressesAfter) {
     auto level = startLevel(2);
