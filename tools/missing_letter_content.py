@@ -113,7 +113,7 @@ def tile_drawings(n):
 
 # --- layout --------------------------------------------------------------------------------------
 
-CARD = (36, 136, 680, 180)          # x, y, width, height of the sentence card
+CARD = (28, 136, 716, 180)          # x, y, width, height of the sentence card
 CARD_FILL, CARD_LINE = '#fffdf4', '#e0a458'
 WORD_Y = 226                        # the words' middle line
 WORD_SIZE = 78
@@ -128,12 +128,39 @@ WIDE = {'ج', 'ح', 'خ', 'ع', 'غ', 'س', 'ش', 'ص', 'ض', 'ط', 'ظ', 'ق', 
 NARROW = {'ا', 'أ', 'إ', 'آ', 'د', 'ذ', 'ر', 'ز', 'و', 'ؤ', TATWEEL}
 
 
+def _measured():
+    try:
+        with open(os.path.join(ROOT, 'tools', 'data', 'missing_letter_widths.json'), encoding='utf-8') as f:
+            return json.load(f)['widths']
+    except FileNotFoundError:
+        return {}
+
+
+MEASURED = _measured()
+
+
 def text_width(t, size):
-    """A close guess of the drawn width of Arabic text in Amiri at a size."""
+    """The drawn width of Arabic text in Amiri at a size: as measured (tools/missing_letter_widths.py),
+    else a guess from its letters."""
+    if t in MEASURED:
+        return MEASURED[t] * size / 100
     w = 0
     for ch, _ in letters_of(t):
         w += 0.22 if ch in NARROW else 0.4 if ch in WIDE else 0.3
-    return w * size
+    return w * size * 1.25
+
+
+def drawn_texts():
+    """Every word and piece of a word that the sentences draw."""
+    out = set()
+    for n, s in SENTENCES.items():
+        for k, word in enumerate(s['words'], start=1):
+            places = [g['place'] for g in s['gaps'] if g['word'] == k]
+            layout = WordLayout(word, places, WORD_SIZE)
+            out.add(word)
+            for j in range(len(places) + 1):
+                out.update(p for p in layout.pieces(places[j:]) if p)
+    return sorted(out)
 
 
 def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, frames=None):
@@ -224,9 +251,9 @@ def sentence_layout(n):
     size = WORD_SIZE
     while True:
         words = [WordLayout(w, places[k + 1], size) for k, w in enumerate(s['words'])]
-        spacing = 56
+        spacing = 48
         total = sum(w.slot_width() for w in words) + spacing * 2
-        if total <= CARD[2] - 60 or size <= 50:
+        if total <= CARD[2] - 64 or size <= 50:
             break
         size -= 4
     right = CARD[0] + CARD[2] / 2 + total / 2
@@ -244,8 +271,7 @@ def common_symbols():
     tx, ty, tw, th = TRAY
     card = symbol('MLG_SentenceCard', art=[
         rect(cx + 6, cy + 8, w, h, fill='#00000022', radius=30),
-        rect(cx, cy, w, h, fill=CARD_FILL, stroke=CARD_LINE, sw=6, radius=30),
-        glyph('🧩', cx + 34, cy + 30, 36)])
+        rect(cx, cy, w, h, fill=CARD_FILL, stroke=CARD_LINE, sw=6, radius=30)])
     tray = symbol('MLG_Tray', art=[
         rect(tx + 5, ty + 8, tw, th, fill='#00000026', radius=34),
         rect(tx, ty, tw, th, fill='#f6d6a8', stroke='#b5835a', sw=6, radius=34),

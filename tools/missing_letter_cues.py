@@ -82,15 +82,13 @@ class Flow:
         if 'sparkle' in f:
             cues.append((f['sparkle'], 'self sfxSentenceReveal'))
         cues += [(f['sentence'], 'self sayFullSentence'), (f['word1'], 'self sayWord1')]
-        praise = {'stop1': 'self sayCorrect1'}
-        for word, stop in self.stops:
+        for _, stop in self.stops:
             cues.append((stop, 'self stop'))
         cues += [(f['great'], 'self sayCorrect1'), (f['word2'], 'self sayWord2'), (f['excellent'], 'self sayCorrect2'),
                  (f['word3'], 'self sayWord3'), (f['wellDone'], 'self sayWellDone'),
                  (f['next'], 'self showNextButtonInMainMenu'), (f['skillStop'], 'self stopIfInSkillMode'),
                  (f['nextExercise'], 'self sayNextExercise'), (f['storyStop'], 'self stop'),
                  (f['lastStop'], 'self stop')]
-        del praise
         return sorted(cues, key=lambda c: c[0])
 
     def voice_windows(self):
@@ -286,8 +284,8 @@ def place(lv):
     def free(fr, room=1):
         return 1 <= fr <= last_frame and per_frame.get(fr, 0) + room <= MAX_PER_FRAME and fr not in stop_frames
 
+    # Fillers stay off the stops, so a stop's frame holds only what the level gives it.
     stop_frames = {stop for _, stop in fl.stops} | {f['skillStop'], f['storyStop']}
-    # A frame between a stop and its "done" label never plays; the labels sit right after the stops.
 
     def add(fr, op):
         g.append((fr, op))
@@ -373,8 +371,9 @@ def fit_frames(lv, free, per_frame):
     """Moves filler cues onto or off shared frames until the level has the frame count it should."""
     g = lv.gestures
     want = lv.spec['gestureFrames']
-    anchored = set(anchored_frames(lv))
-    movable = lambda fr, op: op_name(op) in MOUTH or op_name(op) in ('sayOh',)
+
+    def movable(op):
+        return op_name(op) in MOUTH
 
     def distinct():
         return len({fr for fr, _ in g})
@@ -389,7 +388,7 @@ def fit_frames(lv, free, per_frame):
             counts[fr] = counts.get(fr, 0) + 1
         moved = False
         for i, (fr, op) in enumerate(sorted(g, key=lambda x: x[0])):
-            if counts[fr] != 1 or not movable(fr, op) or (fr, op) in lv_anchor_set(lv):
+            if counts[fr] != 1 or not movable(op) or (fr, op) in lv_anchor_set(lv):
                 continue
             for d in sorted(range(-20, 21), key=lambda v: (abs(v), v))[1:]:
                 to = fr + d
@@ -413,7 +412,7 @@ def fit_frames(lv, free, per_frame):
             counts[fr] = counts.get(fr, 0) + 1
         moved = False
         for fr, op in sorted(g, key=lambda x: x[0]):
-            if counts[fr] < 2 or not movable(fr, op) or (fr, op) in lv_anchor_set(lv):
+            if counts[fr] < 2 or not movable(op) or (fr, op) in lv_anchor_set(lv):
                 continue
             for d in sorted(range(-12, 13), key=lambda v: (abs(v), v)):
                 if abs(d) < 2:
@@ -430,11 +429,6 @@ def fit_frames(lv, free, per_frame):
             if moved:
                 break
         assert moved, 'level %d: no frame to spread to' % lv.n
-    del anchored
-
-
-def anchored_frames(lv):
-    return [fr for fr, _, _ in anchored_gestures(lv.spec, lv.flow)]
 
 
 _ANCHOR_CACHE = {}
