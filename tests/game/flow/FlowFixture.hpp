@@ -2,7 +2,10 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/MissingLetterExercise.hpp"
+#include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/enums/Constants.hpp"
+#include "game/classes/enums/GameType.hpp"
 
 #include "rt/ContentLoader.hpp"
 #include "rt/Debug.hpp"
@@ -95,6 +98,40 @@ protected:
         frame();
         rt.stage().postPointerUp(p);
         frame();
+    }
+
+    /// Plays the activity of a type as a child would, up to where it asks for Next; an activity
+    /// that needs nothing of the child returns at once.
+    void playActivity(std::string_view type) {
+        if (type == GameType::SENTENCE) playMissingLetter();
+    }
+    /// Drags each gap's right tile into its gap as soon as its tiles are open, gap after gap.
+    void playMissingLetter() {
+        auto level = [this] { return dynamic_cast<MissingLetterGameMC*>(find("missingLetterContentMC/missingLetterLevelMC")); };
+        ASSERT_TRUE(runUntil([&] { return level() && level()->isOnStage(); })) << "no missing-letter level";
+        const int gaps = int(MissingLetterGameMC::gameAnswers(level()->letterIndex()).size());
+        while (MissingLetterGameMC::exercisesCompleted() < gaps) {
+            MissingLetterExercise* open = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                open = nullptr;
+                for (int i = 0; level() && i < level()->numChildren(); ++i) {
+                    auto* e = dynamic_cast<MissingLetterExercise*>(level()->childAt(i));
+                    if (e && e->isOnStage() && !e->correctAnswerBut() && e->correctAnswerMC() &&
+                        e->correctAnswerMC()->isPointerEnabled())
+                        open = e;
+                }
+                return open != nullptr;
+            })) << "gap " << MissingLetterGameMC::getExerciseIndex() << " never opened";
+            rt::Clip* tile = open->correctAnswerMC();
+            const rt::Rect from = tile->bounds(), to = open->dropTargetMC()->bounds();
+            trace.push_back("drag " + tile->name() + " into the gap of " + open->name());
+            rt.stage().postPointerDown({from.x + from.width / 2, from.y + from.height / 2});
+            frame();
+            rt.stage().postPointerMove({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+            rt.stage().postPointerUp({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+        }
     }
 
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
