@@ -113,17 +113,17 @@ def tile_drawings(n):
 
 # --- layout --------------------------------------------------------------------------------------
 
-CARD = (28, 136, 716, 180)          # x, y, width, height of the sentence card
+CARD = (28, 196, 716, 170)          # x, y, width, height of the sentence card
 CARD_FILL, CARD_LINE = '#fffdf4', '#e0a458'
-WORD_Y = 226                        # the words' middle line
+WORD_Y = 281                        # the words' middle line
 WORD_SIZE = 78
 WORD_COLOR = '#2b2d42'
 GAP_FILL, GAP_LINE = '#f3e8ff', '#9d6ad8'
-TRAY = (96, 446, 560, 168)
-TRAY_CENTRE = (376, 532)
+TRAY = (96, 468, 560, 164)
+TRAY_CENTRE = (376, 552)
 TILE_STEP = 128
 ANIMAL_AT = (862, 646)
-TILE_COLOURS = ['#e63946', '#f3722c', '#f8961e', '#90be6d', '#43aa8b', '#277da1', '#577590', '#9d4edd']
+TILE_COLOURS = ['#c1121f', '#d9480f', '#2b8a3e', '#0b7285', '#1864ab', '#5f3dc4', '#a61e4d', '#495057']
 WIDE = {'ج', 'ح', 'خ', 'ع', 'غ', 'س', 'ش', 'ص', 'ض', 'ط', 'ظ', 'ق', 'ن', 'ي', 'ى', 'ئ', 'ل', 'ك'}
 NARROW = {'ا', 'أ', 'إ', 'آ', 'د', 'ذ', 'ر', 'ز', 'و', 'ؤ', TATWEEL}
 
@@ -278,11 +278,11 @@ def common_symbols():
         rect(tx + 18, ty + th - 30, tw - 36, 12, fill='#e4b887', radius=6)])
     highlight = symbol('MLG_WordHighlight', art=[rect(-1, -1, 2, 2, fill='#ffe9a6')])
     # The gap the child drops into: a ring that breathes while the exercise waits.
-    glow = symbol('MLG_DropTargetGlow', art=[rect(-44, -56, 88, 112, stroke='#f4a261', sw=5, radius=16)])
+    glow = symbol('MLG_DropTargetGlow', art=[rect(-36, -46, 72, 92, stroke='#f4a261', sw=5, radius=14)])
     target = symbol('MLG_DropTarget', frames=40, children=[
         placement('MLG_DropTargetGlow', 'glowMC', keys=[(1, {'alpha': 0.25}, 'easeOutSine'),
                                                         (20, {'alpha': 1}, 'easeOutSine'), (40, {'alpha': 0.25}, None)])],
-        art=[rect(-38, -50, 76, 100, fill='#fff7d6aa', radius=14)])
+        art=[rect(-32, -42, 64, 84, fill='#fff7d6aa', radius=12)])
     plate = symbol('MLG_TilePlate', art=[
         rect(-52, -48, 108, 108, fill='#00000024', radius=24),
         rect(-54, -54, 108, 108, fill='#ffffff', stroke='#6d597a', sw=5, radius=24)])
@@ -469,7 +469,8 @@ def level_symbols(lv):
         digits = exercise_tiles(n, gi, right)
         xs = tray_positions(len(digits), n * 31 + gi * 7 + 3)
         ex_kids = [placement('MLG_DropTarget', 'dropTargetMC', x=cx, y=cy),
-                   placement('MLG_%d_Letters' % n, 'letterArtMC', x=cx, y=cy, alpha=0.22)]
+                   placement('MLG_%d_Letters' % n, 'letterArtMC', x=cx, y=cy, alpha=0.2,
+                             scaleX=words[k - 1].size / 72, scaleY=words[k - 1].size / 72)]
         for d, x in zip(digits, xs):
             ex_kids.append(placement('MLG_%d_Button' % n, tile_name(n, d), x=x, y=TRAY_CENTRE[1]))
         extra.append(symbol(sym, cls='MissingLetterExercise', children=ex_kids))
@@ -508,15 +509,15 @@ def pond_symbols():
     fish = symbol('MLG_Level28_Fishes_FishBody', frames=3, art=[
         glyph('🐟', 0, 0, 44, frames=(1, 1)), glyph('🐠', 0, 0, 44, frames=(2, 2)), glyph('🐡', 0, 0, 44, frames=(3, 3))])
     swims = []
-    for i, (x0, x1, y, start) in enumerate([(620, 980, 664, 1), (960, 660, 700, 40), (700, 900, 730, 80)]):
+    for i, (x0, x1, y) in enumerate([(620, 980, 652), (960, 660, 680), (700, 900, 702)]):
         swims.append(placement('MLG_Level28_Fishes_FishBody', 'fishBody%d' % (i + 1),
                                keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
                                      (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
     fishes = symbol('MLG_Level28_Fishes', frames=180, children=swims)
     pond = symbol('MLG_Level28_Pond', children=[placement('MLG_Level28_Fishes', 'fishesMC')], art=[
-        ellipse(800, 690, 300, 86, fill='#4ea8de', stroke='#2c7da0', sw=6),
-        ellipse(760, 676, 200, 40, fill='#72c3f0'),
-        ellipse(620, 700, 40, 12, fill='#95d5b2')])
+        ellipse(800, 676, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
+        ellipse(760, 662, 200, 38, fill='#72c3f0'),
+        ellipse(620, 690, 40, 12, fill='#95d5b2')])
     pad = symbol('MLG_Level28_LilyPad', children=[placement('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
         ellipse(0, 6, 118, 30, fill='#40916c', stroke='#1b4332', sw=4),
         shape('polygon', points=[0, 6, 60, -14, 74, 4], fill='#4ea8de'),
