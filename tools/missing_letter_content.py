@@ -163,9 +163,9 @@ def drawn_texts():
     return sorted(out)
 
 
-def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, frames=None):
+def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, frames=None, height=None):
     width = width or max(40, text_width(t, size) * 2 + 60)
-    h = size * 1.9
+    h = height or size * 1.9
     if align == 'center':
         x = cx - width / 2
     elif align == 'left':
@@ -309,7 +309,8 @@ def tile_symbols(n):
     frames = tile_drawings(n)
     art = []
     for f in sorted(frames):
-        art.append(text_item(frames[f], 0, 0, 72, color=colour, width=200, frames=(f, f)))
+        # The box no wider than the tile, so the tile's bounds are its plate.
+        art.append(text_item(frames[f], 0, 0, 72, color=colour, width=100, height=100, frames=(f, f)))
     letters = symbol('MLG_%d_Letters' % n, frames=max(frames), art=art)
     shake = [(WRONG, {'x': 0}, 'linear'), (WRONG + 3, {'x': -12}, 'linear'), (WRONG + 6, {'x': 12}, 'linear'),
              (WRONG + 9, {'x': -9}, 'linear'), (WRONG + 12, {'x': 7}, 'linear'), (WRONG + 15, {'x': 0}, None)]

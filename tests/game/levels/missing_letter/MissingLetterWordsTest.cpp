@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,23 @@ bool joinsBeforeOnly(char32_t c) {
     return right.find(c) != std::u32string::npos;
 }
 bool joinsNeither(char32_t c) { return c == 0x0621; }
+
+std::string encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
 
 /// The word's letters without their marks.
 std::u32string lettersOf(const std::string& word) {
@@ -97,6 +115,67 @@ TEST(MissingLetterWords, EveryGapIsTheLetterInTheShapeItsRightTileDraws) {
         }
         const int twoGapWord = n == 1 || n == 4 ? 3 : n == 14 ? 2 : 0;
         for (int w = 1; w <= 3; ++w) EXPECT_EQ(gapsPerWord[std::size_t(w)], w == twoGapWord ? 2 : 1) << "word " << w;
+    }
+}
+
+/// The letter at a place with the marks the word gives it.
+std::u32string letterWithMarks(const std::string& word, int place) {
+    std::u32string out;
+    int seen = 0;
+    for (char32_t c : decode(word)) {
+        if (!isMark(c)) ++seen;
+        if (seen == place) out.push_back(c);
+        if (seen > place) break;
+    }
+    return out;
+}
+
+TEST(MissingLetterWords, TheRightTileOfEachGapDrawsTheLetterAsItsWordWritesIt) {
+    const Json sentences = readJson("tools/data/sentences.json")["sentences"];
+    constexpr char32_t TATWEEL = 0x0640;
+    for (const Json& s : sentences) {
+        const int n = s["letter"].get<int>();
+        SCOPED_TRACE("letter " + std::to_string(n));
+        const Json content = readJson("content/levels/missing_letter/MLG_Level" + std::to_string(n) + ".json");
+        const Json* letters = nullptr;
+        for (const Json& sym : content["symbols"])
+            if (sym["name"] == "MLG_" + std::to_string(n) + "_Letters") letters = &sym;
+        ASSERT_TRUE(letters) << "no letter drawings";
+        for (const Json& gap : s["gaps"]) {
+            const int art = gap["art"].get<int>();
+            const std::string word = s["words"][std::size_t(gap["word"].get<int>() - 1)].get<std::string>();
+            const int shape = shapeAt(lettersOf(word), gap["place"].get<int>());
+            std::u32string want = letterWithMarks(word, gap["place"].get<int>());
+            if (shape == 2 || shape == 4) want.insert(want.begin(), TATWEEL);
+            if ((shape == 1 || shape == 2) && !joinsBeforeOnly(want[want[0] == TATWEEL ? 1 : 0])) want.push_back(TATWEEL);
+            std::string drawn;
+            for (const Json& item : (*letters)["art"])
+                if (item.contains("frames") && item["frames"][0] == art) drawn = item["text"].get<std::string>();
+            EXPECT_EQ(drawn, encode(want)) << word << ", art frame " << art;
+        }
+    }
+}
+
+TEST(MissingLetterWords, NoTwoTilesOfAGapLookAlike) {
+    for (int n = 1; n <= 28; ++n) {
+        SCOPED_TRACE("letter " + std::to_string(n));
+        const Json content = readJson("content/levels/missing_letter/MLG_Level" + std::to_string(n) + ".json");
+        std::map<int, std::string> drawings;
+        for (const Json& sym : content["symbols"])
+            if (sym["name"] == "MLG_" + std::to_string(n) + "_Letters")
+                for (const Json& item : sym["art"]) drawings[item["frames"][0].get<int>()] = item["text"].get<std::string>();
+        for (const Json& sym : content["symbols"]) {
+            if (!sym.contains("class") || sym["class"] != "MissingLetterExercise") continue;
+            std::set<std::string> seen;
+            int tiles = 0;
+            for (const Json& child : sym["children"]) {
+                const std::string name = child["name"].get<std::string>();
+                if (name.find("but") == std::string::npos) continue;
+                ++tiles;
+                EXPECT_TRUE(seen.insert(drawings[name[3] - '0']).second) << sym["name"] << ": " << name;
+            }
+            EXPECT_GE(tiles, 3) << sym["name"];
+        }
     }
 }
 
