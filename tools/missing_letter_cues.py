@@ -8,6 +8,7 @@ over all levels. tools/missing_letter_content.py draws the levels and writes the
     python3 tools/missing_letter_cues.py     # prints each level's counts (nothing is written)
 """
 
+import itertools
 import json
 import os
 
@@ -266,8 +267,13 @@ def distribute(levels):
     assert all(v == 0 for v in remaining.values()), {k: v for k, v in remaining.items() if v}
 
 
-def eye_free(gestures, first, last):
-    return not any(first <= f <= last and op_name(op) in EYES for f, op in gestures)
+def eye_free(gestures, from_frame, to_frame):
+    return not any(from_frame <= f <= to_frame and op_name(op) in EYES for f, op in gestures)
+
+
+def first(options, fits):
+    """The first option (a tuple) that fits, or None."""
+    return next((o for o in options if fits(*o)), None)
 
 
 def place(lv):
@@ -293,45 +299,30 @@ def place(lv):
 
     windows = fl.voice_windows()
     todo = list(lv.filler)
-    # Closed eyes and their blinks first: they need a quiet stretch of the eyes.
-    pairs = [op for op in todo if op == 'loopBlinking']
-    for _ in pairs:
+    # Closed eyes and their blinks first: they need a quiet stretch of the eyes. Frames that hold
+    # nothing yet are tried before frames that others share.
+    for _ in [op for op in todo if op == 'loopBlinking']:
         todo.remove('loopBlinking')
         todo.remove('closeEyes')
-        placed = False
-        for room in (MAX_PER_FRAME, 1):
-            for gap in (16, 14, 18, 12, 20, 22, 11, 24, 10):
-                for start in candidate_frames(fl, windows, lv.n * 7 + len(g)):
-                    end = start + gap
-                    if free(start, room) and free(end, room) and end <= last_frame and eye_free(g, start - 3, end + 3):
-                        add(start, 'closeEyes')
-                        add(end, 'loopBlinking')
-                        placed = True
-                        break
-                if placed:
-                    break
-            if placed:
-                break
-        assert placed, 'level %d: no room for a blink' % lv.n
+        starts = candidate_frames(fl, windows, lv.n * 7 + len(g))
+        hit = first(itertools.product((MAX_PER_FRAME, 1), (16, 14, 18, 12, 20, 22, 11, 24, 10), starts),
+                    lambda room, gap, start: free(start, room) and free(start + gap, room) and
+                    start + gap <= last_frame and eye_free(g, start - 3, start + gap + 3))
+        assert hit, 'level %d: no room for a blink' % lv.n
+        _, gap, start = hit
+        add(start, 'closeEyes')
+        add(start + gap, 'loopBlinking')
     # A closed-eyes pose that a turn or look ends.
     for _ in [op for op in todo if op in ('closeEyes', 'closeEyesHappily')]:
         op = next(o for o in todo if o in ('closeEyes', 'closeEyesHappily'))
         todo.remove(op)
-        placed = False
         looks = sorted(fr for fr, o in g if op_name(o) in EYES and op_name(o) not in ('closeEyes', 'closeEyesHappily'))
-        for room in (MAX_PER_FRAME, 1):
-            for gap in (14, 12, 16, 18, 10, 20, 22, 24):
-                for look in looks:
-                    start = look - gap
-                    if free(start, room) and eye_free(g, start - 3, look - 1) and start > f['instructions']:
-                        add(start, op)
-                        placed = True
-                        break
-                if placed:
-                    break
-            if placed:
-                break
-        assert placed, 'level %d: no room for %s' % (lv.n, op)
+        hit = first(itertools.product((MAX_PER_FRAME, 1), (14, 12, 16, 18, 10, 20, 22, 24), looks),
+                    lambda room, gap, look: free(look - gap, room) and eye_free(g, look - gap - 3, look - 1) and
+                    look - gap > f['instructions'])
+        assert hit, 'level %d: no room for %s' % (lv.n, op)
+        _, gap, look = hit
+        add(look - gap, op)
     # Everything else: mouth shapes in the voice stretches, other moves where they fit.
     for op in todo:
         name = op_name(op)

@@ -63,6 +63,14 @@ const std::map<int, Flow> FLOWS = {
     {28, {18, 0, 299, 425, 487, 488, 544, {604}, 610, 664, {713}, 721, 731, 756, 764, 846, 883, 76, 72, 1}},
 };
 
+/// The exercise stops of a level, one per gap, in order.
+std::vector<int> exerciseStops(const Flow& f) {
+    std::vector<int> stops = {f.stop1};
+    stops.insert(stops.end(), f.stops2.begin(), f.stops2.end());
+    stops.insert(stops.end(), f.stops3.begin(), f.stops3.end());
+    return stops;
+}
+
 /// Cues of each gesture operation up to the last stop, over all the levels.
 const std::map<std::string, int> GESTURE_TOTALS = {
     {"sayAh", 269},       {"talk", 243},           {"smile", 226},          {"closeEyes", 169},
@@ -131,9 +139,7 @@ TEST_F(MissingLetterLevels, LabelsLieInTheirWindowsAndNeverOnAStop) {
     for (const auto& [n, f] : FLOWS) {
         SCOPED_TRACE("level " + std::to_string(n));
         const rt::Symbol& s = level(n);
-        std::vector<int> stops = {f.stop1};
-        stops.insert(stops.end(), f.stops2.begin(), f.stops2.end());
-        stops.insert(stops.end(), f.stops3.begin(), f.stops3.end());
+        const std::vector<int> stops = exerciseStops(f);
         const std::span<const int> row = MissingLetterGameMC::gameAnswers(n);
         ASSERT_EQ(stops.size(), row.size()) << "one exercise stop per gap of the answer table";
         std::set<int> cued, stopFrames = {stops.begin(), stops.end()};
@@ -165,9 +171,7 @@ TEST_F(MissingLetterLevels, EachGapsExerciseEntersAfterThePreviousGapIsCountedAn
     for (const auto& [n, f] : FLOWS) {
         SCOPED_TRACE("level " + std::to_string(n));
         const rt::Symbol& s = level(n);
-        std::vector<int> stops = {f.stop1};
-        stops.insert(stops.end(), f.stops2.begin(), f.stops2.end());
-        stops.insert(stops.end(), f.stops3.begin(), f.stops3.end());
+        const std::vector<int> stops = exerciseStops(f);
         std::vector<const rt::Placement*> exercises;
         for (const rt::Placement& p : s.placements())
             if (p.symbol && p.symbol->className() == "MissingLetterExercise") exercises.push_back(&p);
