@@ -250,6 +250,16 @@ TEST_F(MissingLetterExerciseTest, ATileGrabbedWhileSlidingBackStopsAndFollowsThe
     EXPECT_TRUE(isAt("but2_2", 500, 550));
 }
 
+TEST_F(MissingLetterExerciseTest, PressingAnotherTileStopsOnlyThePulseNotTheRightTilesSlideBack) {
+    openGap();
+    drag(at("but1_2"), {200, 300});  // the right tile, dropped beside the gap, slides back
+    rt.stage().postPointerDown(at("but3_2"));
+    frames(ticks(0.6));
+    EXPECT_TRUE(isAt("but1_2", 300, 550)) << "the right tile is not left half way";
+    rt.stage().postPointerUp({100, 100});
+    frames(1);
+}
+
 TEST_F(MissingLetterExerciseTest, AGapWithoutItsRightTileSaysSoAndNeverHints) {
     // Letter 14's third gap wants tile 4, which this clip lacks: a fault of the content.
     enter(14);
