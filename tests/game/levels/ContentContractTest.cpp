@@ -20,7 +20,20 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
 std::vector<LevelFamily> levelFamilies() {
-    return {};
+    LevelFamily missingLetter;
+    missingLetter.name = "missing_letter";
+    missingLetter.isLevel = [](const rt::Symbol& s) { return classMatches(s, "MLG_Level[0-9]+"); };
+    missingLetter.stopOperations = {"stop", "stopIfInSkillMode"};
+    missingLetter.isExercise = [](const rt::Placement&, const rt::Symbol& s) {
+        return s.className() == "MissingLetterExercise";
+    };
+    missingLetter.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "MLG_[0-9]+_Button"); };
+    // Code fades the exercise clips, and moves, scales, fades and closes the tiles.
+    missingLetter.codeSets = [](const rt::Placement&, const rt::Symbol& s) -> unsigned {
+        if (s.className() == "MissingLetterExercise") return LOOK;
+        return classMatches(s, "MLG_[0-9]+_Button") ? BOTH : NONE;
+    };
+    return {missingLetter};
 }
 
 class ContentContract : public ::testing::Test {
