@@ -44,10 +44,10 @@ def load_levels():
 class Flow:
     """The frames of one level's flow cues, with the names the rules count from."""
 
-    def __init__(self, spec):
-        f = dict(spec['flow'])
+    def __init__(self, data):
+        f = dict(data['flow'])
         self.f = f
-        self.level = spec['level']
+        self.level = data['level']
         # The gaps' exercise stops in order, with the word each belongs to.
         self.stops = [(1, f['stop1']), (2, f['stop2'])]
         if 'stop2b' in f:
@@ -106,7 +106,7 @@ class Flow:
 # --- the common choreography ------------------------------------------------------------------
 
 def default_rules(n, fl):
-    """The gestures every level has where its spec does not say otherwise: rule -> (op, anchor, offset)."""
+    """The gestures every level has where its row does not say otherwise: rule -> (op, anchor, offset)."""
     f = fl.f
     r = {
         'instr.talk': ('talk', 'instructions', 4),
@@ -178,11 +178,11 @@ def default_rules(n, fl):
     return r
 
 
-def anchored_gestures(spec, fl):
+def anchored_gestures(data, fl):
     """(frame, op, rule) of every gesture the rules and the level's departures place."""
-    n = spec['level']
+    n = data['level']
     rules = default_rules(n, fl)
-    for key, value in spec['departures'].items():
+    for key, value in data['departures'].items():
         rules[key] = tuple(value) if value else None
     out = []
     for key, rule in rules.items():
@@ -190,7 +190,7 @@ def anchored_gestures(spec, fl):
             continue
         op, anchor, offset = rule
         out.append((fl.at(anchor, offset), op, key))
-    for i, (op, anchor, offset) in enumerate(spec['further']):
+    for i, (op, anchor, offset) in enumerate(data['further']):
         out.append((fl.at(anchor, offset), op, 'further%d' % i))
     return sorted(out, key=lambda g: (g[0], g[2]))
 
@@ -198,16 +198,16 @@ def anchored_gestures(spec, fl):
 # --- filling -------------------------------------------------------------------------------------
 
 class Level:
-    def __init__(self, spec):
-        self.spec = spec
-        self.n = spec['level']
-        self.flow = Flow(spec)
-        self.ops = set(spec['operations'])
-        self.gestures = [(f, op) for f, op, _ in anchored_gestures(spec, self.flow)]
+    def __init__(self, data):
+        self.data = data
+        self.n = data['level']
+        self.flow = Flow(data)
+        self.ops = set(data['operations'])
+        self.gestures = [(f, op) for f, op, _ in anchored_gestures(data, self.flow)]
         self.filler = []  # ops still to place
 
     def need(self):
-        return self.spec['gestureCues'] - len(self.gestures)
+        return self.data['gestureCues'] - len(self.gestures)
 
 
 def distribute(levels):
@@ -361,7 +361,7 @@ def candidate_frames(fl, windows, seed):
 def fit_frames(lv, free, per_frame):
     """Moves filler cues onto or off shared frames until the level has the frame count it should."""
     g = lv.gestures
-    want = lv.spec['gestureFrames']
+    want = lv.data['gestureFrames']
 
     def movable(op):
         return op_name(op) in MOUTH
@@ -427,12 +427,12 @@ _ANCHOR_CACHE = {}
 
 def lv_anchor_set(lv):
     if lv.n not in _ANCHOR_CACHE:
-        _ANCHOR_CACHE[lv.n] = {(fr, op) for fr, op, _ in anchored_gestures(lv.spec, lv.flow)}
+        _ANCHOR_CACHE[lv.n] = {(fr, op) for fr, op, _ in anchored_gestures(lv.data, lv.flow)}
     return _ANCHOR_CACHE[lv.n]
 
 
 def build():
-    levels = [Level(spec) for spec in load_levels()]
+    levels = [Level(data) for data in load_levels()]
     distribute(levels)
     for lv in levels:
         place(lv)
