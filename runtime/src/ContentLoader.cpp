@@ -547,6 +547,7 @@ Placement readPlacement(const Json& j, const std::string& path, int frameCount, 
 std::vector<CueLine> readCueLines(const Json& list, const std::string& field, int maxFrame) {
     if (!list.is_array()) throw Invalid{field, "expected a list of cue strings"};
     std::vector<CueLine> lines;
+    lines.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = element(field, i);
         if (!list[i].is_string()) throw Invalid{at, "expected a cue string"};
