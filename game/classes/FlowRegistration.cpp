@@ -46,7 +46,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
     registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
     registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2", "GameBase");
-    registry.add<StandInLevel<ColoringGame>>("ColoringGamesMC", "GameBase");
 }
 
 } // namespace game

@@ -37,6 +37,8 @@ struct MainState {
 };
 
 RunScoped<MainState> g_state;
+// Apart from the main state, which each new main clip starts afresh.
+RunScoped<DevelopmentSwitches> g_switches;
 
 MainState& state() { return g_state.get(); }
 
@@ -70,6 +72,8 @@ MainMC* MainMC::instance() { return self(); }
 
 std::string MainMC::menuType() { return state().menuType; }
 
+void MainMC::setDevelopmentSwitches(DevelopmentSwitches switches) { g_switches.get() = std::move(switches); }
+
 void MainMC::onAddedToStage(rt::Event&) {
     state().self = rt::Weak<MainMC>(this);
     VemScreen::assignRootMC(*this);
@@ -97,6 +101,7 @@ void MainMC::onAddedToStage(rt::Event&) {
 // --- the main timeline's flow frames ---------------------------------------------------------
 
 void MainMC::registerFlowFrames() {
+    addFrameScript(2, [this] { runDevelopmentSwitches(); });
     addFrameScript(235, [] { checkIfRegistered(true); });
     addFrameScript(250, [] { GameLogic::playMusicOnAppLaunch(); });
     addFrameScript(731, [this] { gotoAndPlay("skipStartButtonAnimateIn"); });
@@ -118,6 +123,19 @@ void MainMC::registerFlowFrames() {
         stop();
         onGoToMenuExitComplete();
     });
+}
+
+void MainMC::runDevelopmentSwitches() {
+    const DevelopmentSwitches& dev = g_switches.get();
+    if (dev.lettersCompleted) GameLogic::setLettersCompletedForTesting(*dev.lettersCompleted);
+    if (!dev.startGameType.empty()) {
+        GameLogic::skipToGameTypeAndLetterIndex(dev.startGameType, dev.startLetter);
+        displayContent();
+    } else if (dev.skipIntro) {
+        // The frames passed over hold the launch music.
+        GameLogic::playMusicOnAppLaunch();
+        gotoEnterHomeStartButton();
+    }
 }
 
 void MainMC::showStoryMenu() {
@@ -212,8 +230,34 @@ void MainMC::switchLetterMenuGameTypeForSkillMode(std::string_view gameType) {
 
 void MainMC::onGameLogicRequestsExitMenu(rt::Event&) { gotoExitMenu(); }
 
-void MainMC::onGameLogicRequestsExitContent(rt::Event&) {
-    if (Clip* fader = childByName("faderMC")) fader->gotoAndPlay("close");
+void MainMC::onGameLogicRequestsExitContent(rt::Event&) { gotoExitContent(); }
+
+void MainMC::gotoEnterHome() {
+    if (MainMC* m = self()) m->gotoAndPlay("homeEnter");
+}
+
+void MainMC::gotoEnterMenu() {
+    MainMC* m = self();
+    if (!m) return;
+    if (state().menuType == MenuType::STORY) m->gotoAndPlay("showStoryMenu");
+    else if (state().menuType == MenuType::SKILL) m->gotoAndPlay("showSkillMenu");
+}
+
+void MainMC::gotoExitContent() {
+    if (MainMC* m = self())
+        if (Clip* fader = m->childByName("faderMC")) fader->gotoAndPlay("close");
+}
+
+void MainMC::onDelayTimerFired(rt::Event&) { gotoEnterHome(); }
+
+void MainMC::onGoToContentEnterComplete(rt::Event&) {
+    rt::Event event(ON_CONTENT_ENTER_COMPLETE);
+    Hub::dispatchEvent(event);
+}
+
+void MainMC::onGoToContentExitComplete(rt::Event&) {
+    rt::Event event(ON_CONTENT_EXIT_COMPLETE);
+    Hub::dispatchEvent(event);
 }
 
 void MainMC::onFaderDoneClosing() {

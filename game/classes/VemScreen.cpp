@@ -6,6 +6,7 @@
 #include "rt/Runtime.hpp"
 #include "rt/Stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -83,7 +84,8 @@ rt::Rect VemScreen::screenRect() {
     const double g = greatestCommonDenominator(s.width, s.height);
     const double wr = s.width / g, hr = s.height / g;
     const double heightUnit = stage.height / hr;
-    const auto visibleWidth = unsigned(std::floor(heightUnit * wr + 0.5));
+    // However odd the screen's shape, the visible width stays a number that converts and draws.
+    const auto visibleWidth = unsigned(std::min(std::floor(heightUnit * wr + 0.5), MAX_VISIBLE_WIDTH));
     const auto x = int(std::trunc((stage.width - double(visibleWidth)) / 2));
     return {double(x), 0, double(visibleWidth), stage.height};
 }
@@ -107,6 +109,20 @@ int VemScreen::deviceHorizontalGutterWidth() {
 void VemScreen::translateLeftMenuMC(rt::Clip& clip) { clip.setX(clip.x() - deviceHorizontalGutterWidth()); }
 
 void VemScreen::translateRightMenuMC(rt::Clip& clip) { clip.setX(clip.x() + deviceHorizontalGutterWidth()); }
+
+void VemScreen::scaleContentAboutStageCentre(rt::Clip& clip) {
+    const StageSize stage = stageSize();
+    rt::Point centre{stage.width / 2, stage.height / 2};
+    if (const rt::Clip* parent = clip.parent()) centre = parent->globalToLocal(centre);
+    const double scale = gameContentMCScale();
+    // What the clip's position would be at scale 1, taken back through the scale it has now.
+    const double now = clip.scaleX();
+    const double step = now != 0 ? scale / now : scale;
+    clip.setScaleX(scale);
+    clip.setScaleY(scale);
+    clip.setX(centre.x + (clip.x() - centre.x) * step);
+    clip.setY(centre.y + (clip.y() - centre.y) * step);
+}
 
 unsigned VemScreen::width() { return unsigned(screenRect().width); }
 

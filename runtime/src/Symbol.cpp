@@ -155,6 +155,11 @@ std::optional<int> Symbol::labelFrame(std::string_view label) const {
     return std::nullopt;
 }
 
+void Symbol::setLabels(std::vector<FrameLabel> labels) {
+    std::stable_sort(labels.begin(), labels.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    m_labels = std::move(labels);
+}
+
 void Symbol::addLabel(std::string name, int frame) {
     auto at = std::upper_bound(m_labels.begin(), m_labels.end(), frame,
                                [](int f, const FrameLabel& l) { return f < l.frame; });

@@ -44,7 +44,8 @@ LineMetrics FakeTextInputHost::measure(std::string_view, const std::string&, dou
 
 PhotoSaveResult FakePhotoLibrary::addBitmap(const Bitmap& picture) {
     if (!m_supported || m_fail) return {false, "saving pictures failed"};
-    m_saved.push_back(picture);
+    m_last = picture;
+    ++m_count;
     return {true, "saved"};
 }
 
@@ -52,6 +53,11 @@ std::optional<Bitmap> BlankRenderer::captureStage(Stage& stage, double scale) {
     const int w = int(std::lround(stage.width() * scale)), h = int(std::lround(stage.height() * scale));
     if (w <= 0 || h <= 0) return std::nullopt;
     return Bitmap::filled(w, h, Color{255, 255, 255, 1});
+}
+
+std::optional<BitmapData> BlankRenderer::captureClip(const Clip&, int width, int height, double, bool transparent) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return BitmapData::make(width, height, transparent);
 }
 
 } // namespace rt::headless

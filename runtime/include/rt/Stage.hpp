@@ -94,6 +94,10 @@ public:
     void setPointerTrace(std::function<void(std::string_view kind, const Clip* target)> trace) {
         m_pointerTrace = std::move(trace);
     }
+    /// Called for each frame label a clip on the stage reaches, before its label event.
+    void setLabelTrace(std::function<void(const Clip& clip, std::string_view label, int frame)> trace) {
+        m_labelTrace = std::move(trace);
+    }
 
 private:
     friend class Clip;
@@ -134,6 +138,7 @@ private:
     std::function<void()> m_draw;
     std::vector<std::function<void()>> m_pollers;
     std::function<void(std::string_view, const Clip*)> m_pointerTrace;
+    std::function<void(const Clip&, std::string_view, int)> m_labelTrace;
 };
 
 } // namespace rt

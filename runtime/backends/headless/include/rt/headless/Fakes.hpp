@@ -87,11 +87,14 @@ public:
     PhotoSaveResult addBitmap(const Bitmap& picture) override;
     void setSupported(bool on) { m_supported = on; }
     void setFailSaves(bool on) { m_fail = on; }
-    const std::vector<Bitmap>& saved() const { return m_saved; }
+    /// Only the newest picture is kept, so a long headless run does not hold every painting.
+    const std::optional<Bitmap>& lastSaved() const { return m_last; }
+    std::size_t savedCount() const { return m_count; }
 
 private:
     bool m_supported = true, m_fail = false;
-    std::vector<Bitmap> m_saved;
+    std::optional<Bitmap> m_last;
+    std::size_t m_count = 0;
 };
 
 class FakeBrowser : public Browser {
@@ -106,10 +109,12 @@ private:
     std::vector<std::string> m_opened;
 };
 
-/// Pictures of the stage without drawing: white, at the asked size.
+/// Pictures without drawing: white (or clear), at the asked size.
 class BlankRenderer : public Renderer {
 public:
     std::optional<Bitmap> captureStage(Stage& stage, double scale) override;
+    std::optional<BitmapData> captureClip(const Clip& clip, int width, int height, double scale,
+                                          bool transparent) override;
 };
 
 } // namespace rt::headless
