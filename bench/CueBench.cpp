@@ -61,7 +61,8 @@ std::string levelFamily(int levels, int cues, int firstLevel = 0) {
           "cues": ["1 self setActors velkaIntro temborIntro animal", "1 use wake)" + std::to_string(firstLevel) + "\"";
         int written = 1 + 16;
         for (int c = 0; written < cues; ++c, ++written) {
-            const int f = 2 + (c * 7) % (frames - 2);
+            // Written frame by frame, as the generators write them.
+            const int f = 2 + c * (frames - 2) / cues;
             std::string cue = std::to_string(f);
             switch (c % 8) {
             case 0: cue += " self sayHello"; break;

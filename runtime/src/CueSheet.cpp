@@ -199,13 +199,19 @@ std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, in
 // --- sheets ------------------------------------------------------------------------------------
 
 CueSheet::CueSheet(std::vector<Cue> cues) {
-    // By frame, the order written kept within a frame; each cue moves once.
-    std::vector<std::pair<int, std::size_t>> order;
-    order.reserve(cues.size());
-    for (std::size_t i = 0; i < cues.size(); ++i) order.emplace_back(cues[i].frame, i);
-    std::sort(order.begin(), order.end());
-    m_cues.reserve(cues.size());
-    for (const auto& [frame, i] : order) m_cues.push_back(std::move(cues[i]));
+    // By frame, the order written kept within a frame. Sheets are mostly written in frame order;
+    // otherwise each cue moves once.
+    const auto byFrame = [](const Cue& a, const Cue& b) { return a.frame < b.frame; };
+    if (std::is_sorted(cues.begin(), cues.end(), byFrame)) {
+        m_cues = std::move(cues);
+    } else {
+        std::vector<std::pair<int, std::size_t>> order;
+        order.reserve(cues.size());
+        for (std::size_t i = 0; i < cues.size(); ++i) order.emplace_back(cues[i].frame, i);
+        std::sort(order.begin(), order.end());
+        m_cues.reserve(cues.size());
+        for (const auto& [frame, i] : order) m_cues.push_back(std::move(cues[i]));
+    }
     for (std::size_t i = 0; i < m_cues.size(); ++i)
         if (m_frames.empty() || m_frames.back().first != m_cues[i].frame) m_frames.emplace_back(m_cues[i].frame, i);
 }
@@ -276,7 +282,10 @@ private:
     };
 
     const Names& names(const std::string& className) {
-        if (auto it = m_names.find(className); it != m_names.end()) return it->second;
+        // Most cues of a sheet name the same two classes: the level's (its slots) and the actors'.
+        for (const auto& [cls, n] : m_recent)
+            if (n && *cls == className) return *n;
+        if (auto it = m_names.find(className); it != m_names.end()) return remember(it);
         std::vector<const CueTable*> tables;
         std::set<std::string> seen;
         std::string name = className;
@@ -294,7 +303,14 @@ private:
             for (const auto& [key, op] : t->ops()) n.ops.emplace(key, op);
             for (const auto& [key, slot] : t->slots()) n.slots.emplace(key, slot);
         }
-        return m_names.emplace(className, std::move(n)).first->second;
+        return remember(m_names.emplace(className, std::move(n)).first);
+    }
+
+    template <class It>
+    const Names& remember(It it) {
+        m_recent[1] = m_recent[0];
+        m_recent[0] = {&it->first, &it->second};
+        return it->second;
     }
 
     std::shared_ptr<const CueTable::Slot> findSlot(const std::string& className, std::string_view alias) {
@@ -309,7 +325,12 @@ private:
         return it == ops.end() ? nullptr : it->second;
     }
 
-    const Symbol* symbolOf(const Placement& p) const { return p.symbol ? p.symbol : m_find(p.symbolName); }
+    const Symbol* symbolOf(const Placement& p) {
+        if (p.symbol) return p.symbol;
+        auto [it, fresh] = m_placed.try_emplace(&p, nullptr);
+        if (fresh) it->second = m_find(p.symbolName);
+        return it->second;
+    }
 
     // The symbol a dotted path leads to from `from`: the first segment preferably by a child that
     // stands on `frame`, deeper ones by any placement. nullptr and the missing segment otherwise.
@@ -364,7 +385,7 @@ private:
     void bindLine(const CueLine& line, int frame, const CueBlock* block) {
         // Built only for a fault.
         const auto where = [&] { return at(line, frame, block); };
-        CueSheet::Cue cue;
+        CueSheet::Cue& cue = m_cues.emplace_back();
         cue.frame = frame;
         cue.text = line.text;
         const Symbol* targetSymbol = nullptr;
@@ -395,7 +416,6 @@ private:
             throw Fault{where() + "the operation " + inQuotes(line.operation()) + " of " + targetClass +
                         " is declared wrongly: " + cue.op->fault};
         cue.args = arguments(line, frame, *cue.op, targetSymbol, block);
-        m_cues.push_back(std::move(cue));
     }
 
     std::vector<CueValue> arguments(const CueLine& line, int frame, const CueTable::Op& op, const Symbol* targetSymbol,
@@ -486,6 +506,8 @@ private:
     const std::function<const Symbol*(std::string_view)>& m_find;
     std::map<std::string, const CueBlock*, std::less<>> m_blocks;
     std::map<std::string, Names, std::less<>> m_names;
+    std::pair<const std::string*, const Names*> m_recent[2] = {};
+    std::unordered_map<const Placement*, const Symbol*> m_placed;
     const Symbol* m_symbol = nullptr;
     const CueLine* m_origin = nullptr;
     std::vector<const CueBlock*> m_stack;
