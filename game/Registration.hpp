@@ -14,5 +14,6 @@ void registerFlowClasses(rt::ClassRegistry& registry);     // classes/: main tim
 void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
+void registerTracingClasses(rt::ClassRegistry& registry);  // levels/tracing/
 
 } // namespace game

@@ -10,5 +10,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectGameMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TracingExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingGameMC.cpp
 )
