@@ -718,10 +718,10 @@ def wand_sparkles(row):
     out = []
     v = row.velka[0]
     for i, (x, y, f) in enumerate(along(14, 10, v + 12, row.tembor[0] - 25)):
-        out.append(placement('TracingSparkBurstBig', None, span=(v + f - v, v + f - v + 20), depth=30 + i, x=x, y=y))
+        out.append(placement('TracingSparkBurstBig', None, span=(f, f + 20), depth=30 + i, x=x, y=y, scaleX=0.45, scaleY=0.45))
     t = row.tembor[0]
     for i, (x, y, f) in enumerate(along(14, 10, t + 12, row.instructions - 25)):
-        out.append(placement('TracingSparkBurst', None, span=(f, f + 20), depth=45 + i, x=x, y=y))
+        out.append(placement('TracingSparkBurst', None, span=(f, f + 20), depth=45 + i, x=x, y=y, scaleX=0.6, scaleY=0.6))
     return out
 
 
