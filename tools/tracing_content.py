@@ -151,7 +151,7 @@ def dot_symbol(number):
         art.append(circle(0, 0, r, fill='#ffd166', stroke='#ffffff', sw=3, frames=(f, f)))
     sym = symbol(name, frames=DOT_FRAMES, labels=[('selected', SELECTED)], art=art)
     sym['hitArea'] = [{'kind': 'circle', 'r': DOT_R + 4}]
-    sym['cues'] = ['%d self stop' % DOT_FRAMES]
+    sym['cues'] = ['1 self stop', '%d self stop' % DOT_FRAMES]
     return sym
 
 
@@ -536,7 +536,7 @@ def actor_names(n):
 
 def level_cues(row):
     velka, tembor = actor_names(row.n)
-    cues = [(1, 'self setActors %s %s' % (velka, tembor))]
+    cues = [(1, 'self setActors %s %s none' % (velka, tembor))]
     v_frame, kind, v_acts = row.velka
     cues.append((v_frame, 'self sayVelkasTurnVoiceOver' if kind == 'turn' else 'self sayVelkasTurnAlternateVoiceOver'))
     cues += [(f, 'V ' + op) for f, op in v_acts]
@@ -822,19 +822,11 @@ def holder():
 
 
 def write(out, relpath, symbols):
-    if not WRITE_CUES:
-        for sym in symbols:
-            sym.pop('cues', None)
     path_ = os.path.join(out, relpath)
     os.makedirs(os.path.dirname(path_), exist_ok=True)
     with open(path_, 'w', encoding='utf-8') as f:
         json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1, separators=(',', ': '))
         f.write('\n')
-
-
-# The cue sheets load once the content format knows them; until then they are left out, and so
-# is the holder that would put these levels in place of the stand-in.
-WRITE_CUES = False
 
 
 def main(out):
@@ -850,8 +842,7 @@ def main(out):
     write(out, 'Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
     write(out, 'Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
     write(out, 'Planes.json', plane_symbols())
-    if WRITE_CUES:
-        write(out, 'TracingGamesMC.json', [holder()])
+    write(out, 'TracingGamesMC.json', [holder()])
 
 
 if __name__ == '__main__':

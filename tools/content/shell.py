@@ -10,6 +10,8 @@ and the art are chosen here.
 import json
 import os
 
+import main_cues
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
@@ -163,7 +165,8 @@ def main_timeline():
         child("GlobalMaskMC", 1, MAIN_FRAMES, 950, "globalMaskMC"),
     ]
     return {"name": "MainMC", "frames": MAIN_FRAMES, "labels": labels, "children": kids,
-            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")]}
+            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")],
+            "cues": main_cues.cues()}
 
 
 def fader():
@@ -256,14 +259,12 @@ def stand_ins():
                               align="left", frames=(i + 1, i + 1))]
     holders = []
     for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC"),
-                                      ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC"),
                                       ("PickAccentMCs", "StandInPickAccentLevel", "pickAccentLevelMC"),
                                       ("MissingLetterGamesMC", "StandInMissingLetterLevel", "missingLetterLevelMC")]:
         holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
                         "children": [child(level, 11, 38, 0, level_name)]})
     levels = [
         stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
-        stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
         stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
         stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),

@@ -35,19 +35,39 @@ void addWith(rt::ClassRegistry& registry, std::string name, Args... args) {
 
 void registerTracingClasses(rt::ClassRegistry& registry) {
     // The 28 levels are cue sheets on the engine; they add no code of their own.
-    for (int letter = 1; letter <= 28; ++letter) registry.add<TracingGameMC>("TG_Level_" + std::to_string(letter));
-    registry.add<ActorBase>("TracingGame1_VelkaFlying");
-    registry.add<ActorBase>("TracingGame1_TemborFlying");
+    registry.addCues("TracingGameMC", "GameBase")
+        .slot("V", &TracingGameMC::velkaActor, "ActorBase")
+        .slot("T", &TracingGameMC::temborActor, "ActorBase")
+        .slot("A", &TracingGameMC::characterActor, "ActorBase")
+        .op("setActors", &TracingGameMC::setActors)
+        .op("sayVelkasTurnVoiceOver", &TracingGameMC::sayVelkasTurnVoiceOver)
+        .op("sayTemborsTurnVoiceOver", &TracingGameMC::sayTemborsTurnVoiceOver)
+        .op("sayVelkasTurnAlternateVoiceOver", &TracingGameMC::sayVelkasTurnAlternateVoiceOver)
+        .op("sayCharacterInstructions", &TracingGameMC::sayCharacterInstructions)
+        .op("sayCongratulations", &TracingGameMC::sayCongratulations)
+        .op("sfxTrampolineBoing", &TracingGameMC::sfxTrampolineBoing)
+        .op("sfxJetWhoosh1", &TracingGameMC::sfxJetWhoosh1)
+        .op("sfxJetWhoosh2", &TracingGameMC::sfxJetWhoosh2)
+        .op("sfxJetWhoosh3", &TracingGameMC::sfxJetWhoosh3)
+        .op("sfxMouseClick", &TracingGameMC::sfxMouseClick);
+    for (int letter = 1; letter <= 28; ++letter)
+        registry.add<TracingGameMC>("TG_Level_" + std::to_string(letter), "TracingGameMC");
+    registry.add<ActorBase>("TracingGame1_VelkaFlying", "ActorBase");
+    registry.add<ActorBase>("TracingGame1_TemborFlying", "ActorBase");
 
-    // Exercise clips whose art steps are cues of their own timelines.
+    // Exercise clips: their art steps are cues of their own timelines.
+    registry.addCues("TracingExercise");
     for (const char* name : {"TG_1_Exercise", "TG_2_Exercise", "TG_3_Exercise", "TracingGame_Level4",
                              "TracingGame_Level5", "TracingGame_Level6", "TracingGame_Level7", "TracingGame_Level9",
                              "TracingGame_Level10", "TracingGame_Level28"})
-        registry.add<TracingExercise>(name);
-    registry.add<TracingGame_Level8>("TracingGame_Level8");
-    registry.add<TracingGame_Level11>("TracingGame_Level11");
+        registry.add<TracingExercise>(name, "TracingExercise");
+    registry.add<TracingGame_Level8>("TracingGame_Level8", "TracingExercise")
+        .op("moveWormAtIndex", &TracingGame_Level8::moveWormAtIndex);
+    registry.add<TracingGame_Level11>("TracingGame_Level11", "TracingExercise")
+        .op("moveFlower", &TracingGame_Level11::moveFlower);
+    registry.addCues("TracingChalkExercise", "TracingExercise").op("moveChalk", &TracingChalkExercise::moveChalk);
     for (int letter = 12; letter <= 27; ++letter)
-        registry.add<TracingChalkExercise>("TracingGame_Level" + std::to_string(letter));
+        registry.add<TracingChalkExercise>("TracingGame_Level" + std::to_string(letter), "TracingChalkExercise");
 
     // Thrown pieces and small effects.
     addWith<TracingThrownPiece>(registry, "VelkaTracingCornShape", TracingThrownPiece::CORN);

@@ -2,6 +2,7 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/TracingExercise.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -97,6 +98,23 @@ protected:
         frame();
     }
 
+    /// Plays the activity of this type on screen as a child would, up to where it asks for Next.
+    void playActivity(const std::string& type) {
+        if (type == "tracing") traceTheLetter();
+    }
+    /// Tracing: once a fresh level waits at its tracing stop, the pointer passes over the dots in order.
+    void traceTheLetter() {
+        auto exercise = [&] { return dynamic_cast<TracingExercise*>(find("tracingContentMC/tracingLevelMC/tracingExerciseMC")); };
+        ASSERT_TRUE(runUntil([&] { return exercise() && exercise() != m_traced.get(); }))
+            << "the tracing level never reached its dots";
+        m_traced = rt::Weak<rt::Clip>(exercise());
+        trace.push_back("trace the letter");
+        for (rt::Clip* dot : exercise()->dots()) {
+            rt.stage().postPointerMove(dot->localToGlobal({0, 0}));
+            frame();
+        }
+    }
+
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
     void expectGolden(const std::string& name) {
         const std::string path = std::string(FLOW_GOLDEN_DIR) + "/" + name + ".txt";
@@ -131,6 +149,7 @@ protected:
 
     rt::headless::HeadlessRuntime rt;
     MainMC* main = nullptr;
+    rt::Weak<rt::Clip> m_traced;
     std::vector<std::string> trace;
 
 private:
