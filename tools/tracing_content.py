@@ -108,11 +108,47 @@ def lay_dots(strokes, total):
         if len(s) == 1:
             dots.append(Dot(len(dots), i, 0, s[0][0], s[0][1]))
             continue
-        for k in range(c[i]):
-            d = lens[i] * k / (c[i] - 1)
+        for d in even_steps(s, lens[i], c[i]):
             x, y = point_at(s, d)
             dots.append(Dot(len(dots), i, d, x, y))
     return dots
+
+
+SAMPLE = 0.5  # arc length between the points a stroke is walked along
+
+
+def walk(samples, step, count):
+    """Indices into samples of count points from the start, each the first sample at least `step`
+    in a straight line from the one before; the last sample where the stroke runs out first."""
+    out = [0]
+    i = 0
+    while len(out) < count:
+        x0, y0 = samples[i]
+        j = i + 1
+        while j < len(samples) - 1 and math.hypot(samples[j][0] - x0, samples[j][1] - y0) < step:
+            j += 1
+        j = min(j, len(samples) - 1)
+        out.append(j)
+        i = j
+    return out
+
+
+def even_steps(poly, total, count):
+    """count points from one end of a stroke to the other, the same straight distance apart, so that
+    dots on a sharp turn stand no closer than elsewhere."""
+    n = max(2, int(total / SAMPLE))
+    arcs = [total * k / n for k in range(n + 1)]
+    samples = [point_at(poly, a) for a in arcs]
+    lo, hi = 0.0, total
+    for _ in range(50):
+        mid = (lo + hi) / 2
+        if walk(samples, mid, count)[-1] < n:
+            lo = mid
+        else:
+            hi = mid
+    steps = [arcs[i] for i in walk(samples, lo, count)]
+    steps[-1] = total
+    return steps
 
 
 def step_path(strokes, dots, k):
@@ -122,6 +158,9 @@ def step_path(strokes, dots, k):
     if k == 0 or dots[k - 1].stroke != d.stroke:
         return [(d.x, d.y)]
     return sub_path(strokes[d.stroke], dots[k - 1].arc, d.arc)
+
+
+MARK_GROW = 2.2  # how much wider than the stroke the art draws a dot of the letter
 
 
 def dot_radius(dots):
@@ -206,7 +245,8 @@ def art_child(name, strokes, dots, step_dots, layers, frames_per_step=4, end_ext
     stroke leading to dot step_dots[j - 1], and stops there; what earlier steps drew stays."""
     n = len(step_dots)
     total = 1 + n * frames_per_step
-    art = []
+    # One list per layer, drawn in turn, so each layer runs on unbroken over the joins.
+    art = [[] for _ in layers]
     labels = []
     cues = ['1 self stop']
     for j, k in enumerate(step_dots, start=1):
@@ -215,13 +255,16 @@ def art_child(name, strokes, dots, step_dots, layers, frames_per_step=4, end_ext
         labels.append(('_%d' % j, first))
         cues.append('%d self stop' % last)
         seg = step_path(strokes, dots, k)
+        # A dot of the letter is drawn as a round blob that grows to cover it.
+        grow = MARK_GROW if len(strokes[dots[k].stroke]) == 1 else 1
         for t in range(frames_per_step - 1):
             part = seg if len(seg) == 1 else partial(seg, (t + 1) / frames_per_step)
-            for color, width in layers:
-                art.append(polyline(part, color, width * (0.6 + 0.4 * (t + 1) / frames_per_step) if len(seg) == 1
-                                    else width, frames=(first + t, first + t)))
-        for color, width in layers:
-            art.append(polyline(seg, color, width, frames=(last, total)))
+            size = grow * (0.6 + 0.4 * (t + 1) / frames_per_step) if len(seg) == 1 else grow
+            for layer, (color, width) in zip(art, layers):
+                layer.append(polyline(part, color, width * size, frames=(first + t, first + t)))
+        for layer, (color, width) in zip(art, layers):
+            layer.append(polyline(seg, color, width * grow, frames=(last, total)))
+    art = [a for layer in art for a in layer]
     if end_extra:
         art += end_extra(total)
     sym = symbol(name, frames=total, labels=labels, art=art)
@@ -338,10 +381,11 @@ def exercise(n):
     art = board_art(letter, kind)
     if kind == 'stars':
         # Letter 1 has no art child: its frames draw the starlight trail, one step per dot.
-        for k in range(count):
-            seg = step_path(strokes, dots, k)
-            for color, width in layers:
-                art.append(polyline(seg, color, width, frames=(k + 2, frames)))
+        for color, width in layers:
+            for k in range(count):
+                seg = step_path(strokes, dots, k)
+                grow = MARK_GROW if len(strokes[dots[k].stroke]) == 1 else 1
+                art.append(polyline(seg, color, width * grow, frames=(k + 2, frames)))
     sym = symbol(cls, frames=frames, art=art, children=kids)
     if cues:
         sym['cues'] = sorted(cues, key=lambda c: int(c.split()[0]))
@@ -402,7 +446,7 @@ def effect_symbols():
     wriggle.append((70, {'scaleX': 1, 'scaleY': 1}, None))
     out.append(symbol('TracingWorm', frames=70, cls='Worm',
                       children=[placement('TracingWormBody', 'body', keys=wriggle, rotation=-90)]))
-    out.append(symbol('TracingWormBody', art=[glyph('🪱', 0, 0, 40)]))
+    out.append(symbol('TracingWormBody', art=[glyph('🪱', 0, 0, 70)]))
     for j, g in enumerate(['🌸', '🌼', '🌺', '🌻', '🌷', '💮', '🏵️', '🌹']):
         out.append(symbol('TracingFlower%d' % j, art=[glyph(g, 0, 0, 40)]))
     # The corn stalk sways on "shake" and comes to rest.
