@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -139,6 +140,98 @@ TEST_F(TracingContentTest, EveryDotLiesOnItsLetterAsDrawnAndTheDotsFollowTheStro
                 }
             }
     }
+}
+
+/// The frames of a symbol's "self stop" cues, in order.
+std::vector<int> stopFrames(const rt::Symbol& sym) {
+    std::vector<int> out;
+    if (const auto& sheet = sym.cueSheet())
+        for (const auto& cue : sheet->cues())
+            if (cue.target == rt::CueSheet::Cue::Target::Self && cue.op->name == "stop") out.push_back(cue.frame);
+    return out;
+}
+
+const rt::Placement* exercisePlacement(const rt::Symbol& level) {
+    for (const rt::Placement& p : level.placements())
+        if (p.name == "tracingExerciseMC") return &p;
+    return nullptr;
+}
+
+TEST_F(TracingContentTest, EachLevelKeepsTheTimelineRulesOfATracingLevel) {
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE("TG_Level_" + std::to_string(letter));
+        const rt::Symbol* level = rt.library().find("TG_Level_" + std::to_string(letter));
+        ASSERT_TRUE(level);
+        const std::vector<int> stops = stopFrames(*level);
+        ASSERT_EQ(stops.size(), 3u) << "the tracing stop, the next wait and the last stop";
+        const int tracingStop = stops[0], nextWait = stops[1], lastStop = stops[2];
+        EXPECT_EQ(lastStop, level->frameCount()) << "a level ends at its last stop";
+        const auto playGame = level->labelFrame("playGame"), exit = level->labelFrame("exit");
+        ASSERT_TRUE(playGame && exit);
+        EXPECT_GT(*playGame, 1);
+        EXPECT_LE(*playGame, tracingStop);
+        EXPECT_GT(*exit, nextWait);
+        EXPECT_LE(*exit, lastStop);
+        const rt::Placement* exercise = exercisePlacement(*level);
+        ASSERT_TRUE(exercise);
+        EXPECT_GT(exercise->firstFrame, 1) << "the exercise does not stand on frame 1";
+        EXPECT_TRUE(exercise->covers(tracingStop)) << "the exercise stands at the tracing stop";
+        EXPECT_EQ(exercise->symbolName, exerciseOf(letter));
+        EXPECT_TRUE(exercise->keys.size() <= 1) << "the exercise clip is not moved by keyframes";
+    }
+}
+
+TEST_F(TracingContentTest, EveryArtStepOfAnExerciseIsReachedByItsDotsAndEveryChildNamedButIsAWholeDot) {
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE(exerciseOf(letter));
+        const rt::Symbol* sym = rt.library().find(exerciseOf(letter));
+        ASSERT_TRUE(sym);
+        int dots = 0;
+        for (const rt::Placement& p : sym->placements()) {
+            if (p.name.find("but") == std::string::npos) continue;
+            ++dots;
+            EXPECT_EQ(p.firstFrame, 1) << p.name << " is gathered when the clip is shown";
+            EXPECT_EQ(p.lastFrame, sym->frameCount()) << p.name << " stays on every frame";
+            ASSERT_TRUE(p.symbol);
+            EXPECT_TRUE(p.symbol->labelFrame("selected")) << p.name;
+            EXPECT_TRUE(p.symbol->placements().empty()) << p.name << " holds no clip that could take the pointer";
+        }
+        ASSERT_GT(dots, 0);
+        // Dot k shows frame k + 1: a step on a later frame would never play.
+        int lastStep = 0;
+        if (const auto& sheet = sym->cueSheet())
+            for (const auto& cue : sheet->cues())
+                if (cue.op->name != "stop") lastStep = std::max(lastStep, cue.frame);
+        EXPECT_LE(lastStep, dots + 1) << "the art needs " << lastStep - 1 << " dots";
+        EXPECT_GE(sym->frameCount(), dots + 1);
+    }
+}
+
+TEST_F(TracingContentTest, SelfRunningEffectsThatWouldLoopAreOneFrameAndShadowsStandBelowTheirPieces) {
+    const std::vector<std::string> oneFrame = {
+        "VelkaTracingWandAnimation14_LightBig", "VelkaTracingWandAnimation14_Light",
+        "VelkaTracingWandLilliPadAnimation15_LeafFall", "VelkaTracingWandLilliPadAnimation15_Leaf",
+        "TGLevel19_Plane_Crow", "TGLevel19_Plane_Velka", "TGLevel19_Plane_Tembor",
+        "VelkaTracingCornShape", "VelkaTracingCornShape_v2", "TracingGame_Level5_FallingLeaf"};
+    int checked = 0;
+    for (const std::string& name : rt.library().symbolNames()) {
+        const rt::Symbol* sym = rt.library().find(name);
+        if (std::find(oneFrame.begin(), oneFrame.end(), sym->className()) != oneFrame.end()) {
+            EXPECT_EQ(sym->frameCount(), 1) << name << " would run its frame-1 script again on every loop";
+            ++checked;
+        }
+        // A thrown piece and its shadow that first show on one frame: the shadow stands below.
+        for (const rt::Placement& piece : sym->placements()) {
+            if (!piece.symbol || piece.name.size() < 2 || piece.name[0] == 's') continue;
+            const std::string cls = piece.symbol->className();
+            if (cls.rfind("VelkaTracingCornShape", 0) != 0 && cls.rfind("VelkaTracingSeedShape", 0) != 0) continue;
+            if (cls.find("Shadow") != std::string::npos) continue;
+            for (const rt::Placement& shadow : sym->placements())
+                if (shadow.name == "s" + piece.name.substr(1) && shadow.firstFrame == piece.firstFrame)
+                    EXPECT_LT(shadow.depth, piece.depth) << name << ": " << shadow.name << " under " << piece.name;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
