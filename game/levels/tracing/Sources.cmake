@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TracingGame_Level11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingGame_Level5_FallingLeaf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingGame_Level8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TracingPairedExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingPuff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingThrownPiece.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VelkaTracingBrushAnimation20_Dust.cpp
