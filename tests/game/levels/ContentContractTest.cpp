@@ -20,7 +20,26 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
 std::vector<LevelFamily> levelFamilies() {
-    return {};
+    LevelFamily tracing;
+    tracing.name = "tracing";
+    tracing.isLevel = [](const rt::Symbol& s) { return classMatches(s, "TG_Level_[0-9]+"); };
+    tracing.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name == "tracingExerciseMC"; };
+    tracing.tracing = true;
+    tracing.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return s.name().rfind("TracingDot", 0) == 0; };
+    tracing.answersAreDots = true;
+    tracing.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (p.name == "tracingExerciseMC") return BOTH;
+        if (s.name().rfind("TracingDot", 0) == 0) return GEOMETRY;  // the first dot's pulse
+        // The pieces and effects that move, turn, scale or fade themselves, and the flowers and
+        // worms that their exercises fly.
+        static const std::regex moving(
+            "VelkaTracing(CornShape.*|SeedShape.*|Leaf|PlaneAnimation.*|WandLilliPadAnimation15_.*)|"
+            "TracingCakeFrostingDotBlue|TracingGame_Level5_FallingLeaf|StarShape_Tracing|Worm");
+        if (std::regex_match(s.className(), moving)) return BOTH;
+        if (p.name.rfind("flower", 0) == 0) return GEOMETRY;
+        return NONE;
+    };
+    return {tracing};
 }
 
 class ContentContract : public ::testing::Test {

@@ -70,8 +70,11 @@ bool sheet(const std::filesystem::path& file, bool traced, int only = 0) {
     run.stage().advanceFrames(1);
     if (traced) {
         for (game::TracingExercise* e : exercises) {
-            run.stage().pointerMove({-50, -50});
-            for (rt::Clip* dot : e->dots()) run.stage().pointerMove(dot->localToGlobal({0, 0}));
+            // A finger lands on the first dot, slides over the others and lifts.
+            const auto dots = e->dots();
+            run.stage().pointerDown(dots.front()->localToGlobal({0, 0}));
+            for (rt::Clip* dot : dots) run.stage().pointerMove(dot->localToGlobal({0, 0}));
+            run.stage().pointerUp(dots.back()->localToGlobal({0, 0}));
             if (e->currentDotIndex() != int(e->dots().size()))
                 std::fprintf(stderr, "%s: %d of %zu dots reached\n", e->toString().c_str(), e->currentDotIndex(),
                              e->dots().size());
