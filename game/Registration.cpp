@@ -10,6 +10,8 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerActorClasses(registry);
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
+    registerPickObjectClasses(registry);
+    registerPickAccentClasses(registry);
     registerTracingClasses(registry);
 }
 

@@ -15,6 +15,8 @@ void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
-void registerTracingClasses(rt::ClassRegistry& registry);  // levels/tracing/
+void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
+void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
+void registerTracingClasses(rt::ClassRegistry& registry);     // levels/tracing/
 
 } // namespace game

@@ -2,6 +2,10 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/PickObjectExercise.hpp"
+#include "game/classes/PickObjectExerciseButton.hpp"
+#include "game/classes/PickAccentExercise.hpp"
+#include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/TracingExercise.hpp"
 #include "game/classes/enums/Constants.hpp"
 
@@ -98,9 +102,13 @@ protected:
         frame();
     }
 
-    /// Plays the activity of this type on screen as a child would, up to where it asks for Next.
+    /// Plays the activity of this type on its stretch as a child would, up to its Next button, and
+    /// presses that. Activities that only wait for Next need nothing before it.
     void playActivity(const std::string& type) {
+        if (type == "pick_object") playPickObject();
+        if (type == "pick_accent") playPickAccent();
         if (type == "tracing") traceTheLetter();
+        pressNextOn(type);
     }
     /// Tracing: once a fresh level waits at its tracing stop, the pointer passes over the dots in order.
     void traceTheLetter() {
@@ -112,6 +120,44 @@ protected:
         for (rt::Clip* dot : exercise()->dots()) {
             rt.stage().postPointerMove(dot->localToGlobal({0, 0}));
             frame();
+        }
+    }
+    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
+    void pressNextOn(const std::string& label) {
+        ASSERT_TRUE(runUntil([&] {
+            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
+            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
+        })) << "the Next button never showed on " << label;
+        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
+        frames(30);  // a child taps once the button has come in
+        tap("topLeftMenuMC/nextButtonMC");
+    }
+    /// Taps the right picture of each of the three exercises once it takes presses.
+    void playPickObject() {
+        ASSERT_TRUE(runToLabel("pick_object"));
+        for (int k = 1; k <= 3; ++k) {
+            const std::string exercise = "pickObjectContentMC/exercise" + std::to_string(k) + "MC";
+            PickObjectExerciseButton* right = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                auto* ex = dynamic_cast<PickObjectExercise*>(find(exercise));
+                right = ex ? ex->correctAnswerMC() : nullptr;
+                return right && right->isOnStage() && right->isPointerEnabled();
+            })) << "the pictures of " << exercise << " never took presses";
+            tapClip(right, exercise + " right picture");
+        }
+    }
+    /// Pick-accent: at each of the three exercise stops, taps the picture of the vowel asked.
+    void playPickAccent() {
+        for (int k = 0; k < PickAccentGameMC::NUMBER_OF_EXERCISES; ++k) {
+            PickAccentGameMC* level = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                level = PickAccentGameMC::current();
+                return level && level->isOnStage() && !level->isPlaying() && level->exerciseMC() &&
+                       level->currentLabel().rfind("exercise", 0) == 0;
+            })) << "no exercise stop " << k + 1;
+            const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
+            tapClip(level->exerciseMC()->childByName(picture), picture);
+            ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
         }
     }
 
@@ -149,10 +195,11 @@ protected:
 
     rt::headless::HeadlessRuntime rt;
     MainMC* main = nullptr;
-    rt::Weak<rt::Clip> m_traced;
     std::vector<std::string> trace;
 
 private:
+    rt::Weak<rt::Clip> m_pressedNext;
+    rt::Weak<rt::Clip> m_traced;
     std::string m_lastLabel = "?";
 };
 

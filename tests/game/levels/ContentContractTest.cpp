@@ -19,7 +19,33 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
+LevelFamily pickObjectLevels() {
+    LevelFamily f;
+    f.name = "pick-object";
+    f.isLevel = [](const rt::Symbol& s) { return s.name() == "PickObjectGameMC_v2"; };
+    f.isExercise = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExercise"); };
+    f.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExerciseButton"); };
+    // The exercise moves itself down on wide screens; it brings its pictures and words in by
+    // scale, rotation and alpha, and tints the words.
+    f.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (classMatches(s, "PickObjectExercise")) return GEOMETRY;
+        if (classMatches(s, "PickObjectExerciseButton") || p.name.rfind("textMC", 0) == 0) return BOTH;
+        return NONE;
+    };
+    return f;
+}
+
 std::vector<LevelFamily> levelFamilies() {
+    LevelFamily pickAccent;
+    pickAccent.name = "pick-accent";
+    pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
+    pickAccent.stopOperations = {"stop", "stopIfInSkillMode", "stopForStoryMode"};
+    pickAccent.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exerciseMC_", 0) == 0; };
+    pickAccent.isAnswer = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("but", 0) == 0; };
+    // The exercise clip and its pictures stay where their own timelines put them.
+    pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
+        return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
+    };
     LevelFamily tracing;
     tracing.name = "tracing";
     tracing.isLevel = [](const rt::Symbol& s) { return classMatches(s, "TG_Level_[0-9]+"); };
@@ -39,7 +65,7 @@ std::vector<LevelFamily> levelFamilies() {
         if (p.name.rfind("flower", 0) == 0) return GEOMETRY;
         return NONE;
     };
-    return {tracing};
+    return {pickObjectLevels(), pickAccent, tracing};
 }
 
 class ContentContract : public ::testing::Test {

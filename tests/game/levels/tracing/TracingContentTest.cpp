@@ -226,9 +226,11 @@ TEST_F(TracingContentTest, SelfRunningEffectsThatWouldLoopAreOneFrameAndShadowsS
             const std::string cls = piece.symbol->className();
             if (cls.rfind("VelkaTracingCornShape", 0) != 0 && cls.rfind("VelkaTracingSeedShape", 0) != 0) continue;
             if (cls.find("Shadow") != std::string::npos) continue;
-            for (const rt::Placement& shadow : sym->placements())
-                if (shadow.name == "s" + piece.name.substr(1) && shadow.firstFrame == piece.firstFrame)
+            for (const rt::Placement& shadow : sym->placements()) {
+                if (shadow.name == "s" + piece.name.substr(1) && shadow.firstFrame == piece.firstFrame) {
                     EXPECT_LT(shadow.depth, piece.depth) << name << ": " << shadow.name << " under " << piece.name;
+                }
+            }
         }
     }
     EXPECT_GT(checked, 0);
