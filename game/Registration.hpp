@@ -14,5 +14,6 @@ void registerFlowClasses(rt::ClassRegistry& registry);     // classes/: main tim
 void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
+void registerIntroLevelClasses(rt::ClassRegistry& registry);  // levels/intro/: the lessons
 
 } // namespace game
