@@ -9,6 +9,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerButtonClasses(registry);
     registerActorClasses(registry);
     registerSceneryClasses(registry);
+    registerColoringClasses(registry);
     registerIntroLevelClasses(registry);
 }
 

@@ -14,6 +14,7 @@ void registerFlowClasses(rt::ClassRegistry& registry);     // classes/: main tim
 void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
+void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
 void registerIntroLevelClasses(rt::ClassRegistry& registry);  // levels/intro/: the lessons
 
 } // namespace game

@@ -25,7 +25,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel");
     registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel");
     registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2");
-    registry.add<StandInLevel<ColoringGame>>("ColoringGamesMC");
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/classes/ColoringGame.hpp"
 #include "game/classes/enums/GameType.hpp"
+
+#include "rt/Clip.hpp"
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
         this->addFrameScript(ASK_NEXT_FRAME, [this] {
             const std::string& type = this->gameType();
             if (type != GameType::INTRO) this->showLanternLevelUpAnimation();
-            if (type == GameType::PICK_OBJECT || type == GameType::COLORING)
+            if (type == GameType::PICK_OBJECT)
                 this->showNextButtonInMainMenuNoAnimation();
             else
                 this->showNextButtonInMainMenu();
@@ -38,10 +39,6 @@ private:
                 if (letter >= 1 && letter <= c->totalFrames()) c->gotoAndStop(letter);
             }
         if (rt::Clip* c = this->childByName("typeMC")) c->gotoAndStop(std::string_view(this->gameType()));
-        if constexpr (std::is_same_v<Engine, ColoringGame>) {
-            if (rt::Clip* paper = this->childByName("paperMC"))
-                paper->listen(rt::PointerEvent::DOWN, this, [this](rt::Event&) { this->onPainted(); });
-        }
     }
 };
 

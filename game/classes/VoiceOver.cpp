@@ -1,6 +1,7 @@
 #include "game/classes/VoiceOver.hpp"
 
 #include "game/classes/GameLogic.hpp"
+#include "game/classes/NumberText.hpp"
 #include "game/classes/RunScoped.hpp"
 #include "game/classes/enums/Character.hpp"
 #include "game/classes/enums/GameMode.hpp"
@@ -10,7 +11,6 @@
 #include "rt/Event.hpp"
 #include "rt/Sound.hpp"
 
-#include <charconv>
 #include <deque>
 
 namespace game {
@@ -38,13 +38,6 @@ constexpr std::size_t kRecentSounds = 8;
 RunScoped<VoiceState> g_state;
 
 VoiceState& state() { return g_state.get(); }
-
-// Milliseconds as the shortest text that reads back the same ("1500", "1234.5").
-std::string formatNumber(double value) {
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, result.ptr);
-}
 
 // "{L}_{A}" of the letter and animal current now.
 std::string letterAndAnimal() {

@@ -1,5 +1,6 @@
 #include "rt/Clip.hpp"
 
+#include "rt/BitmapData.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Runtime.hpp"
 #include "rt/Stage.hpp"
@@ -273,6 +274,8 @@ Rect Clip::boundsIn(const Matrix& toSpace) const {
         if (a.covers(m_frame)) r = r.united(toSpace.apply(shapeBounds(a.shape)));
     if (m_graphics)
         for (const auto& s : m_graphics->shapes()) r = r.united(toSpace.apply(shapeBounds(s)));
+    if (const BitmapData* b = bitmapData(); b && !b->isEmpty())
+        r = r.united(toSpace.apply(Rect{0, 0, double(b->width), double(b->height)}));
     for (const auto& c : m_children)
         if (c->m_visible) r = r.united(c->boundsIn(toSpace * c->matrix()));
     return r;
@@ -295,6 +298,8 @@ bool Clip::ownArtContains(Point local) const {
     if (m_graphics)
         for (const auto& s : m_graphics->shapes())
             if (shapeContains(s, local)) return true;
+    if (const BitmapData* b = bitmapData(); b && !b->isEmpty())
+        return local.x >= 0 && local.y >= 0 && local.x < b->width && local.y < b->height;
     return false;
 }
 

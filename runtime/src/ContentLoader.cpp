@@ -349,7 +349,8 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
     }
     if (kind == "text") {
         Fields f(j, path,
-                 {"kind", "frames", "text", "font", "size", "color", "bold", "align", "valign", "x", "y", "width", "height"},
+                 {"kind", "frames", "text", "font", "size", "color", "bold", "align", "valign", "x", "y", "width", "height",
+                  "outline"},
                  what);
         TextArt t;
         t.text = readString(f.require("text"), f.path("text"), false);
@@ -375,16 +376,18 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         t.y = f.number("y", t.y);
         t.width = f.number("width", t.width, Range::NonNegative);
         t.height = f.number("height", t.height, Range::NonNegative);
+        t.outline = f.number("outline", 0, Range::NonNegative);
         return t;
     }
     if (kind == "glyph") {
-        Fields f(j, path, {"kind", "frames", "glyph", "font", "cx", "cy", "size"}, what);
+        Fields f(j, path, {"kind", "frames", "glyph", "font", "cx", "cy", "size", "outline"}, what);
         GlyphArt g;
         g.glyph = f.requiredString("glyph");
         g.font = f.string("font", g.font, true);
         g.cx = f.number("cx", 0);
         g.cy = f.number("cy", 0);
         g.size = f.number("size", g.size, Range::Positive);
+        g.outline = f.number("outline", 0, Range::NonNegative);
         return g;
     }
     if (kind == "bitmap") {

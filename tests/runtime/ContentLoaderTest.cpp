@@ -374,6 +374,8 @@ const BrokenCase kBroken[] = {
     {"a text without text", FOO("\"art\": [{\"kind\": \"text\", \"size\": 12}]"), "Foo", "art[0].text", "required"},
     {"a glyph of size 0", FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"size\": 0}]"), "Foo",
      "art[0].size", "above 0"},
+    {"a glyph outline of negative width",
+     FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"outline\": -1}]"), "Foo", "art[0].outline", "at least 0"},
     {"a bitmap outside the content folder",
      FOO("\"art\": [{\"kind\": \"bitmap\", \"file\": \"images/../../secret.png\", \"width\": 1, \"height\": 1}]"), "Foo",
      "art[0].file", "inside the content folder"},

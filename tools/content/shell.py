@@ -152,7 +152,8 @@ def main_timeline():
     ]
     for label, first, stop, left_menu, content, name in ACTIVITIES:
         kids += [
-            child(content, first, stop, 100, name),
+            # The coloring clip is laid out around its origin, so it scales about the stage centre.
+            child(content, first, stop, 100, name, **({"x": 512, "y": 384} if label == "coloring" else {})),
             child(left_menu, first, stop, 110, "topLeftMenuMC"),
             child("MainTopMenuRight", first, stop, 111, "topRightMenuMC", x=1024),
             child("FaderTransitionMC", first, stop, 800, "faderMC"),
@@ -266,20 +267,8 @@ def stand_ins():
         stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
         stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),
-        stand_in_level("ColoringGamesMC", "ColoringGamesMC", "coloring", "closePaper"),
     ]
-    coloring = levels[-1]
-    coloring["children"] += [
-        child("ColoringPaperMC", 1, LEVEL_FRAMES, 4, "paperMC", x=512, y=620),
-        child("ColoringEmailButton", 1, LEVEL_FRAMES, 5, "emailButtonMC", x=930, y=560),
-        child("ColoringSavePhotoButton", 1, LEVEL_FRAMES, 6, "savePhotoButtonMC", x=930, y=670),
-    ]
-    paper = {"name": "ColoringPaperMC", "art": [
-        rect(-220, -45, 440, 90, fill="#fefae0", stroke="#e76f51", width=5, radius=20),
-        glyph("🖌️", -170, 0, 56),
-        text("Tap to paint", -130, -30, 330, 60, 34, "#e76f51", font="Comic Neue", bold=True),
-    ]}
-    return [letters, animals, types, paper] + holders + levels
+    return [letters, animals, types] + holders + levels
 
 
 def forms():

@@ -54,4 +54,9 @@ std::optional<Bitmap> BlankRenderer::captureStage(Stage& stage, double scale) {
     return Bitmap::filled(w, h, Color{255, 255, 255, 1});
 }
 
+std::optional<BitmapData> BlankRenderer::captureClip(const Clip&, int width, int height, double, bool transparent) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return BitmapData::make(width, height, transparent);
+}
+
 } // namespace rt::headless

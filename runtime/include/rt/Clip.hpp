@@ -16,6 +16,7 @@
 namespace rt {
 
 class Stage;
+struct BitmapData;
 
 /// A timeline clip: the instance of a Symbol, holding the playhead, the placed and added children
 /// and the frame scripts its class registered. docs/runtime.md gives the rules of frames, jumps
@@ -124,6 +125,8 @@ public:
     // Drawing by code -----------------------------------------------------------------------------
     Graphics& graphics();
     const Graphics* graphicsIfAny() const { return m_graphics.get(); }
+    /// The in-memory picture the clip shows above its own art (a BitmapClip's), else nullptr.
+    virtual const BitmapData* bitmapData() const { return nullptr; }
 
     // Timeline ---------------------------------------------------------------------------------
     /// Frames count from 1.
@@ -166,6 +169,8 @@ public:
 
 protected:
     void listenersChanged(std::string_view type, bool has) override;
+    /// Builds the frame-1 children of a clip made by code (once).
+    void buildFirstFrame();
 
 private:
     friend class Stage;
@@ -176,7 +181,6 @@ private:
         bool inStay = false;
     };
 
-    void buildFirstFrame();
     bool jump(int frame, bool play);
     std::optional<int> frameOfLabel(std::string_view label) const;
     void enterFrame(int frame);

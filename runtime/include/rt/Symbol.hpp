@@ -66,6 +66,8 @@ struct TextArt {
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
     double x = 0, y = 0, width = 100, height = 40;
+    /// Above 0: only the letters' outlines are drawn, lines this wide in the text's colour.
+    double outline = 0;
 };
 
 /// One picture character (an emoji or a letter) from a named font, centred on (cx, cy), size in stage units.
@@ -73,6 +75,9 @@ struct GlyphArt {
     std::string glyph;
     std::string font = "Noto Color Emoji";
     double cx = 0, cy = 0, size = 64;
+    /// Above 0: in place of the picture, the edges of its shape and of its colour areas as black
+    /// lines this wide (a page to colour in).
+    double outline = 0;
 };
 
 /// A PNG file (path relative to the content folder) drawn into the rectangle (x, y, width, height).

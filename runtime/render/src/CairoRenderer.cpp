@@ -1,5 +1,6 @@
 #include "rt/render/CairoRenderer.hpp"
 
+#include "rt/Clip.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Stage.hpp"
 
@@ -50,10 +51,44 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
     return out;
 }
 
+std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,
+                                      bool transparent) {
+    if (width <= 0 || height <= 0 || width > MAX_CAPTURE_SIDE || height > MAX_CAPTURE_SIDE || !std::isfinite(scale)) {
+        diag("render: cannot picture a clip of " + std::to_string(width) + " x " + std::to_string(height));
+        return std::nullopt;
+    }
+    BitmapData out = BitmapData::make(width, height, transparent);
+    // Cairo draws straight into the picture's pixels, which have its own layout.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        diag("render: cannot draw into a clip picture of " + std::to_string(width) + " x " + std::to_string(height));
+        cairo_surface_destroy(surface);
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    cairo_scale(cr, scale, scale);
+    painter.drawContent(cr, clip, Quality::Best);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 CairoRenderer::CairoRenderer(std::shared_ptr<Painter> painter) : m_painter(std::move(painter)) {}
 
 std::optional<Bitmap> CairoRenderer::captureStage(Stage& stage, double scale) {
     return render::captureStage(*m_painter, stage, scale);
+}
+
+} // namespace rt::render
+
+namespace rt::render {
+
+std::optional<BitmapData> CairoRenderer::captureClip(const Clip& clip, int width, int height, double scale,
+                                                     bool transparent) {
+    return render::captureClip(*m_painter, clip, width, height, scale, transparent);
 }
 
 } // namespace rt::render

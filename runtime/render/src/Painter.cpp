@@ -2,6 +2,7 @@
 
 #include "TextCache.hpp"
 
+#include "rt/BitmapClip.hpp"
 #include "rt/Clip.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Stage.hpp"
@@ -222,6 +223,7 @@ int pieces(const Clip& clip, int limit = 2) {
             add(s);
             if (n >= limit) return n;
         }
+    if (const BitmapData* b = clip.bitmapData(); b && !b->isEmpty() && ++n >= limit) return n;
     for (int i = 0; i < clip.numChildren() && n < limit; ++i) {
         const Clip* c = clip.childAt(i);
         if (c->isVisible() && c->alpha() > 0) n += pieces(*c, limit - n);
@@ -280,6 +282,14 @@ void Painter::drawClip(cairo_t* cr, const Clip& clip, Quality quality, const Col
     sweepClipPictures();
 }
 
+void Painter::drawContent(cairo_t* cr, const Clip& clip, Quality quality) {
+    Pass pass{cr, quality};
+    cairo_save(cr);
+    drawBody(pass, clip, {}, 1);
+    cairo_restore(cr);
+    sweepClipPictures();
+}
+
 void Painter::drawShape(cairo_t* cr, const ArtShape& shape, const ColorTransform& color, double alpha,
                         Quality quality) {
     Pass pass{cr, quality};
@@ -333,17 +343,50 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
         alpha = 1;
     }
 
-    // Drawing by code changes too often to be worth keeping as a picture.
-    const Graphics* g = clip.graphicsIfAny();
-    if (!(m_clipCaching && (!g || g->isEmpty()) && drawOwnArtCached(pass, clip, color, alpha)))
-        drawOwnArt(pass, clip, color, alpha);
-    for (int i = 0; i < clip.numChildren(); ++i) drawTree(pass, *clip.childAt(i), color, alpha);
+    drawBody(pass, clip, color, alpha);
 
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, inheritedAlpha * clip.alpha());
     }
     cairo_restore(cr);
+}
+
+void Painter::drawBody(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
+    // Drawing by code changes too often to be worth keeping as a picture.
+    const Graphics* g = clip.graphicsIfAny();
+    if (!(m_clipCaching && (!g || g->isEmpty()) && drawOwnArtCached(pass, clip, color, alpha)))
+        drawOwnArt(pass, clip, color, alpha);
+    drawPicture(pass, clip, color, alpha);
+    for (int i = 0; i < clip.numChildren(); ++i) drawTree(pass, *clip.childAt(i), color, alpha);
+}
+
+void Painter::drawPicture(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
+    const BitmapData* b = clip.bitmapData();
+    if (!b || b->isEmpty() || b->pixels.size() != std::size_t(b->width) * std::size_t(b->height)) return;
+    // The pixels are shown where they lie, never copied: cairo only reads them.
+    cairo_surface_t* picture = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(b->pixels.data())),
+        b->transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, b->width, b->height, b->width * 4);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return;
+    }
+    cairo_surface_t* tinted = color.isIdentity() ? nullptr : transformedCopy(picture, color);
+    const auto* bitmapClip = dynamic_cast<const BitmapClip*>(&clip);
+    const bool smooth = !bitmapClip || bitmapClip->smoothing();
+    cairo_t* cr = pass.cr;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
+    cairo_pattern_t* source = cairo_get_source(cr);
+    cairo_pattern_set_filter(source, smooth ? pass.filter() : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, b->width, b->height);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    if (tinted) cairo_surface_destroy(tinted);
+    cairo_surface_destroy(picture);
 }
 
 void Painter::drawOwnArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
@@ -506,7 +549,14 @@ void Painter::drawText(Pass& pass, const TextArt& t, const ColorTransform& color
     cairo_t* cr = pass.cr;
     setColor(cr, color.apply(t.color), alpha);
     cairo_move_to(cr, line.x - double(logical.x) / PANGO_SCALE, line.y - double(logical.y) / PANGO_SCALE);
-    pango_cairo_show_layout(cr, layout);
+    if (t.outline > 0) {
+        pango_cairo_layout_path(cr, layout);
+        cairo_set_line_width(cr, t.outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        pango_cairo_show_layout(cr, layout);
+    }
     cairo_new_path(cr);
 }
 
@@ -523,7 +573,7 @@ void Painter::drawGlyph(Pass& pass, const GlyphArt& g, const ColorTransform& col
     int n = int(std::ceil(want));
     const int step = n <= 32 ? 2 : n <= 128 ? 8 : 32;
     n = std::min(1024, (n + step - 1) / step * step);
-    cairo_surface_t* picture = m_text->glyph(g, n);
+    cairo_surface_t* picture = g.outline > 0 ? m_text->glyphOutline(g, n, g.outline * n / g.size) : m_text->glyph(g, n);
     if (!picture) return;
     cairo_surface_t* tinted = color.isIdentity() ? nullptr : transformedCopy(picture, color);
     cairo_save(cr);
@@ -574,6 +624,8 @@ Rect Painter::drawnBounds(const Clip& clip) {
         if (a.covers(clip.currentFrame())) r = r.united(artBounds(a.shape));
     if (const Graphics* g = clip.graphicsIfAny())
         for (const auto& s : g->shapes()) r = r.united(artBounds(s));
+    if (const BitmapData* b = clip.bitmapData(); b && !b->isEmpty())
+        r = r.united(Rect{0, 0, double(b->width), double(b->height)});
     for (int i = 0; i < clip.numChildren(); ++i) {
         const Clip* c = clip.childAt(i);
         if (!c->isVisible() || c->alpha() <= 0 || !c->matrix().isInvertible()) continue;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace rt::render {
 
@@ -128,6 +130,100 @@ cairo_surface_t* TextCache::glyph(const GlyphArt& g, int n) {
     }
     m_glyphs.emplace(std::move(key), surface);
     return surface;
+}
+
+} // namespace rt::render
+
+namespace rt::render {
+
+namespace {
+
+// Straight colour channels of a premultiplied ARGB pixel.
+struct Straight {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+Straight straight(std::uint32_t p) {
+    const int a = int(p >> 24);
+    if (a == 0) return {};
+    auto un = [a](std::uint32_t v) { return int(v * 255 / std::uint32_t(a)); };
+    return {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), a};
+}
+
+// Neighbouring colours that differ by more than this (summed over red, green and blue, 0..765)
+// count as the border of two colour areas; smooth shading stays below it.
+constexpr int COLOUR_EDGE = 90;
+constexpr int OPAQUE_HALF = 128;
+
+} // namespace
+
+cairo_surface_t* TextCache::glyphOutline(const GlyphArt& g, int n, double linePx) {
+    const double width = std::clamp(linePx, 1.0, 64.0);
+    std::string key = "outline";
+    key.append(1, '\x1f').append(std::to_string(std::lround(width * 4))).append(1, '\x1f').append(g.font);
+    key.append(1, '\x1f').append(std::to_string(n)).append(1, '\x1f').append(g.glyph);
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
+    cairo_surface_t* src = glyph(g, n);
+    if (!src) {
+        m_glyphs.emplace(std::move(key), nullptr);
+        return nullptr;
+    }
+    cairo_surface_flush(src);
+    const int stride = cairo_image_surface_get_stride(src);
+    const unsigned char* data = cairo_image_surface_get_data(src);
+    std::vector<Straight> px(std::size_t(n) * std::size_t(n));
+    for (int y = 0; y < n; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < n; ++x) px[std::size_t(y) * n + x] = straight(row[x]);
+    }
+    // A pixel lies on an edge where the shape ends (its neighbour is clear) or where its colour
+    // changes sharply to the neighbour's.
+    std::vector<std::uint8_t> edge(px.size(), 0);
+    auto compare = [&](std::size_t i, std::size_t j) {
+        const Straight &p = px[i], &q = px[j];
+        const bool pin = p.a >= OPAQUE_HALF, qin = q.a >= OPAQUE_HALF;
+        if (pin != qin) {
+            edge[pin ? i : j] = 1;
+        } else if (pin && std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > COLOUR_EDGE) {
+            edge[i] = 1;
+        }
+    };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const std::size_t i = std::size_t(y) * n + x;
+            if (x + 1 < n) compare(i, i + 1);
+            if (y + 1 < n) compare(i, i + n);
+        }
+    // Each edge pixel stamps a round pen of the line's width; the pen's rim is anti-aliased.
+    const double radius = width / 2;
+    const int reach = int(std::ceil(radius + 0.5));
+    std::vector<std::uint8_t> cover(px.size(), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            if (!edge[std::size_t(y) * n + x]) continue;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const int yy = y + dy;
+                if (yy < 0 || yy >= n) continue;
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int xx = x + dx;
+                    if (xx < 0 || xx >= n) continue;
+                    const double c = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+                    std::uint8_t& v = cover[std::size_t(yy) * n + xx];
+                    v = std::max(v, std::uint8_t(std::lround(c * 255)));
+                }
+            }
+        }
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+    const int os = cairo_image_surface_get_stride(out);
+    unsigned char* od = cairo_image_surface_get_data(out);
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(od + std::ptrdiff_t(y) * os);
+        for (int x = 0; x < n; ++x) row[x] = std::uint32_t(cover[std::size_t(y) * n + x]) << 24;  // black
+    }
+    cairo_surface_mark_dirty(out);
+    m_glyphBytes += std::size_t(n) * std::size_t(n) * 4;
+    m_glyphs.emplace(std::move(key), out);
+    return out;
 }
 
 } // namespace rt::render

@@ -27,6 +27,9 @@ public:
                         std::string_view fallback);
     /// The glyph's ink fitted into n x n pixels and centred; nullptr when it draws nothing.
     cairo_surface_t* glyph(const GlyphArt& glyph, int n);
+    /// The edges of that picture, where its shape ends and where its colours change sharply, as
+    /// black lines about linePx pixels wide; nullptr when it draws nothing.
+    cairo_surface_t* glyphOutline(const GlyphArt& glyph, int n, double linePx);
     void clear();
 
 private:

@@ -17,12 +17,18 @@ inline constexpr int MAX_CAPTURE_SIDE = 16384;
 /// 1024 x 768 stage. A scale that is not above 0, or a side above MAX_CAPTURE_SIDE, gives nullopt
 /// and a diagnostics line.
 std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale);
+/// Renderer::captureClip with this painter; a side above MAX_CAPTURE_SIDE gives nullopt and a
+/// diagnostics line.
+std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,
+                                      bool transparent);
 
 /// The renderer of the desktop and of screenshots: stage pictures drawn with cairo and pango.
 class CairoRenderer : public Renderer {
 public:
     explicit CairoRenderer(std::shared_ptr<Painter> painter);
     std::optional<Bitmap> captureStage(Stage& stage, double scale) override;
+    std::optional<BitmapData> captureClip(const Clip& clip, int width, int height, double scale,
+                                          bool transparent) override;
     Painter& painter() { return *m_painter; }
 
 private:

@@ -44,8 +44,13 @@ public:
     void drawStage(cairo_t* cr, Stage& stage, Quality quality = Quality::Good);
     /// Draws a clip and its subtree (skipped when invisible, at alpha 0 or scaled to nothing); cr
     /// maps the clip's parent units to the device; parentColor is the colour transform above it.
+    /// An in-memory picture (BitmapClip) is drawn above the clip's own art, filtered when the
+    /// clip smooths it.
     void drawClip(cairo_t* cr, const Clip& clip, Quality quality = Quality::Good,
                   const ColorTransform& parentColor = {});
+    /// Draws a clip's own art and children in the clip's own units: its own transform, alpha,
+    /// colour transform and visibility are left out. cr maps the clip's units to the device.
+    void drawContent(cairo_t* cr, const Clip& clip, Quality quality = Quality::Good);
     /// Draws one art shape in cr's current units through a colour transform, with its colours'
     /// alpha multiplied by alpha (0 to 1).
     void drawShape(cairo_t* cr, const ArtShape& shape, const ColorTransform& color = {}, double alpha = 1,
@@ -66,6 +71,8 @@ private:
     struct ClipPicture;
     bool drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
     void drawOwnArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
+    void drawBody(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
+    void drawPicture(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
     void sweepClipPictures();
     void drawTree(Pass& pass, const Clip& clip, const ColorTransform& parentColor, double inheritedAlpha);
     void drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& color, double alpha);

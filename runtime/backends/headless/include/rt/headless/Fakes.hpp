@@ -106,10 +106,12 @@ private:
     std::vector<std::string> m_opened;
 };
 
-/// Pictures of the stage without drawing: white, at the asked size.
+/// Pictures without drawing: white (or clear), at the asked size.
 class BlankRenderer : public Renderer {
 public:
     std::optional<Bitmap> captureStage(Stage& stage, double scale) override;
+    std::optional<BitmapData> captureClip(const Clip& clip, int width, int height, double scale,
+                                          bool transparent) override;
 };
 
 } // namespace rt::headless

@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Writes the drawn content of the coloring page under content/coloring/: the coloring timeline
+`ColoringGamesMC`, its paper roll, the painting book with its canvas, the letters' outlines and the
+eleven swatches, and one background per letter with the letter's scenery and its animal.
+
+    python3 tools/coloring_content.py [OUTPUT_FOLDER]   # default: content/coloring
+
+Standard library only; the output is committed. The letters and their animals come from
+tools/data/letters.json, the scenery from the Background<N> symbols of content/scenery/, the
+animals from the character symbols of content/actors/characters/. The frames that the code uses
+(the cues, the stops of the paper roll, "closePaper") are fixed by the classes under
+game/levels/coloring/ and game/classes/ColoringGame*.
+
+The coloring clip stands on the stage centre, so its own units run from -512..512 and -384..384;
+everything here is laid out in stage units and moved by the centre when it is placed.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from actor_art import ROOT, num, shape as art, symbol  # noqa: E402
+
+DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
+CX, CY = 512, 384
+
+with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
+    LETTERS = json.load(f)['letters']
+
+# The picture whose outline each letter's page shows, by the letter's animal.
+PICTURES = {
+    'lion': '🦁', 'cow': '🐄', 'dragon': '🐉', 'snake': '🐍', 'grasshopper': '🦗', 'pigeon': '🕊️',
+    'goat': '🐐', 'bear': '🐻', 'wolf': '🐺', 'raccoon': '🦝', 'giraffe': '🦒', 'turtle': '🐢',
+    'falcon': '🦅', 'chick': '🐥', 'frog': '🐸', 'peacock': '🦚', 'gazelle': '🦌', 'spider': '🕷️',
+    'crow': '🐦\u200d⬛', 'elephant': '🐘', 'shrimp': '🦐', 'dog': '🐕', 'stork': '🦩', 'oryx': '🐐',
+    'meerkat': '🦫', 'cat': '🐈', 'bat': '🦇', 'caterpillar': '🐛',
+}
+
+# Timeline frames (the painting stop and the last stop are fixed in ColoringGamesMC).
+FRAMES = 252
+CLOSE_PAPER = 152
+EXIT = 216
+PAPER_OPENS = 32          # the roll's frames 3..24 play from here
+BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
+
+# The paper (the canvas) in stage units; the book's origin is its top-left corner.
+PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 262, 118, 540, 410
+SWATCH_SPACING = 50
+SWATCH_R = 22
+
+INK = '#1b1b1b'
+
+
+def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
+    c = {'symbol': symbol}
+    if name:
+        c['name'] = name
+    if frames:
+        c['frames'] = list(frames)
+    if depth is not None:
+        c['depth'] = depth
+    if x:
+        c['x'] = num(x)
+    if y:
+        c['y'] = num(y)
+    c.update(extra)
+    return c
+
+
+def character_symbols():
+    """Character symbol names by animal id, read from the committed character content."""
+    folder = os.path.join(ROOT, 'content', 'actors', 'characters')
+    names = sorted(f[:-len('.json')] for f in os.listdir(folder) if f.endswith('.json'))
+    # Three symbols carry older spellings of their animal's id.
+    spelled = {'grasshopper': 'GrashopperActor', 'raccoon': 'RacoonActor', 'meerkat': 'MeetkatActor'}
+    out = {}
+    for letter in LETTERS:
+        animal = letter['animal']
+        name = spelled.get(animal, animal[0].upper() + animal[1:] + 'Actor')
+        if name not in names:
+            raise SystemExit('no character symbol %s for %s' % (name, animal))
+        out[animal] = name
+    return out
+
+
+# --- the timeline --------------------------------------------------------------------------------
+
+# The cue sheet of the timeline (self: the coloring clip; V and T: the protagonists' slots).
+CUES = [
+    '1 self setActors velkaColoring temborColoring',
+    '8 self soundFXWhoosh',
+    '9 V turnRight',
+    '10 T turnRight',
+    '13 self characterLookUp',
+    '19 V headsUpRight',
+    '19 V sayOoo',
+    '22 T headsUpRight',
+    '22 T sayOoo',
+    '32 paperAnimation open',
+    '33 self soundFXPaper',
+    '37 V headsUpRightExit',
+    '38 T headsUpRightExit',
+    '42 V smile',
+    '42 T smile',
+    '45 self characterLookUpExit',
+    '48 V lookRight',
+    '52 coloringBookMC animateIn',
+    '56 T raiseHands',
+    '60 self characterHop',
+    '72 T closeEyesHappily',
+    '88 T loopBlinking',
+    '100 self characterCorrect',
+    '110 V turnCenter',
+    '113 T turnCenter',
+    '124 V closeEyesHappily',
+    '124 V smile',
+    '132 self showNextButtonInMainMenuNoAnimation',
+    '133 V loopBlinking',
+    '# the painting stop: the child paints until Next',
+    '151 self stop',
+    '152 coloringBookMC hideAllButtons',
+    '152 self soundFXSparkle',
+    '161 V smileBig',
+    '161 T smileBig',
+    '162 self showLanternLevelUpAnimation',
+    '162 self characterSmileBigWhenDone',
+    '166 V raiseHands',
+    '170 V lookRight',
+    '181 T jump',
+    '196 V lookCenter',
+    '204 T closeEyesHappily',
+    '215 self characterCorrect',
+    '224 T loopBlinking',
+    '241 V smile',
+    '252 self stop',
+]
+
+
+def coloring_timeline():
+    at = lambda x, y: {'x': num(x - CX), 'y': num(y - CY)}  # noqa: E731
+    book_from, book_to = BOOK_SHOWN
+    kids = [
+        child('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
+        child('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
+        child('ColoringBook', 'coloringBookMC', depth=2, **at(PAPER_X, PAPER_Y),
+              keys=[{'frame': 1, 'alpha': 0}, {'frame': book_from, 'alpha': 0, 'ease': 'easeOutQuad'},
+                    {'frame': book_to, 'alpha': 1}]),
+        child('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
+        child('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
+        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 170)),
+        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 170)),
+    ]
+    return symbol('ColoringGamesMC', frames=FRAMES,
+                  labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
+
+
+def paper_roll():
+    """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place."""
+    x0, x1 = PAPER_X - 14, PAPER_X + PAPER_W + 14
+    roll = symbol('PaperRollRod', art=[
+        art('rect', x=-(x1 - x0) / 2, y=-16, width=x1 - x0, height=32, radius=16, fill='#f3e3c3',
+            stroke='#b08a54', strokeWidth=4),
+        art('ellipse', cx=-(x1 - x0) / 2 + 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
+        art('ellipse', cx=(x1 - x0) / 2 - 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
+    ])
+    sheet = symbol('PaperRollSheet', art=[
+        art('rect', x=-6, y=0, width=PAPER_W + 12, height=PAPER_H, fill='#ffffff', stroke='#d8c7a5', strokeWidth=3),
+    ])
+    mid = (x0 + x1) / 2
+    kids = [
+        child('PaperRollSheet', 'sheetMC', depth=0, x=PAPER_X,
+              keys=[{'frame': 1, 'y': PAPER_Y, 'scaleY': 0.01},
+                    {'frame': 3, 'y': PAPER_Y, 'scaleY': 0.01, 'ease': 'easeOutCubic'},
+                    {'frame': 24, 'y': PAPER_Y, 'scaleY': 1}]),
+        child('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 6),
+        child('PaperRollRod', 'bottomRodMC', depth=2, x=mid,
+              keys=[{'frame': 1, 'y': PAPER_Y + 14},
+                    {'frame': 3, 'y': PAPER_Y + 14, 'ease': 'easeOutCubic'},
+                    {'frame': 24, 'y': PAPER_Y + PAPER_H + 6}]),
+    ]
+    return [symbol('PaperRollAnimation', frames=24, children=kids), roll, sheet]
+
+
+# --- the painting book ------------------------------------------------------------------------------
+
+def book():
+    """The book's origin is the paper's top-left corner; the swatches' y values are the code's."""
+    canvas = symbol('ColoringCanvas', art=[art('rect', x=0, y=0, width=PAPER_W, height=PAPER_H, fill='#ffffff')])
+    kids = [child('ColoringCanvas', 'canvasMC', depth=0),
+            child('ColoringOutlines', 'outlineMC', depth=1)]
+    first = PAPER_W / 2 - 5 * SWATCH_SPACING
+    for i in range(11):
+        # y is set by the code; the placement only gives x.
+        kids.append(child('ColoringSwatch', 'but%d' % i, depth=2 + i, x=first + i * SWATCH_SPACING, y=610))
+    return [symbol('ColoringBook', children=kids), canvas]
+
+
+def swatches():
+    colours = ['#231f20', '#00a550', '#8cc63e', '#27a9e1', '#1b75bb', '#91268f',
+               '#be1e2d', '#f78fa5', '#f7931d', '#fff100', '#ffffff']
+    items = [art('circle', cx=0, cy=3, r=SWATCH_R + 2, fill='#00000033')]
+    for i, c in enumerate(colours):
+        f = (i + 1, i + 1)
+        items += [
+            art('circle', frames=f, cx=0, cy=0, r=SWATCH_R, fill=c, stroke='#5d4037', strokeWidth=3),
+            # A highlight makes each swatch read as a blob of paint.
+            art('ellipse', frames=f, cx=-7, cy=-8, rx=7, ry=4, fill='#ffffff66'),
+        ]
+    return symbol('ColoringSwatch', frames=11, cls='VemTouchButton', art=items)
+
+
+def outlines():
+    """One frame per letter: the outline of the letter's animal and of the letter itself."""
+    items = []
+    for n, letter in enumerate(LETTERS, start=1):
+        f = (n, n)
+        items += [
+            art('glyph', frames=f, glyph=PICTURES[letter['animal']], cx=PAPER_W * 0.3, cy=PAPER_H * 0.5 - 6,
+                size=300, outline=5),
+            art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.56, y=20, width=PAPER_W * 0.42,
+                height=PAPER_H - 40, size=300, color=INK, outline=5),
+        ]
+    return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
+
+
+# --- the backgrounds ------------------------------------------------------------------------------------
+
+def backgrounds():
+    """Frame N holds the scenery of letter N as `backgroundMC`, with the letter's animal in it."""
+    animals = character_symbols()
+    frames = len(LETTERS)
+    outer = symbol('ColoringBackgroundsMC', frames=frames,
+                children=[child('ColoringScenery%d' % n, 'backgroundMC', frames=(n, n), depth=0)
+                          for n in range(1, frames + 1)])
+    inner = []
+    for n, letter in enumerate(LETTERS, start=1):
+        animal = letter['animal']
+        inner.append(symbol('ColoringScenery%d' % n, children=[
+            child('Background%d' % n, 'sceneryMC', depth=0),
+            child(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
+        ]))
+    return [outer] + inner
+
+
+def write(out, filename, symbols):
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
+        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
+    write(out, 'ColoringGamesMC.json', [coloring_timeline()] + paper_roll())
+    write(out, 'ColoringBook.json', book() + [swatches(), outlines()])
+    write(out, 'ColoringBackgrounds.json', backgrounds())
+
+
+if __name__ == '__main__':
+    main()
