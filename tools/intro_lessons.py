@@ -1283,8 +1283,8 @@ def wake_up_block():
 # --- the drawn content -------------------------------------------------------------------------------
 
 TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, 640), (310, 645), (810, 645)
-LETTER_AT = (560, 285)
-HINT_AT = (560, 478)
+LETTER_AT = (560, 295)
+HINT_AT = (560, 486)
 OVERLAY_AT = (560, 290)
 EXIT_AFTER_STOP3 = 10  # "exit" shows the animal's exit gesture begin before the fader closes
 OVERLAY_LEAD = 15      # the tap overlay comes in this many frames before the first stop
@@ -1466,7 +1466,7 @@ def children(r):
         hide = None if key in NO_HIDING else ENTRANCES.get(key, 79)
         c.append(actor_placement(sym, name, ANIMAL_AT, whole, 12, hidden_until=hide))
     if key == '23':
-        c.append(placement('Intro23_BigTV', 'bigTVMC', span=whole, depth=5, x=200, y=250))
+        c.append(placement('Intro23_BigTV', 'bigTVMC', span=whole, depth=5, x=200, y=272))
         c.append(actor_placement('TemborActor', 'temborIntro23_B', (945, 655), (234, last), 14, scale=0.9))
     # The letter comes into view with the wand; the hand shows where to tap from the letter wait.
     c.append(placement('IntroLetter%d' % r['letter_no'], r['letter'], span=(r['wand'], last), depth=20,
