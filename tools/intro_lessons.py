@@ -750,6 +750,7 @@ ACTING['10'] = arrival("""
 """)
 
 ACTING['11'] = arrival("""
+1 giraffeActor11 gotoAndStop enterScene
 73 V headTiltRight
 74 V lookRight
 74 T lookRight
