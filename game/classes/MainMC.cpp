@@ -62,7 +62,6 @@ bool formOrOverlayShown() {
 MainMC::MainMC(const rt::ClipInit& init) : Clip(init) {
     state() = MainState{};
     registerFlowFrames();
-    registerCueFrames();
     GameLogic::loadSavedData();
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &MainMC::onAddedToStage);
 }
@@ -418,9 +417,8 @@ void MainMC::reenableMusicOnActivate(rt::Event&) {
 
 // --- the protagonists -------------------------------------------------------------------------
 
-ActorBase* MainMC::actor(std::string_view instanceName) const {
-    return dynamic_cast<ActorBase*>(childByName(instanceName));
-}
+ActorBase* MainMC::velkaIntro() const { return dynamic_cast<ActorBase*>(childByName("velkaIntro")); }
+ActorBase* MainMC::temborIntro() const { return dynamic_cast<ActorBase*>(childByName("temborIntro")); }
 
 void MainMC::autoScaleCharacter(rt::Clip& character) {
     auto& s = state();

@@ -83,15 +83,17 @@ public:
     // The protagonists' fit to the screen.
     void autoScaleTembor();
     void autoScaleVelka();
+    /// The protagonists on the current frame ("velkaIntro", "temborIntro"), or nullptr: the cue
+    /// sheet's actor slots V and T.
+    ActorBase* velkaIntro() const;
+    ActorBase* temborIntro() const;
 
 private:
     void onAddedToStage(rt::Event& e);
     void registerFlowFrames();
     void runDevelopmentSwitches();
-    void registerCueFrames();
     void autoScaleCharacter(rt::Clip& character);
     void showNextButton(std::string_view label);
-    ActorBase* actor(std::string_view instanceName) const;
     rt::Clip* topLeftMenuChild(std::string_view name, bool& menuPresent) const;
 };
 
