@@ -5,7 +5,6 @@
 #include "game/classes/ColoringSnapshotForm.hpp"
 #include "game/classes/EmailForm.hpp"
 #include "game/classes/FaderTransitionMC.hpp"
-#include "game/classes/IntroMC.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/PickAccentGameMC.hpp"
@@ -41,7 +40,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<EmailForm>("EmailForm");
     registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
     // Until the activities' own levels exist, each activity shows a stand-in level.
-    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
     registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
     registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
     registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");

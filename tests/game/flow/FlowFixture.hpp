@@ -5,6 +5,7 @@
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/Event.hpp"
 #include "rt/Debug.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
@@ -95,6 +96,35 @@ protected:
         frame();
         rt.stage().postPointerUp(p);
         frame();
+    }
+
+    /// Plays the activity on screen as a child would, up to where it asks for its Next button.
+    void playActivity(const std::string& type) {
+        if (type == "intro") playIntro();
+    }
+    /// A lesson: the tap hint at its first stop, then the letter once at the letter wait.
+    void playIntro() {
+        rt::Clip* lesson = nullptr;
+        auto waitsAt = [&](auto&& what) {
+            return runUntil([&] {
+                lesson = find("introContentMC/introLevelMC");
+                return lesson && !lesson->isPlaying() && what(*lesson);
+            });
+        };
+        ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonOverlay(l) != nullptr; })) << "no first stop";
+        tapClip(lessonOverlay(*lesson), "the lesson's tap hint");
+        ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonLetter(l) && lessonLetter(l)->hasEventListener(rt::PointerEvent::DOWN); }))
+            << "no letter wait";
+        tapClip(lessonLetter(*lesson), "the lesson's letter");
+    }
+    static rt::Clip* lessonOverlay(const rt::Clip& lesson) {
+        for (int i = 0; i < lesson.numChildren(); ++i)
+            if (lesson.childAt(i)->toString() == "IntroPart2ButtonOverlay") return lesson.childAt(i);
+        return nullptr;
+    }
+    static rt::Clip* lessonLetter(const rt::Clip& lesson) {
+        rt::Clip* letter = lesson.childByName("letterMC");
+        return letter ? letter : lesson.childByName("letterMC1");
     }
 
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.

@@ -28,8 +28,11 @@ protected:
         tap("beginButtonMC");
         ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
     }
-    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
+    /// Plays the activity, waits for its Next button (of a stretch entered since the last press)
+    /// and presses it.
     void playActivityByNext(const std::string& label) {
+        ASSERT_TRUE(runToLabel(label));
+        playActivity(label);
         ASSERT_TRUE(runUntil([&] {
             rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
             return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();

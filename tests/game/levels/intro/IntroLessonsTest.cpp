@@ -4,6 +4,7 @@
 #include "game/actors/ActorBase.hpp"
 #include "game/actors/HeadBase.hpp"
 #include "game/classes/IntroMC.hpp"
+#include "game/classes/VoiceOver.hpp"
 
 #include "rt/Event.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 /// What a lesson did while a child played it through: the overlay at the first stop, one tap on
 /// the letter at the letter wait, Next at the third stop.
-struct Run {
+struct LessonRun {
     std::vector<int> stops;
     std::vector<std::pair<int, std::string>> sounds;  // lesson frame, "play <path>" / "stop <path>"
     std::vector<int> nextShown;
@@ -51,8 +52,9 @@ protected:
         for (int i = 0; i < maxFrames && m_run.stops.size() == before; ++i) step();
     }
 
-    Run play(const LessonRow& row) {
+    LessonRun play(const LessonRow& row) {
         GameLogic::beginStoryModeWithLetterIndex(row.letter);
+        VoiceOver::stopAudio();  // the lesson before's letter sound
         m_run = {};
         m_stop2 = m_stop3 = 1 << 20;
         rt.audio().setTrace([this](const rt::headless::SoundLogEntry& e) {
@@ -93,7 +95,7 @@ protected:
         if (rt::Clip* l = m_lesson->childByName("letterMC")) return l;
         return m_lesson->childByName("letterMC1");
     }
-    static std::vector<int> framesOf(const Run& run, const std::string& sound) {
+    static std::vector<int> framesOf(const LessonRun& run, const std::string& sound) {
         std::vector<int> out;
         for (const auto& [frame, s] : run.sounds)
             if (s == sound) out.push_back(frame);
@@ -101,7 +103,7 @@ protected:
     }
 
     IntroMC* m_lesson = nullptr;
-    Run m_run;
+    LessonRun m_run;
     int m_stop2 = 0, m_stop3 = 0;
 };
 
@@ -110,7 +112,7 @@ TEST_F(IntroLessonsTest, EveryLessonPlaysItsFlowOnTheFramesOfTheLessonTable) {
     const std::string wand = "play mp3s/soundfx/playful_sweep_02.mp3";
     for (const LessonRow& row : lessonTable()) {
         SCOPED_TRACE(row.cls);
-        const Run run = play(row);
+        const LessonRun run = play(row);
         const std::string la = std::to_string(row.letter) + "_" + row.animal + ".mp3";
         const std::string pronounce = "intro_6_pronounce_" + std::to_string(row.letter) + ".mp3";
 
