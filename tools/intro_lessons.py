@@ -1363,9 +1363,9 @@ def shared_symbols():
     out = []
     # The soft light behind each letter card, breathing by itself.
     out.append(symbol('IntroLetterHalo', frames=60, children=[placement('IntroLetterHaloArt', 'glowMC', keys=[
-        (1, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.55}, SINE), (30, {'scaleX': 1.08, 'scaleY': 1.08, 'alpha': 0.9}, SINE),
-        (60, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.55}, None)])]))
-    out.append(symbol('IntroLetterHaloArt', art=[circle(0, 0, 192, fill='#ffe08277'), circle(0, 0, 172, fill='#fff8e1bb')]))
+        (1, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.8}, SINE), (30, {'scaleX': 1.08, 'scaleY': 1.08, 'alpha': 1}, SINE),
+        (60, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.8}, None)])]))
+    out.append(symbol('IntroLetterHaloArt', art=[circle(0, 0, 194, fill='#ffd54fa0'), circle(0, 0, 174, fill='#fff3c4e0')]))
     out.append(symbol('IntroLetterRing', art=[circle(0, 0, 150, stroke=GOLD, sw=10)]))
     # The hand that shows where to tap at the letter wait: it points up at the letter and bobs.
     out.append(symbol('IntroTapHint', frames=40, children=[
