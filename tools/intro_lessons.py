@@ -1307,7 +1307,7 @@ TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, 640), (310, 645), (810, 645)
 LETTER_AT = (560, 295)
 HINT_AT = (560, 486)
 OVERLAY_AT = (560, 290)
-EXIT_AFTER_STOP3 = 10  # "exit" shows the animal's exit gesture begin before the fader closes
+EXIT_AFTER_STOP3 = 20  # the exit gesture plays, then the fader closes while the lesson holds its last stop
 OVERLAY_LEAD = 15      # the tap overlay comes in this many frames before the first stop
 
 # The entrance frame of each animal that walks, hops or flies in: it is hidden until then.
