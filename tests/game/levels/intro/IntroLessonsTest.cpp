@@ -21,6 +21,7 @@ struct LessonRun {
     std::vector<int> nextShown;
     int mouthFrame = 0, gestureFrame = 0, exitReports = 0;
     std::vector<std::string> debugLines;
+    std::vector<std::string> notes;  // the runtime's notes on cues it had to skip
 };
 
 class IntroLessonsTest : public IntroTest, public rt::Trackable {
@@ -66,6 +67,7 @@ protected:
         EXPECT_TRUE(clip) << row.cls;
         if (!clip) return m_run;
         m_lesson = clip.get();
+        const std::size_t notesBefore = rt.diagnosticLines().size();
         root->addChild(clip);
 
         runToStop();
@@ -80,6 +82,8 @@ protected:
         for (int i = 0; i < 60; ++i) step();  // nothing after the last stop
 
         m_run.debugLines = rt.takeDebugLines();
+        for (std::size_t i = notesBefore; i < rt.diagnosticLines().size(); ++i)
+            if (rt.diagnosticLines()[i].find("cue") != std::string::npos) m_run.notes.push_back(rt.diagnosticLines()[i]);
         root->removeChild(m_lesson);
         m_lesson = nullptr;
         GameLogic::removeEventListener(GameLogic::ON_DISPLAY_NEXT_BUTTON_REQUESTED, this, &IntroLessonsTest::onNext);
@@ -130,6 +134,8 @@ TEST_F(IntroLessonsTest, EveryLessonPlaysItsFlowOnTheFramesOfTheLessonTable) {
         EXPECT_EQ(framesOf(run, "stop mp3s/voiceover/intros/" + pronounce), std::vector<int>{})
             << "the exit leaves the letter's sound playing";
         EXPECT_EQ(GameLogic::currentGameType(), "tracing");
+        for (const auto& line : run.debugLines) EXPECT_EQ(line.rfind("NO LABEL", 0), std::string::npos) << line;
+        for (const auto& line : run.notes) ADD_FAILURE() << line;
     }
 }
 
