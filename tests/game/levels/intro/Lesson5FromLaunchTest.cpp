@@ -9,6 +9,7 @@
 
 #include "rt/CueSheet.hpp"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -254,6 +255,26 @@ TEST_F(Lesson5FromLaunch, AChildWhoPicksLetterFivePlaysEveryCueOfTheWorkedExampl
     EXPECT_EQ(m_lesson->currentFrame(), 773);
     EXPECT_EQ(m_checked, int(m_expected.size())) << "every cue was reached and checked";
     EXPECT_EQ(GameLogic::currentGameType(), "tracing");
+}
+
+TEST_F(Lesson5FromLaunch, TheSkipButtonCutsTheVoiceAndTheLessonPlaysOn) {
+    MainMC::setDevelopmentSwitches({.startGameType = "intro", .startLetter = 5});
+    launch();
+    ASSERT_TRUE(runUntil([&] {
+        m_lesson = dynamic_cast<IntroMC*>(find("introContentMC/introLevelMC"));
+        return m_lesson && m_lesson->currentFrame() == 157;
+    }));
+    tapClip(FlowTest::lessonOverlay(*m_lesson), "the lesson's tap hint");
+    ASSERT_TRUE(runUntil([&] { return m_lesson->currentFrame() == 180; })) << "into the hello";
+    trace.clear();
+    tap("topLeftMenuMC/skipButtonMC");
+    const int after = m_lesson->currentFrame();
+    frames(10);
+    EXPECT_EQ(m_lesson->currentFrame(), after + 10) << "the greeting plays on";
+    EXPECT_TRUE(m_lesson->isPlaying());
+    const auto has = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) != trace.end(); };
+    EXPECT_TRUE(has("sound stop mp3s/voiceover/intros/intro_2_hello_5_grasshopper.mp3")) << "the hello is cut";
+    EXPECT_TRUE(has("No frame 'playGame' in : Intro_Level5"));
 }
 
 } // namespace
