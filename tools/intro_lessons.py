@@ -1304,8 +1304,8 @@ def wake_up_block():
 # --- the drawn content -------------------------------------------------------------------------------
 
 TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, 640), (310, 645), (810, 645)
-LETTER_AT = (560, 295)
-HINT_AT = (560, 486)
+LETTER_AT = (560, 308)
+HINT_AT = (560, 496)
 OVERLAY_AT = (560, 290)
 EXIT_AFTER_STOP3 = 20  # the exit gesture plays, then the fader closes while the lesson holds its last stop
 OVERLAY_LEAD = 15      # the tap overlay comes in this many frames before the first stop
