@@ -11,6 +11,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
     registerIntroLevelClasses(registry);
+    registerPickObjectClasses(registry);
 }
 
 } // namespace game

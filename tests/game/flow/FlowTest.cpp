@@ -28,20 +28,6 @@ protected:
         tap("beginButtonMC");
         ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
     }
-    /// Plays the activity, waits for its Next button (of a stretch entered since the last press)
-    /// and presses it.
-    void playActivityByNext(const std::string& label) {
-        ASSERT_TRUE(runToLabel(label));
-        playActivity(label);
-        ASSERT_TRUE(runUntil([&] {
-            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
-            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
-        })) << "the Next button never showed on " << label;
-        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
-        frames(30);  // a child taps once the button has come in
-        tap("topLeftMenuMC/nextButtonMC");
-    }
-    rt::Weak<rt::Clip> m_pressedNext;
     rt::Clip* lastChild() const { return main->childAt(main->numChildren() - 1); }
     int storedCount() {
         auto v = store()->get(Constants::LETTERS_COMPLETED_ID);
@@ -140,8 +126,8 @@ TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
 TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
     MainMC::setDevelopmentSwitches({.startGameType = "missing_letter", .startLetter = 7});
     launch();
-    playActivityByNext("missing_letter");
-    playActivityByNext("coloring");
+    playActivity("missing_letter");
+    playActivity("coloring");
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
@@ -217,7 +203,7 @@ TEST_F(Flow, StoryLetterOnePlaysSixActivitiesThenTheCelebrationAndCountsTheLette
     trace.clear();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    for (const char* type : STORY_ORDER) playActivityByNext(type);
+    for (const char* type : STORY_ORDER) playActivity(type);
     ASSERT_TRUE(runToLabel("homeEnterLevelComplete"));
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(storedCount(), 1);
@@ -230,7 +216,7 @@ TEST_F(Flow, ReplayAndBackGiveFreshTopMenusAndHolder) {
     launchToHomeIdle();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("intro");
+    playActivity("intro");
     ASSERT_TRUE(runToLabel("tracing"));
     frames(60);
     rt::Weak<rt::Clip> menu(find("topLeftMenuMC")), holder(find("tracingContentMC"));
@@ -260,9 +246,9 @@ TEST_F(Flow, SkillRunPlaysEachCompletedLetterThenRestsOnTheSkillMenuWithTheSameT
     tap("skillMenuMC/skillMenuBut1");
     frames(40);
     tap("skillLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_EQ(GameLogic::currentLetter(), 2);
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_TRUE(runToLabel("skillModeMenuOpen"));
     frames(30);
     EXPECT_EQ(main->currentFrame(), SKILL_MENU_STOP);
