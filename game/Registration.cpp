@@ -12,6 +12,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerColoringClasses(registry);
     registerIntroLevelClasses(registry);
     registerPickObjectClasses(registry);
+    registerPickAccentClasses(registry);
 }
 
 } // namespace game

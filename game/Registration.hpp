@@ -17,5 +17,6 @@ void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
 void registerIntroLevelClasses(rt::ClassRegistry& registry);  // levels/intro/: the lessons
 void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
+void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
 
 } // namespace game

@@ -43,7 +43,17 @@ std::vector<LevelFamily> levelFamilies() {
     intro.isExercise = [](const rt::Placement&, const rt::Symbol&) { return false; };
     intro.isAnswer = [](const rt::Placement&, const rt::Symbol&) { return false; };
     intro.codeSets = [](const rt::Placement&, const rt::Symbol&) -> unsigned { return NONE; };
-    return {intro, pickObjectLevels()};
+    LevelFamily pickAccent;
+    pickAccent.name = "pick-accent";
+    pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
+    pickAccent.stopOperations = {"stop", "stopIfInSkillMode", "stopForStoryMode"};
+    pickAccent.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exerciseMC_", 0) == 0; };
+    pickAccent.isAnswer = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("but", 0) == 0; };
+    // The exercise clip and its pictures stay where their own timelines put them.
+    pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
+        return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
+    };
+    return {intro, pickObjectLevels(), pickAccent};
 }
 
 class ContentContract : public ::testing::Test {
