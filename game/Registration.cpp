@@ -13,6 +13,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerIntroLevelClasses(registry);
     registerPickObjectClasses(registry);
     registerPickAccentClasses(registry);
+    registerMissingLetterClasses(registry);
 }
 
 } // namespace game

@@ -18,5 +18,6 @@ void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ a
 void registerIntroLevelClasses(rt::ClassRegistry& registry);  // levels/intro/: the lessons
 void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
 void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
+void registerMissingLetterClasses(rt::ClassRegistry& registry);  // levels/missing_letter/
 
 } // namespace game

@@ -6,7 +6,6 @@
 #include "game/classes/EmailForm.hpp"
 #include "game/classes/FaderTransitionMC.hpp"
 #include "game/classes/MainMC.hpp"
-#include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
 #include "game/classes/TracingGameMC.hpp"
@@ -39,7 +38,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
     // Until the activities' own levels exist, each activity shows a stand-in level.
     registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
-    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
 }
 
 } // namespace game

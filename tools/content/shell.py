@@ -268,13 +268,11 @@ def stand_ins():
                          text(caption, -150, -35, 400, 70, 44, "#264653", font="Comic Neue", bold=True,
                               align="left", frames=(i + 1, i + 1))]
     holders = []
-    for holder, level, level_name in [("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC"),
-                                      ("MissingLetterGamesMC", "StandInMissingLetterLevel", "missingLetterLevelMC")]:
+    for holder, level, level_name in [("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC")]:
         holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
                         "children": [child(level, 11, 38, 0, level_name)]})
     levels = [
         stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
-        stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
     ]
     return [letters, animals, types] + holders + levels
 
