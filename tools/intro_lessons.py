@@ -26,21 +26,8 @@ LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), en
 
 OQ, OC, IC, SINE, LIN = 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine', 'linear'
 
-# Lesson 19's crow comes in the tracing levels' crow plane. Until that symbol is in the content,
-# the lesson's own crow flies in alone and holds the animal slot from frame 1.
+# Lesson 19's crow arrives in the tracing levels' crow plane.
 PLANE = 'TGLevel19_Plane_Crow'
-
-
-def plane_available():
-    folder = os.path.join(ROOT, 'content', 'levels', 'tracing')
-    for base, _, files in os.walk(folder):
-        for name in files:
-            if name.endswith('.json') and '"%s"' % PLANE in open(os.path.join(base, name), encoding='utf-8').read():
-                return True
-    return False
-
-
-WITH_PLANE = plane_available()
 
 
 # --- the lesson table ----------------------------------------------------------------------------
@@ -87,7 +74,7 @@ FLOW = [
     std(16, 'PeacockActor', 'peacockActor16', 137, 138, 372, 395, 444, 540, 555, 580, 622, 629, 669, mouth_frame=588),
     std(17, 'GazelleActor', 'gazelleActor17', 137, 138, 395, 418, 462, 556, 571, 596, 638, 645, 685, mouth_frame=604),
     std(18, 'SpiderActor', 'spiderActor18', 137, 138, 358, 381, 430, 538, 553, 578, 620, 627, 667, mouth_frame=581),
-    row('19', (*kids(19), 'crowPlaneMC.crowActor19' if WITH_PLANE else 'crowActor19'), ('CrowActor', 'crowActor19'), 159, 160, 423, 446, 512, 608,
+    row('19', (*kids(19), 'crowPlaneMC.crowActor19'), ('CrowActor', 'crowActor19'), 159, 160, 423, 446, 512, 608,
         623, 648, (656, 'A'), 690, 697, 737),
     std(20, 'ElephantActor', 'elephantActor20', 137, 138, 453, 476, 552, 668, 683, 708, 746, 753, 793,
         mouth_frame=712),
@@ -980,18 +967,14 @@ ACTING['18'] = ARRIVAL_16_18 + greeting('18', """
 
 ACTING['19'] = """
 1 use introWakeUp
-""" + ("""
 2 crowPlaneMC.crowActor19 visible true
-""" if WITH_PLANE else '') + """
 65 T turnRight
 68 A turnLeft
 69 V turnRight
 """ + TILT_LEFT_UP + """
 123 V cheer
-""" + ("""
 135 crowPlaneMC.propeller1MC gotoAndPlay stopSpin
 135 crowPlaneMC.propeller2MC gotoAndPlay stopSpin
-""" if WITH_PLANE else '') + """
 147 T hop
 """ + greeting('19', """
 160 A lookCenter
@@ -1474,11 +1457,8 @@ def children(r):
         flight = [(1, {'x': 1180, 'y': 140, 'scaleX': 0.4, 'scaleY': 0.4}, SINE),
                   (70, {'x': 980, 'y': 330, 'scaleX': 0.75, 'scaleY': 0.75}, SINE),
                   (128, {'x': ANIMAL_AT[0], 'y': ANIMAL_AT[1], 'scaleX': 1, 'scaleY': 1}, None)]
-        if WITH_PLANE:
-            c.append(placement(PLANE, 'crowPlaneMC', span=(1, 420), depth=12, keys=flight))
-            c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, (421, last), 13))
-        else:
-            c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, whole, 13, keys=flight))
+        c.append(placement(PLANE, 'crowPlaneMC', span=(1, 420), depth=12, keys=flight))
+        c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, (421, last), 13))
     elif key == '26_New':
         c.append(actor_placement('CatActor', 'catActor26', (62, 645), (1, 180), 12))
         c.append(actor_placement('CatActor', 'catActor26', ANIMAL_AT, (181, last), 13))

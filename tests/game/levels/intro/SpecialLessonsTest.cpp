@@ -47,13 +47,20 @@ protected:
 
 TEST_F(SpecialLessonsTest, Lesson19TheCrowOfThePlaneGreetsThenTheLessonsOwnCrowTakesTheSlot) {
     IntroMC* l = start("Intro_Level19", 19);
+    playTo(136);
+    rt::Clip* plane = l->childByName("crowPlaneMC");
+    ASSERT_TRUE(plane);
+    for (const char* name : {"propeller1MC", "propeller2MC"}) {
+        const rt::Clip* propeller = plane->childByName(name);
+        ASSERT_TRUE(propeller) << name;
+        EXPECT_EQ(propeller->currentFrame(), *propeller->symbol().labelFrame("stopSpin") + 1) << name << " stops spinning on 135";
+    }
     playTo(420);
     ActorBase* greeter = l->characterActor();
     ASSERT_TRUE(greeter);
-    if (rt::Clip* plane = l->childByName("crowPlaneMC")) {
-        EXPECT_EQ(greeter->parent(), plane) << "the crow inside the plane greets the child";
-        EXPECT_TRUE(greeter->isVisible()) << "shown again on frame 2 whatever the plane's scale";
-    }
+    EXPECT_EQ(greeter->parent(), plane) << "the crow inside the plane greets the child";
+    EXPECT_TRUE(greeter->isVisible()) << "shown again on frame 2 whatever the plane's scale";
+    EXPECT_FALSE(plane->childByName("flagMC")->isVisible()) << "the plane's flag stays as the plane left it";
     playTo(421);
     ActorBase* own = l->childAs<ActorBase>("crowActor19");
     ASSERT_TRUE(own);
