@@ -1454,9 +1454,11 @@ def children(r):
     if key == '1':
         c += lion_placements(last)
     elif key == '19':
-        flight = [(1, {'x': 1180, 'y': 140, 'scaleX': 0.4, 'scaleY': 0.4}, SINE),
-                  (70, {'x': 980, 'y': 330, 'scaleX': 0.75, 'scaleY': 0.75}, SINE),
-                  (128, {'x': ANIMAL_AT[0], 'y': ANIMAL_AT[1], 'scaleX': 1, 'scaleY': 1}, None)]
+        # Nose first from the left over the children's heads, landing on its wheels where the
+        # animal stands (the plane's wings reach 90 below its middle).
+        flight = [(1, {'x': -320, 'y': 150, 'scaleX': 0.4, 'scaleY': 0.4}, SINE),
+                  (70, {'x': 470, 'y': 290, 'scaleX': 0.75, 'scaleY': 0.75}, SINE),
+                  (128, {'x': ANIMAL_AT[0], 'y': ANIMAL_AT[1] - 85, 'scaleX': 1, 'scaleY': 1}, None)]
         c.append(placement(PLANE, 'crowPlaneMC', span=(1, 420), depth=12, keys=flight))
         c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, (421, last), 13))
     elif key == '26_New':
