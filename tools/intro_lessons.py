@@ -1304,16 +1304,19 @@ def text(t, x, y, w, h, size, color, font='Amiri', bold=False):
     return shape('text', text=t, font=font, size=size, color=color, x=x, y=y, width=w, height=h, bold=bold)
 
 
-# Letters that need a smaller size to keep inside the card, and those that reach far below the line.
+# Letters that need a smaller size to keep inside the card, those that reach far below the line,
+# and the short ones that stand only as high as a tooth and are drawn bigger.
 WIDE_LETTERS = set('سشصض')
 DEEP_LETTERS = set('جحخعغمي')
+SHORT_LETTERS = set('دذه')
 
 
 def letter_symbols(n):
     """The tappable letter of letter n: a card with the letter, resting on frame 1; "highlight"
     (2..36) swells the letter in gold with a ring and sparkles, and comes back to rest."""
     letter = LETTERS[n - 1]['letter']
-    size, dy = (185, -20) if letter in WIDE_LETTERS else (215, -40) if letter in DEEP_LETTERS else (225, -20)
+    size, dy = ((185, -20) if letter in WIDE_LETTERS else (215, -40) if letter in DEEP_LETTERS
+                else (300, -35) if letter in SHORT_LETTERS else (225, -20))
     glyph_art = lambda color: [text(letter, -150, -150 + dy, 300, 300, size, color)]  # noqa: E731
     sparkles = []
     for i in range(6):
