@@ -10,6 +10,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerActorClasses(registry);
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
+    registerIntroLevelClasses(registry);
     registerPickObjectClasses(registry);
     registerPickAccentClasses(registry);
     registerMissingLetterClasses(registry);

@@ -15,6 +15,7 @@ void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
+void registerIntroLevelClasses(rt::ClassRegistry& registry);  // levels/intro/: the lessons
 void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
 void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
 void registerMissingLetterClasses(rt::ClassRegistry& registry);  // levels/missing_letter/
