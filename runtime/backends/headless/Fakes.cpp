@@ -26,20 +26,38 @@ void FakeHttpClient::post(HttpRequest request, std::function<void(const HttpResp
         rt->stage().post([done = std::move(done), response] { done(response); });
 }
 
-void FakeTextField::type(std::string text) {
-    m_text = std::move(text);
-    Event e(CHANGE);
-    dispatchEvent(e);
+void FakeTextField::type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && isShown();) {
+        const std::size_t next = EditableText::nextBoundary(text, i);
+        keyDown(Key::Character);
+        textInput(text.substr(i, next - i));
+        keyUp(Key::Character);
+        i = next;
+    }
+}
+
+void FakeTextField::pressKey(Key key, bool shift) {
+    keyDown(key, shift);
+    keyUp(key, shift);
 }
 
 std::shared_ptr<TextField> FakeTextInputHost::createField(const TextFieldStyle& style) {
-    auto f = std::make_shared<FakeTextField>(style);
+    auto f = std::make_shared<FakeTextField>(*this, style);
     m_fields.push_back(f);
     return f;
 }
 
-LineMetrics FakeTextInputHost::measure(std::string_view, const std::string&, double size) const {
+LineMetrics FakeTextInputHost::measure(std::string_view, const std::string&, double size, bool, bool) const {
     return {size * 0.8, size * 0.2};
+}
+
+FakeTextField* FakeTextInputHost::fieldAt(Point p) const {
+    for (auto it = m_fields.rbegin(); it != m_fields.rend(); ++it) {
+        const Rect& v = (*it)->viewport();
+        if ((*it)->isShown() && p.x >= v.x && p.y >= v.y && p.x < v.x + v.width && p.y < v.y + v.height)
+            return it->get();
+    }
+    return nullptr;
 }
 
 PhotoSaveResult FakePhotoLibrary::addBitmap(const Bitmap& picture) {
