@@ -40,12 +40,6 @@ void logReply(const rt::HttpResponse& r) {
                   rt::printable(value.is_string() ? value.get<std::string>() : value.dump(), LOGGED_REPLY_BYTES));
 }
 
-void failLater(const std::string& why, const std::function<void(bool)>& outcome) {
-    rt::trace(why);
-    // Never inside the send: the sender shows its sending state first.
-    rt::stage().post([outcome] { outcome(false); });
-}
-
 } // namespace
 
 std::string EmailRequest::escapeHtml(std::string_view text) {
@@ -95,18 +89,36 @@ bool EmailRequest::isAcceptedReply(std::string_view reply) {
            (status->get<std::string>() == "sent" || status->get<std::string>() == "queued");
 }
 
-void EmailRequest::send(std::string_view subject, std::string html, std::optional<EmailAttachment> attachment,
-                        const rt::Trackable* owner, std::function<void(bool)> outcome) {
-    // The outcome is dropped once its sender is gone.
+namespace {
+
+// The outcome is dropped once its sender is gone.
+std::function<void(bool)> ownedBy(const rt::Trackable* owner, std::function<void(bool)> outcome) {
     std::weak_ptr<void> life = owner ? owner->lifeToken() : std::weak_ptr<void>();
     const bool owned = owner != nullptr;
-    auto deliver = [life, owned, outcome = std::move(outcome)](bool accepted) {
+    return [life, owned, outcome = std::move(outcome)](bool accepted) {
         if (owned && life.expired()) {
-            rt::diag("email: a reply came after its sender had closed; ignored");
+            rt::diag("email: a reply came after its sender was gone; ignored");
             return;
         }
         outcome(accepted);
     };
+}
+
+void failLater(std::string_view why, std::function<void(bool)> deliver) {
+    rt::trace(why);
+    // Never inside the send: the sender shows its sending state first.
+    rt::stage().post([deliver = std::move(deliver)] { deliver(false); });
+}
+
+} // namespace
+
+void EmailRequest::fail(std::string_view why, const rt::Trackable* owner, std::function<void(bool)> outcome) {
+    failLater(why, ownedBy(owner, std::move(outcome)));
+}
+
+void EmailRequest::send(std::string_view subject, std::string html, std::optional<EmailAttachment> attachment,
+                        const rt::Trackable* owner, std::function<void(bool)> outcome) {
+    auto deliver = ownedBy(owner, std::move(outcome));
 
     const auto endpoint = Constants::emailApiAddress();
     const auto key = Constants::emailLoginPassword();

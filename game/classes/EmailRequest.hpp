@@ -55,6 +55,9 @@ public:
     /// reply, or its error; the body, which holds the key, never does.
     static void send(std::string_view subject, std::string html, std::optional<EmailAttachment> attachment,
                      const rt::Trackable* owner, std::function<void(bool accepted)> outcome);
+    /// A mail that cannot be started: the reason goes to the debug output and the failure comes
+    /// as send's would, later, from the event queue.
+    static void fail(std::string_view why, const rt::Trackable* owner, std::function<void(bool accepted)> outcome);
 };
 
 } // namespace game

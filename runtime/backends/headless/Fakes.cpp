@@ -3,6 +3,7 @@
 #include "rt/Runtime.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace rt::headless {
 
@@ -13,6 +14,16 @@ void FixedDevice::raise(std::string_view type) {
 
 void FakeHttpClient::post(HttpRequest request, std::function<void(const HttpResponse&)> done) {
     m_requests.push_back(std::move(request));
+    if (m_holding) m_waiting.push_back(std::move(done));
+    else answer(std::move(done));
+}
+
+void FakeHttpClient::release() {
+    m_holding = false;
+    for (auto& done : std::exchange(m_waiting, {})) answer(std::move(done));
+}
+
+void FakeHttpClient::answer(std::function<void(const HttpResponse&)> done) {
     HttpResponse response;
     if (m_responses.empty()) {
         response.kind = HttpResponse::Kind::IoError;
@@ -47,7 +58,9 @@ std::shared_ptr<TextField> FakeTextInputHost::createField(const TextFieldStyle& 
     return f;
 }
 
-LineMetrics FakeTextInputHost::measure(std::string_view, const std::string&, double size, bool, bool) const {
+LineMetrics FakeTextInputHost::measure(std::string_view sample, const std::string& font, double size, bool bold,
+                                       bool italic) const {
+    if (m_measure) return m_measure(sample, font, size, bold, italic);
     return {size * 0.8, size * 0.2};
 }
 

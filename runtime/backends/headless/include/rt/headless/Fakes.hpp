@@ -4,6 +4,7 @@
 #include "rt/Platform.hpp"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,16 +34,25 @@ private:
     Date m_today{2026, 1, 1};
 };
 
-/// Answers each POST with the next scripted response, a pass later; unscripted posts fail.
+/// Answers each POST with the next scripted response, a pass later; unscripted posts fail. While
+/// holding, posts wait unanswered (a peer that is slow to answer) until release().
 class FakeHttpClient : public HttpClient {
 public:
     void post(HttpRequest request, std::function<void(const HttpResponse&)> done) override;
     void respondWith(HttpResponse response) { m_responses.push_back(std::move(response)); }
     const std::vector<HttpRequest>& requests() const { return m_requests; }
+    void hold() { m_holding = true; }
+    /// Stops holding; the waiting posts are answered, in order, a pass later.
+    void release();
+    std::size_t waiting() const { return m_waiting.size(); }
 
 private:
+    void answer(std::function<void(const HttpResponse&)> done);
+
     std::deque<HttpResponse> m_responses;
     std::vector<HttpRequest> m_requests;
+    std::vector<std::function<void(const HttpResponse&)>> m_waiting;
+    bool m_holding = false;
 };
 
 /// A native field without a screen. It edits and raises events as the desktop field does, so
@@ -59,9 +69,13 @@ public:
 class FakeTextInputHost : public TextInputHost, public FieldFocus {
 public:
     std::shared_ptr<TextField> createField(const TextFieldStyle& style) override;
-    /// Ascent 0.8 and descent 0.2 of the size.
+    using Measure = std::function<LineMetrics(std::string_view sample, const std::string& font, double size,
+                                              bool bold, bool italic)>;
+    /// Ascent 0.8 and descent 0.2 of the size, unless a measure is set.
     LineMetrics measure(std::string_view sample, const std::string& font, double size, bool bold = false,
                         bool italic = false) const override;
+    /// Real line metrics in place of the fixed ones (the headless app's fonts).
+    void setMeasure(Measure measure) { m_measure = std::move(measure); }
     /// Every field made, in order, disposed ones included.
     const std::vector<std::shared_ptr<FakeTextField>>& fields() const { return m_fields; }
     /// The topmost shown field whose viewport holds the stage point, or nullptr.
@@ -69,6 +83,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<FakeTextField>> m_fields;
+    Measure m_measure;
 };
 
 class FakePhotoLibrary : public PhotoLibrary {
