@@ -41,7 +41,7 @@ protected:
 
 TEST_F(HttpClientTest, PostsTheBodyWithTheOneHeaderAndGivesTheReplyAndStatus) {
     useClient();
-    test::LocalPeer peer;
+    peers::LocalPeer peer;
     ASSERT_TRUE(peer.isRunning());
     peer.answer(200, "[{\"status\":\"sent\"}]");
     const std::string body(300000, 'x');  // a painting's size: no 100-continue round trip
@@ -53,7 +53,7 @@ TEST_F(HttpClientTest, PostsTheBodyWithTheOneHeaderAndGivesTheReplyAndStatus) {
     const auto got = peer.received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].method, "POST");
-    EXPECT_EQ(got[0].path, test::LocalPeer::SEND_PATH);
+    EXPECT_EQ(got[0].path, peers::LocalPeer::SEND_PATH);
     EXPECT_EQ(got[0].header("Content-Type"), "multipart/mixed");
     EXPECT_EQ(got[0].headerCount("Content-Type"), 1u);
     EXPECT_EQ(got[0].headerCount("Expect"), 0u);
@@ -63,7 +63,7 @@ TEST_F(HttpClientTest, PostsTheBodyWithTheOneHeaderAndGivesTheReplyAndStatus) {
 
 TEST_F(HttpClientTest, FailuresArriveAsIoSecurityOrNotStartedWithTheirText) {
     useClient({.timeoutMs = 400});
-    test::LocalPeer failing;
+    peers::LocalPeer failing;
     failing.answer(500, "internal trouble");
     const auto r500 = post(failing.url());
     ASSERT_TRUE(r500);
@@ -73,15 +73,15 @@ TEST_F(HttpClientTest, FailuresArriveAsIoSecurityOrNotStartedWithTheirText) {
 
     const struct {
         const char* what;
-        test::RawPeer::Mode mode;
+        peers::RawPeer::Mode mode;
         const char* text;
     } cases[] = {
-        {"a peer that closes the connection", test::RawPeer::Mode::CloseAtOnce, ""},
-        {"no listener", test::RawPeer::Mode::NoListener, ""},
-        {"a peer that never answers", test::RawPeer::Mode::NeverAnswer, "timed out"},
+        {"a peer that closes the connection", peers::RawPeer::Mode::CloseAtOnce, ""},
+        {"no listener", peers::RawPeer::Mode::NoListener, ""},
+        {"a peer that never answers", peers::RawPeer::Mode::NeverAnswer, "timed out"},
     };
     for (const auto& c : cases) {
-        test::RawPeer peer(c.mode);
+        peers::RawPeer peer(c.mode);
         const auto started = std::chrono::steady_clock::now();
         const auto r = post(peer.url());
         ASSERT_TRUE(r) << c.what;
@@ -101,7 +101,7 @@ TEST_F(HttpClientTest, FailuresArriveAsIoSecurityOrNotStartedWithTheirText) {
 }
 
 TEST_F(HttpClientTest, HttpsPeerIsTrustedOnlyThroughItsCertificate) {
-    test::LocalPeer peer(TLS_DIR + "peer-cert.pem", TLS_DIR + "peer-key.pem");
+    peers::LocalPeer peer(TLS_DIR + "peer-cert.pem", TLS_DIR + "peer-key.pem");
     ASSERT_TRUE(peer.isRunning());
     peer.answer(200, "{\"status\":\"queued\"}\n");
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace test {
+namespace peers {
 
 /// What the peer received.
 struct ReceivedRequest {
@@ -152,4 +152,4 @@ private:
     std::vector<int> m_held;
 };
 
-} // namespace test
+} // namespace peers
