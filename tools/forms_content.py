@@ -20,6 +20,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'content'))
+from shell import child as shell_child, glyph, rect, text as shell_text  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'forms')
 
@@ -55,43 +58,12 @@ BUTTONS_Y = 252
 PRIVACY_Y = 318
 
 
-def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None, frames=None):
-    a = {'kind': 'rect', 'x': x, 'y': y, 'width': w, 'height': h}
-    if radius:
-        a['radius'] = radius
-    if fill:
-        a['fill'] = fill
-    if stroke:
-        a['stroke'] = stroke
-        a['strokeWidth'] = width or 3
-    if frames:
-        a['frames'] = list(frames)
-    return a
-
-
 def text(t, x, y, w, h, size, color=NAVY, font=FORM_FONT, bold=False, frames=None):
-    a = {'kind': 'text', 'text': t, 'x': x, 'y': y, 'width': w, 'height': h, 'size': size, 'color': color}
-    if font:
-        a['font'] = font
-    if bold:
-        a['bold'] = True
-    if frames:
-        a['frames'] = list(frames)
-    return a
-
-
-def glyph(g, cx, cy, size):
-    return {'kind': 'glyph', 'glyph': g, 'cx': cx, 'cy': cy, 'size': size}
+    return shell_text(t, x, y, w, h, size, color, font=font, bold=bold, frames=frames)
 
 
 def child(symbol, name, frames, depth, x=0, y=0, **extra):
-    c = {'symbol': symbol, 'name': name, 'frames': list(frames), 'depth': depth}
-    if x:
-        c['x'] = x
-    if y:
-        c['y'] = y
-    c.update(extra)
-    return c
+    return shell_child(symbol, frames[0], frames[1], depth, name, x=x, y=y, **extra)
 
 
 def fade(first, last, start, end, ease='easeOutCubic'):
