@@ -11,6 +11,9 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerActorClasses(registry);
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
+    registerPickObjectClasses(registry);
+    registerPickAccentClasses(registry);
+    registerMissingLetterClasses(registry);
 }
 
 } // namespace game

@@ -2,7 +2,14 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/PickObjectExercise.hpp"
+#include "game/classes/PickObjectExerciseButton.hpp"
+#include "game/classes/PickAccentExercise.hpp"
+#include "game/classes/PickAccentGameMC.hpp"
+#include "game/classes/MissingLetterExercise.hpp"
+#include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/enums/Constants.hpp"
+#include "game/classes/enums/GameType.hpp"
 
 #include "rt/ContentLoader.hpp"
 #include "rt/Debug.hpp"
@@ -97,6 +104,81 @@ protected:
         frame();
     }
 
+    /// Plays the activity of this type on its stretch as a child would, up to its Next button, and
+    /// presses that. Activities that only wait for Next need nothing before it.
+    void playActivity(const std::string& type) {
+        if (type == "pick_object") playPickObject();
+        if (type == "pick_accent") playPickAccent();
+        if (type == GameType::SENTENCE) playMissingLetter();
+        pressNextOn(type);
+    }
+    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
+    void pressNextOn(const std::string& label) {
+        ASSERT_TRUE(runUntil([&] {
+            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
+            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
+        })) << "the Next button never showed on " << label;
+        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
+        frames(30);  // a child taps once the button has come in
+        tap("topLeftMenuMC/nextButtonMC");
+    }
+    /// Taps the right picture of each of the three exercises once it takes presses.
+    void playPickObject() {
+        ASSERT_TRUE(runToLabel("pick_object"));
+        for (int k = 1; k <= 3; ++k) {
+            const std::string exercise = "pickObjectContentMC/exercise" + std::to_string(k) + "MC";
+            PickObjectExerciseButton* right = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                auto* ex = dynamic_cast<PickObjectExercise*>(find(exercise));
+                right = ex ? ex->correctAnswerMC() : nullptr;
+                return right && right->isOnStage() && right->isPointerEnabled();
+            })) << "the pictures of " << exercise << " never took presses";
+            tapClip(right, exercise + " right picture");
+        }
+    }
+    /// Pick-accent: at each of the three exercise stops, taps the picture of the vowel asked.
+    void playPickAccent() {
+        for (int k = 0; k < PickAccentGameMC::NUMBER_OF_EXERCISES; ++k) {
+            PickAccentGameMC* level = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                level = PickAccentGameMC::current();
+                return level && level->isOnStage() && !level->isPlaying() && level->exerciseMC() &&
+                       level->currentLabel().rfind("exercise", 0) == 0;
+            })) << "no exercise stop " << k + 1;
+            const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
+            tapClip(level->exerciseMC()->childByName(picture), picture);
+            ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
+        }
+    }
+    /// Drags each gap's right tile into its gap as soon as its tiles are open, gap after gap.
+    void playMissingLetter() {
+        auto level = [this] { return dynamic_cast<MissingLetterGameMC*>(find("missingLetterContentMC/missingLetterLevelMC")); };
+        ASSERT_TRUE(runUntil([&] { return level() && level()->isOnStage(); })) << "no missing-letter level";
+        const int gaps = int(MissingLetterGameMC::gameAnswers(level()->letterIndex()).size());
+        while (MissingLetterGameMC::exercisesCompleted() < gaps) {
+            MissingLetterExercise* open = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                open = nullptr;
+                for (int i = 0; level() && i < level()->numChildren(); ++i) {
+                    auto* e = dynamic_cast<MissingLetterExercise*>(level()->childAt(i));
+                    if (e && e->isOnStage() && !e->correctAnswerBut() && e->correctAnswerMC() &&
+                        e->correctAnswerMC()->isPointerEnabled())
+                        open = e;
+                }
+                return open != nullptr;
+            })) << "gap " << MissingLetterGameMC::getExerciseIndex() << " never opened";
+            rt::Clip* tile = open->correctAnswerMC();
+            const rt::Rect from = tile->bounds(), to = open->dropTargetMC()->bounds();
+            trace.push_back("drag " + tile->name() + " into the gap of " + open->name());
+            rt.stage().postPointerDown({from.x + from.width / 2, from.y + from.height / 2});
+            frame();
+            rt.stage().postPointerMove({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+            rt.stage().postPointerUp({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+        }
+    }
+
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
     void expectGolden(const std::string& name) {
         const std::string path = std::string(FLOW_GOLDEN_DIR) + "/" + name + ".txt";
@@ -134,6 +216,7 @@ protected:
     std::vector<std::string> trace;
 
 private:
+    rt::Weak<rt::Clip> m_pressedNext;
     std::string m_lastLabel = "?";
 };
 

@@ -28,17 +28,6 @@ protected:
         tap("beginButtonMC");
         ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
     }
-    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
-    void playActivityByNext(const std::string& label) {
-        ASSERT_TRUE(runUntil([&] {
-            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
-            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
-        })) << "the Next button never showed on " << label;
-        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
-        frames(30);  // a child taps once the button has come in
-        tap("topLeftMenuMC/nextButtonMC");
-    }
-    rt::Weak<rt::Clip> m_pressedNext;
     rt::Clip* lastChild() const { return main->childAt(main->numChildren() - 1); }
     int storedCount() {
         auto v = store()->get(Constants::LETTERS_COMPLETED_ID);
@@ -139,8 +128,8 @@ TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
 TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
     MainMC::setDevelopmentSwitches({.startGameType = "missing_letter", .startLetter = 7});
     launch();
-    playActivityByNext("missing_letter");
-    playActivityByNext("coloring");
+    playActivity("missing_letter");
+    playActivity("coloring");
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
@@ -185,6 +174,24 @@ TEST_F(Flow, OperationsNoFlowCallsGoWhereTheyAreNamedAndTheMainHubCarriesItsEven
     EXPECT_FALSE(GameLogic::hasEventListener(MainMC::ON_CONTENT_EXIT_COMPLETE)) << "a hub of its own";
 }
 
+TEST_F(Flow, OlderMenuPairPlaysItsCuesWhenReached) {
+    launchToHomeIdle();
+    trace.clear();
+    main->gotoAndPlay(1107);
+    ASSERT_TRUE(runToFrame(1139));
+    frames(5);
+    EXPECT_EQ(main->currentFrame(), 1139) << "its opening stops";
+    main->gotoAndPlay(1140);
+    ASSERT_TRUE(runToFrame(1173));
+    frames(5);
+    EXPECT_EQ(main->currentFrame(), 1173) << "its closing stops";
+    std::vector<std::string> effects;
+    for (const auto& line : trace)
+        if (line.rfind("play: ", 0) == 0) effects.push_back(line);
+    EXPECT_EQ(effects, (std::vector<std::string>{"play: pop2b", "play: whoosh_quick_1", "play: pop2b",
+                                                 "play: whoosh_quick_1"}));
+}
+
 TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {
     storeUser("Sara");
     launch();
@@ -198,7 +205,7 @@ TEST_F(Flow, StoryLetterOnePlaysSixActivitiesThenTheCelebrationAndCountsTheLette
     trace.clear();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    for (const char* type : STORY_ORDER) playActivityByNext(type);
+    for (const char* type : STORY_ORDER) playActivity(type);
     ASSERT_TRUE(runToLabel("homeEnterLevelComplete"));
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(storedCount(), 1);
@@ -211,7 +218,7 @@ TEST_F(Flow, ReplayAndBackGiveFreshTopMenusAndHolder) {
     launchToHomeIdle();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("intro");
+    playActivity("intro");
     ASSERT_TRUE(runToLabel("tracing"));
     frames(60);
     rt::Weak<rt::Clip> menu(find("topLeftMenuMC")), holder(find("tracingContentMC"));
@@ -241,9 +248,9 @@ TEST_F(Flow, SkillRunPlaysEachCompletedLetterThenRestsOnTheSkillMenuWithTheSameT
     tap("skillMenuMC/skillMenuBut1");
     frames(40);
     tap("skillLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_EQ(GameLogic::currentLetter(), 2);
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_TRUE(runToLabel("skillModeMenuOpen"));
     frames(30);
     EXPECT_EQ(main->currentFrame(), SKILL_MENU_STOP);

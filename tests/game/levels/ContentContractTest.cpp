@@ -19,8 +19,47 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
+LevelFamily pickObjectLevels() {
+    LevelFamily f;
+    f.name = "pick-object";
+    f.isLevel = [](const rt::Symbol& s) { return s.name() == "PickObjectGameMC_v2"; };
+    f.isExercise = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExercise"); };
+    f.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExerciseButton"); };
+    // The exercise moves itself down on wide screens; it brings its pictures and words in by
+    // scale, rotation and alpha, and tints the words.
+    f.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (classMatches(s, "PickObjectExercise")) return GEOMETRY;
+        if (classMatches(s, "PickObjectExerciseButton") || p.name.rfind("textMC", 0) == 0) return BOTH;
+        return NONE;
+    };
+    return f;
+}
+
 std::vector<LevelFamily> levelFamilies() {
-    return {};
+    LevelFamily pickAccent;
+    pickAccent.name = "pick-accent";
+    pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
+    pickAccent.stopOperations = {"stop", "stopIfInSkillMode", "stopForStoryMode"};
+    pickAccent.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exerciseMC_", 0) == 0; };
+    pickAccent.isAnswer = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("but", 0) == 0; };
+    // The exercise clip and its pictures stay where their own timelines put them.
+    pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
+        return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
+    };
+    LevelFamily missingLetter;
+    missingLetter.name = "missing_letter";
+    missingLetter.isLevel = [](const rt::Symbol& s) { return classMatches(s, "MLG_Level[0-9]+"); };
+    missingLetter.stopOperations = {"stop", "stopIfInSkillMode"};
+    missingLetter.isExercise = [](const rt::Placement&, const rt::Symbol& s) {
+        return s.className() == "MissingLetterExercise";
+    };
+    missingLetter.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "MLG_[0-9]+_Button"); };
+    // Code fades the exercise clips, and moves, scales, fades and closes the tiles.
+    missingLetter.codeSets = [](const rt::Placement&, const rt::Symbol& s) -> unsigned {
+        if (s.className() == "MissingLetterExercise") return LOOK;
+        return classMatches(s, "MLG_[0-9]+_Button") ? BOTH : NONE;
+    };
+    return {pickObjectLevels(), pickAccent, missingLetter};
 }
 
 class ContentContract : public ::testing::Test {
