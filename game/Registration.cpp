@@ -14,6 +14,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerPickObjectClasses(registry);
     registerPickAccentClasses(registry);
     registerMissingLetterClasses(registry);
+    registerTracingClasses(registry);
 }
 
 } // namespace game
