@@ -6,6 +6,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerSampleClasses(registry);
     registerShellClasses(registry);
     registerFlowClasses(registry);
+    registerFormClasses(registry);
     registerButtonClasses(registry);
     registerActorClasses(registry);
     registerSceneryClasses(registry);

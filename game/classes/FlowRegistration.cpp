@@ -2,8 +2,6 @@
 
 #include "game/actors/ActorBase.hpp"
 
-#include "game/classes/ColoringSnapshotForm.hpp"
-#include "game/classes/EmailForm.hpp"
 #include "game/classes/FaderTransitionMC.hpp"
 #include "game/classes/GameBase.hpp"
 #include "game/classes/MainMC.hpp"
@@ -32,9 +30,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
         .op("showLanternLevelUpAnimation", &GameBase::showLanternLevelUpAnimation)
         .op("skipContentInstructions", &GameBase::skipContentInstructions);
     registry.add<FaderTransitionMC>("FaderTransitionMC");
-    registry.add<EmailFormContainerMC>("EmailFormContainerMC");
-    registry.add<EmailForm>("EmailForm");
-    registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the drawn content of the app shell: the main timeline, the fader, the home and menu
-backgrounds and the forms.
+backgrounds (the forms: tools/forms_content.py).
 
     python3 tools/content/shell.py [OUT]   # rewrites content/shell/*.json, or writes them to OUT
 
@@ -216,42 +216,9 @@ def backgrounds():
     ]
 
 
-# --- forms ----------------------------------------------------------------------------------------
-
-def forms():
-    container = {
-        "name": "EmailFormContainerMC", "frames": 248,
-        "labels": [["onCancel", 230]],
-        "children": [child("EmailForm", 1, 248, 0, "formMC",
-                           keys=[{"frame": 1, "alpha": 0, "ease": "easeOutCubic"},
-                                 {"frame": 16, "alpha": 1},
-                                 {"frame": 230, "alpha": 1, "ease": "easeInCubic"},
-                                 {"frame": 248, "alpha": 0}])],
-    }
-    form = {"name": "EmailForm", "children": [child("FormCancelButton", 1, 1, 1, "cancelButtonMC", x=0, y=150)],
-            "art": [
-                rect(-1500, -1000, 3000, 2000, fill="#00000066"),
-                rect(-330, -230, 660, 460, fill="#ffffff", stroke="#457b9d", width=8, radius=36),
-                glyph("✉️", 0, -140, 90),
-                text("Sign up", -300, -80, 600, 70, 52, "#1d3557", font="Comic Neue", bold=True),
-                text("Ask a grown-up to sign up later.", -300, -5, 600, 60, 30, "#457b9d", font="Comic Neue"),
-            ]}
-    cancel = {"name": "FormCancelButton", "class": "VemTouchButton", "art": [
-        rect(-120, -40, 240, 80, fill="#e63946", stroke="#9d0208", width=4, radius=30),
-        text("Not now", -110, -35, 220, 70, 34, "#ffffff", font="Comic Neue", bold=True),
-    ]}
-    snapshot = {"name": "ColoringSnapshotFormMC", "frames": 2, "art": [
-        rect(-200, -60, 400, 120, fill="#ffffff", stroke="#2a9d8f", width=6, radius=30),
-        glyph("📤", -140, 0, 60),
-        text("Sending…", -90, -40, 260, 80, 40, "#2a9d8f", font="Comic Neue", bold=True),
-    ]}
-    return [container, form, cancel, snapshot]
-
-
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         OUT = os.path.abspath(sys.argv[1])
     write("MainMC.json", [main_timeline()])
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())
-    write("Forms.json", forms())

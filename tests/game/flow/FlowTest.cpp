@@ -73,10 +73,12 @@ TEST_F(Flow, NeverTwoFormsAtOnce) {
     MainMC::showColoringSnapshotFormMC();
     MainMC::checkIfRegistered(false);
     EXPECT_EQ(main->numChildren(), before + 1) << "one painting overlay";
-    frames(3);
-    EXPECT_EQ(main->numChildren(), before) << "the overlay left at once and is forgotten";
+    // No e-mail service answers here: the overlay shows its failure and leaves.
+    rt::Weak<rt::Clip> overlay(lastChild());
+    ASSERT_TRUE(runUntil([&] { return !overlay || !overlay->parent(); }, 300)) << "the overlay never left";
+    const int after = main->numChildren();
     MainMC::showColoringSnapshotFormMC();
-    EXPECT_EQ(main->numChildren(), before + 1) << "a new one can come once the first has gone";
+    EXPECT_EQ(main->numChildren(), after + 1) << "a new one can come once the first has gone";
 }
 
 TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
