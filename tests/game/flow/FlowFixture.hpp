@@ -19,6 +19,11 @@
 
 namespace game::test {
 
+constexpr int HOME_IDLE_STOP = 1106;
+constexpr int STORY_MENU_STOP = 1206;
+
+inline const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"};
+
 /// The whole app on the headless fixture, driven by pointer input at stage points. Every debug
 /// line, every sound started, paused, resumed or stopped and every label the main timeline comes
 /// to goes into one readable trace, in order.
@@ -97,6 +102,27 @@ protected:
         frame();
     }
 
+    /// A launch that passes the sign-up check and waits on the home idle.
+    void launchToHomeIdle() {
+        storeUser("Sara");
+        launch();
+        ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    }
+    void openStoryMenu() {
+        tap("beginButtonMC");
+        ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
+    }
+    /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
+    void playActivityByNext(const std::string& label) {
+        ASSERT_TRUE(runUntil([&] {
+            rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
+            return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
+        })) << "the Next button never showed on " << label;
+        m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
+        frames(30);  // a child taps once the button has come in
+        tap("topLeftMenuMC/nextButtonMC");
+    }
+
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
     void expectGolden(const std::string& name) {
         const std::string path = std::string(FLOW_GOLDEN_DIR) + "/" + name + ".txt";
@@ -135,6 +161,7 @@ protected:
 
 private:
     std::string m_lastLabel = "?";
+    rt::Weak<rt::Clip> m_pressedNext;
 };
 
 } // namespace game::test
