@@ -1,6 +1,7 @@
 #include "DesktopHost.hpp"
 
 #include "game/Registration.hpp"
+#include "game/classes/MainMC.hpp"
 #include "rt/ContentLoader.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
@@ -75,6 +76,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
         rt::Runtime runtime(std::move(platform));
         rt::random().seed(options.seed ? *options.seed : std::random_device{}());
         game::registerClasses(runtime.library().classes());
+        game::MainMC::setDevelopmentSwitches(options.dev);
         if (auto loadError = rt::loadContentFolder(contentDir, runtime.library())) {
             std::cerr << "alifba: cannot load the content: " << loadError->text() << "\n";
             return 2;

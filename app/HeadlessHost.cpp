@@ -3,6 +3,7 @@
 #include "InputScript.hpp"
 
 #include "game/Registration.hpp"
+#include "game/classes/MainMC.hpp"
 #include "rt/ContentLoader.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 #include "rt/render/CairoRenderer.hpp"
@@ -65,6 +66,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);
 
     game::registerClasses(rt.library().classes());
+    game::MainMC::setDevelopmentSwitches(options.dev);
     if (auto error = rt::loadContentFolder(contentDir, rt.library())) {
         std::cerr << "alifba: cannot load the content: " << error->text() << "\n";
         return 2;
@@ -102,7 +104,8 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     }
 
     if (options.screenshot) {
-        const auto picture = rt::render::captureStage(*painter, stage, 1);
+        // What a window of the screen's size would show.
+        const auto picture = rt::render::captureView(*painter, stage, options.screenWidth, options.screenHeight);
         const auto error = picture ? rt::render::writePng(*picture, *options.screenshot)
                                    : std::optional<std::string>("the stage could not be drawn");
         if (error) {

@@ -1,8 +1,13 @@
 #include "Options.hpp"
 
+#include "game/classes/GameLogic.hpp"
+#include "game/classes/enums/GameType.hpp"
+
 #include "rt/Library.hpp"
 #include "rt/Settings.hpp"
 
+#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -26,6 +31,24 @@ std::filesystem::path programDir(const char* argv0) {
     return exe.parent_path();
 }
 
+constexpr std::array<std::string_view, 6> ACTIVITY_TYPES = {
+    game::GameType::INTRO,       game::GameType::TRACING,  game::GameType::PICK_ACCENT,
+    game::GameType::PICK_OBJECT, game::GameType::SENTENCE, game::GameType::COLORING};
+
+// "tracing:3": one of the six activity types and a letter 1..28.
+bool parseDevStart(std::string_view text, game::DevelopmentSwitches& dev) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string_view type = text.substr(0, colon);
+    int letter = 0;
+    if (std::find(ACTIVITY_TYPES.begin(), ACTIVITY_TYPES.end(), type) == ACTIVITY_TYPES.end() ||
+        !parseNumber(text.substr(colon + 1), letter) || letter < 1 || letter > game::GameLogic::MAX_LETTERS)
+        return false;
+    dev.startGameType = std::string(type);
+    dev.startLetter = letter;
+    return true;
+}
+
 } // namespace
 
 std::string usage() {
@@ -41,7 +64,16 @@ std::string usage() {
            "  --screen WxH          headless: the screen resolution the game sees (default 1024x768)\n"
            "  --input FILE          headless: pointer input, lines like 'at 300 down 512 384'\n"
            "  --trace               headless: also print sounds and pointer events with their pass number\n"
-           "  --screenshot FILE     headless: write the stage as a 1024 x 768 PNG after the run\n";
+           "  --screenshot FILE     headless: write what a window of the --screen size shows as a PNG\n"
+           "                        of that size after the run: the full stage height, the stage's sides\n"
+           "                        cut (narrower than 4:3) or extended (wider)\n"
+           "development switches (window and headless; with none given the launch is unchanged):\n"
+           "  --dev-start TYPE:LETTER  start in that activity of that letter in story mode, past the\n"
+           "                           opening, the sign-up check and the menus; TYPE is intro, tracing,\n"
+           "                           pick_accent, pick_object, missing_letter or coloring, LETTER 1..28\n"
+           "  --dev-letters-completed N  count N letters (0..28) as completed for this run (not saved)\n"
+           "  --dev-skip-intro         start on the home screen's begin button, past the opening,\n"
+           "                           the sign-up check and the welcome\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -59,6 +91,24 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--trace") {
             o.trace = true;
+        } else if (arg == "--dev-skip-intro") {
+            o.dev.skipIntro = true;
+        } else if (arg == "--dev-start") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseDevStart(*v, o.dev)) {
+                error = "--dev-start needs TYPE:LETTER, e.g. tracing:3 (TYPE intro, tracing, pick_accent, "
+                        "pick_object, missing_letter or coloring; LETTER 1..28)";
+                return std::nullopt;
+            }
+        } else if (arg == "--dev-letters-completed") {
+            auto v = value();
+            int n = 0;
+            if (!v || !parseNumber(*v, n) || n < 0 || n > game::GameLogic::MAX_LETTERS) {
+                if (v) error = "--dev-letters-completed needs a whole number from 0 to 28";
+                return std::nullopt;
+            }
+            o.dev.lettersCompleted = n;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--root") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/classes/MainMC.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,8 @@ struct Options {
     int screenHeight = 768;
     bool trace = false;
     bool help = false;
+    /// --dev-start, --dev-letters-completed, --dev-skip-intro.
+    game::DevelopmentSwitches dev;
 };
 
 /// Parses argv; on a bad argument returns nullopt and writes why to `error`.

@@ -1,5 +1,7 @@
 #include "game/Registration.hpp"
 
+#include "game/actors/ActorBase.hpp"
+
 #include "game/classes/ColoringSnapshotForm.hpp"
 #include "game/classes/EmailForm.hpp"
 #include "game/classes/FaderTransitionMC.hpp"
@@ -8,23 +10,42 @@
 #include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
+#include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
 #include "game/classes/TracingGameMC.hpp"
+#include "game/classes/VoiceOver.hpp"
 
 namespace game {
 
 void registerFlowClasses(rt::ClassRegistry& registry) {
-    registry.add<MainMC>("MainMC");
+    // The home and menu choreography of content/shell/MainMC.json.
+    registry.add<MainMC>("MainMC")
+        .slot("V", &MainMC::velkaIntro, "ActorBase")
+        .slot("T", &MainMC::temborIntro, "ActorBase")
+        .op("autoScaleTembor", &MainMC::autoScaleTembor)
+        .op("autoScaleVelka", &MainMC::autoScaleVelka)
+        .op("homepageVelkaWelcome", &VoiceOver::homepageVelkaWelcome)
+        .op("homepageTemborWelcome", &VoiceOver::homepageTemborWelcome)
+        .op("homepageFinishedLetter", &VoiceOver::homepageFinishedLetter)
+        .op("stopVoiceOver", &VoiceOver::stopAudio)
+        .op("pop5", &SoundFX::pop5)
+        .op("whoosh1", &SoundFX::whoosh1);
+    // What every activity level's cues may ask of the game base; each engine's table extends it.
+    registry.addCues("GameBase")
+        .op("showNextButtonInMainMenu", &GameBase::showNextButtonInMainMenu)
+        .op("showNextButtonInMainMenuNoAnimation", &GameBase::showNextButtonInMainMenuNoAnimation)
+        .op("showLanternLevelUpAnimation", &GameBase::showLanternLevelUpAnimation)
+        .op("skipContentInstructions", &GameBase::skipContentInstructions);
     registry.add<FaderTransitionMC>("FaderTransitionMC");
     registry.add<EmailFormContainerMC>("EmailFormContainerMC");
     registry.add<EmailForm>("EmailForm");
     registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
     // Until the activities' own levels exist, each activity shows a stand-in level.
-    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel");
-    registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel");
-    registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel");
-    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel");
-    registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2");
+    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
+    registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
+    registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
+    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
+    registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2", "GameBase");
 }
 
 } // namespace game

@@ -7,7 +7,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FaderTransitionMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainMCCues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectGameMC.cpp

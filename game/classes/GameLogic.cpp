@@ -238,6 +238,23 @@ void GameLogic::loadSavedData() {
     rt::trace("Loaded letters completed: " + std::to_string(count));
 }
 
+void GameLogic::skipToGameTypeAndLetterIndex(std::string_view gameType, int letter) {
+    LogicState& s = state();
+    s.mode = GameMode::STORY;
+    s.type = std::string(gameType);
+    s.letter = letter;
+    // Story mode changes the track only at "intro"; a start further on still hears its letter,
+    // and the player is then told the real type.
+    MusicPlayer::playMusicForGameModeGameTypeAndLetter(GameMode::STORY, GameType::INTRO, letter);
+    if (s.type != GameType::INTRO) changeMusic();
+}
+
+void GameLogic::setLettersCompletedForTesting(int count) {
+    LogicState& s = state();
+    s.lettersCompleted = std::clamp(count, 0, MAX_LETTERS);
+    s.letter = s.lettersCompleted + 1;
+}
+
 bool GameLogic::dispatchEvent(rt::Event& event) {
     dispatcher().dispatchEvent(event);
     return true;

@@ -73,6 +73,14 @@ public:
     /// letter to count + 1.
     static void loadSavedData();
 
+    // Development hooks: only the main timeline's start-up switches call them ---------------------
+    /// Story mode at that type and letter, with the letter's track starting as when its story
+    /// begins; the main timeline then shows the activity. The letter is not checked.
+    static void skipToGameTypeAndLetterIndex(std::string_view gameType, int letter);
+    /// Presets the count of letters completed (held to 0..28) and makes the current letter the
+    /// next one, as loading does; nothing is written to the store.
+    static void setLettersCompletedForTesting(int count);
+
     // Event hub: listeners are (object, member) pairs; adding one twice keeps one; a listener
     // whose object is gone is dropped.
     template <class T, class E>

@@ -6,9 +6,7 @@ namespace game {
 
 GlobalMaskMC::GlobalMaskMC(const rt::ClipInit& init) : Clip(init) {
     addFrameScript(1, [this] {
-        const double scale = VemScreen::gameContentMCScale();
-        setScaleX(scale);
-        setScaleY(scale);
+        VemScreen::scaleContentAboutStageCentre(*this);
     });
 }
 

@@ -37,6 +37,8 @@ struct MainState {
 };
 
 RunScoped<MainState> g_state;
+// Apart from the main state, which each new main clip starts afresh.
+RunScoped<DevelopmentSwitches> g_switches;
 
 MainState& state() { return g_state.get(); }
 
@@ -60,7 +62,6 @@ bool formOrOverlayShown() {
 MainMC::MainMC(const rt::ClipInit& init) : Clip(init) {
     state() = MainState{};
     registerFlowFrames();
-    registerCueFrames();
     GameLogic::loadSavedData();
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &MainMC::onAddedToStage);
 }
@@ -70,6 +71,8 @@ MainMC::~MainMC() = default;
 MainMC* MainMC::instance() { return self(); }
 
 std::string MainMC::menuType() { return state().menuType; }
+
+void MainMC::setDevelopmentSwitches(DevelopmentSwitches switches) { g_switches.get() = std::move(switches); }
 
 void MainMC::onAddedToStage(rt::Event&) {
     state().self = rt::Weak<MainMC>(this);
@@ -98,6 +101,7 @@ void MainMC::onAddedToStage(rt::Event&) {
 // --- the main timeline's flow frames ---------------------------------------------------------
 
 void MainMC::registerFlowFrames() {
+    addFrameScript(2, [this] { runDevelopmentSwitches(); });
     addFrameScript(235, [] { checkIfRegistered(true); });
     addFrameScript(250, [] { GameLogic::playMusicOnAppLaunch(); });
     addFrameScript(731, [this] { gotoAndPlay("skipStartButtonAnimateIn"); });
@@ -119,6 +123,19 @@ void MainMC::registerFlowFrames() {
         stop();
         onGoToMenuExitComplete();
     });
+}
+
+void MainMC::runDevelopmentSwitches() {
+    const DevelopmentSwitches& dev = g_switches.get();
+    if (dev.lettersCompleted) GameLogic::setLettersCompletedForTesting(*dev.lettersCompleted);
+    if (!dev.startGameType.empty()) {
+        GameLogic::skipToGameTypeAndLetterIndex(dev.startGameType, dev.startLetter);
+        displayContent();
+    } else if (dev.skipIntro) {
+        // The frames passed over hold the launch music.
+        GameLogic::playMusicOnAppLaunch();
+        gotoEnterHomeStartButton();
+    }
 }
 
 void MainMC::showStoryMenu() {
@@ -400,9 +417,8 @@ void MainMC::reenableMusicOnActivate(rt::Event&) {
 
 // --- the protagonists -------------------------------------------------------------------------
 
-ActorBase* MainMC::actor(std::string_view instanceName) const {
-    return dynamic_cast<ActorBase*>(childByName(instanceName));
-}
+ActorBase* MainMC::velkaIntro() const { return dynamic_cast<ActorBase*>(childByName("velkaIntro")); }
+ActorBase* MainMC::temborIntro() const { return dynamic_cast<ActorBase*>(childByName("temborIntro")); }
 
 void MainMC::autoScaleCharacter(rt::Clip& character) {
     auto& s = state();

@@ -10,6 +10,19 @@ namespace game {
 
 class ActorBase;
 
+/// Start-up switches for testers, read once by the main timeline's second frame; all off by
+/// default, and with none on the launch is unchanged. The hosts set them from the command line.
+struct DevelopmentSwitches {
+    /// Start in this activity type ("tracing") of startLetter in story mode, past the menus and
+    /// the sign-up check; empty: off.
+    std::string startGameType;
+    int startLetter = 0;
+    /// Preset the count of letters completed (0..28) for this run.
+    std::optional<int> lettersCompleted;
+    /// Jump straight to the home idle's begin button ("startButtonEnter"), with the launch music.
+    bool skipIntro = false;
+};
+
 /// The main clip: the root timeline of the app, from the opening animation through the home
 /// screen and the menus to the activity stretches and back through the fader. One per run; its
 /// state is static, so buttons, menus and activities reach it only through static operations.
@@ -31,6 +44,8 @@ public:
     static void resumeGame();
     /// The main clip on the stage, or nullptr.
     static MainMC* instance();
+    /// For the current run; set before the main clip is made.
+    static void setDevelopmentSwitches(DevelopmentSwitches switches);
 
     // The main timeline's own flow.
     static void gotoExitMenu();
@@ -68,14 +83,17 @@ public:
     // The protagonists' fit to the screen.
     void autoScaleTembor();
     void autoScaleVelka();
+    /// The protagonists on the current frame ("velkaIntro", "temborIntro"), or nullptr: the cue
+    /// sheet's actor slots V and T.
+    ActorBase* velkaIntro() const;
+    ActorBase* temborIntro() const;
 
 private:
     void onAddedToStage(rt::Event& e);
     void registerFlowFrames();
-    void registerCueFrames();
+    void runDevelopmentSwitches();
     void autoScaleCharacter(rt::Clip& character);
     void showNextButton(std::string_view label);
-    ActorBase* actor(std::string_view instanceName) const;
     rt::Clip* topLeftMenuChild(std::string_view name, bool& menuPresent) const;
 };
 

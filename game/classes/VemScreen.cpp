@@ -108,6 +108,20 @@ void VemScreen::translateLeftMenuMC(rt::Clip& clip) { clip.setX(clip.x() - devic
 
 void VemScreen::translateRightMenuMC(rt::Clip& clip) { clip.setX(clip.x() + deviceHorizontalGutterWidth()); }
 
+void VemScreen::scaleContentAboutStageCentre(rt::Clip& clip) {
+    const StageSize stage = stageSize();
+    rt::Point centre{stage.width / 2, stage.height / 2};
+    if (const rt::Clip* parent = clip.parent()) centre = parent->globalToLocal(centre);
+    const double scale = gameContentMCScale();
+    // What the clip's position would be at scale 1, taken back through the scale it has now.
+    const double now = clip.scaleX();
+    const double step = now != 0 ? scale / now : scale;
+    clip.setScaleX(scale);
+    clip.setScaleY(scale);
+    clip.setX(centre.x + (clip.x() - centre.x) * step);
+    clip.setY(centre.y + (clip.y() - centre.y) * step);
+}
+
 unsigned VemScreen::width() { return unsigned(screenRect().width); }
 
 unsigned VemScreen::height() { return unsigned(screenRect().height); }

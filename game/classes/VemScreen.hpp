@@ -40,6 +40,11 @@ public:
     static void translateLeftMenuMC(rt::Clip& clip);
     /// x += gutter; each call moves the clip again.
     static void translateRightMenuMC(rt::Clip& clip);
+    /// Sets the clip's scale on both axes to the content scale, about the stage's centre: the
+    /// clip moves so that what stands at the stage's centre stays there, and the scaled content
+    /// is centred on the visible rectangle. Its position is read as the placed one scaled by its
+    /// present scale, so a second call with the same content scale changes nothing.
+    static void scaleContentAboutStageCentre(rt::Clip& clip);
     /// Euclid's rule: b = 0 gives a, else the result for b and a mod b.
     static double greatestCommonDenominator(int a, int b);
     /// The visible width in stage units.

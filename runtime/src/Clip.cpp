@@ -51,6 +51,7 @@ Clip::Clip(const ClipInit& init) : m_symbol(init.symbol) {
         m_ownSymbol = emptySymbol();
         m_symbol = m_ownSymbol.get();
     }
+    m_cueSheet = m_symbol->cueSheet();
 }
 
 Clip::Clip() : m_symbol(nullptr), m_ownSymbol(emptySymbol()) { m_symbol = m_ownSymbol.get(); }
@@ -537,6 +538,13 @@ void Clip::enterFrame(int frame) {
     if (std::size_t(frame) < m_scripts.size() && m_scripts[std::size_t(frame)]) {
         auto script = m_scripts[std::size_t(frame)];  // a script may replace itself
         script();
+    }
+    // The sheet's cues of the frame are its script too: they run after the class's own one, and
+    // not at all once that has moved the clip elsewhere.
+    if (m_cueSheet && m_cueSheet->hasCues(frame)) {
+        if (life.expired() || serial != m_entrySerial || !m_stage) return;
+        const auto sheet = m_cueSheet;
+        sheet->run(*this, frame);
     }
 }
 

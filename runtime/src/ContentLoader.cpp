@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -545,6 +546,39 @@ Placement readPlacement(const Json& j, const std::string& path, int frameCount, 
     return p;
 }
 
+// A list of cue strings; comments ("#...") are left out but keep their place in the numbering.
+std::vector<CueLine> readCueLines(const Json& list, const std::string& field, int maxFrame) {
+    if (!list.is_array()) throw Invalid{field, "expected a list of cue strings"};
+    std::vector<CueLine> lines;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = element(field, i);
+        if (!list[i].is_string()) throw Invalid{at, "expected a cue string"};
+        const auto& text = list[i].get_ref<const std::string&>();
+        if (!text.empty() && text.front() == '#') continue;
+        std::string error;
+        auto line = parseCueLine(text, i, maxFrame, error);
+        if (!line) throw Invalid{at, "cue '" + text + "': " + error};
+        lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
+std::vector<CueBlock> readCueBlocks(const Json& j, const std::string& path) {
+    if (!j.is_object()) throw Invalid{"cueBlocks", "expected an object of named cue lists"};
+    std::vector<CueBlock> blocks;
+    for (const auto& item : j.items()) {
+        const std::string field = member("cueBlocks", item.key());
+        if (item.key().empty() || item.key().find_first_of(" \t") != std::string::npos)
+            throw Invalid{field, "a block name is one word"};
+        CueBlock b;
+        b.name = item.key();
+        b.source = path;
+        b.lines = readCueLines(item.value(), field, 0);
+        blocks.push_back(std::move(b));
+    }
+    return blocks;
+}
+
 std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std::string& symbolName) {
     symbolName = kUnknownSymbol;
     if (!j.is_object()) throw Invalid{prefix, "expected a symbol object"};
@@ -553,7 +587,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     symbolName = readString(*nameIt, member(prefix, "name"), true);
 
     // Past the name, field paths are relative to the symbol, which the error names.
-    Fields f(j, "", {"name", "class", "frames", "labels", "children", "art", "hitArea"}, "a symbol object");
+    Fields f(j, "", {"name", "class", "frames", "labels", "children", "art", "hitArea", "cues"}, "a symbol object");
     const int frames = f.integer("frames", 1, 1, kMaxFrames);
     auto symbol = std::make_shared<Symbol>(symbolName, frames);
     if (f.find("class")) symbol->setClassName(f.string("class", "", true));
@@ -579,6 +613,8 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
         for (std::size_t i = 0; i < hit->size(); ++i)
             symbol->addHitShape(readArt((*hit)[i], element("hitArea", i), frames, false).shape);
     }
+    if (const Json* cues = f.find("cues"))
+        for (auto& line : readCueLines(*cues, "cues", frames)) symbol->addCueLine(std::move(line));
     if (const Json* children = f.array("children", "placements")) {
         for (std::size_t i = 0; i < children->size(); ++i)
             symbol->addPlacement(readPlacement((*children)[i], element("children", i), frames, int(i)));
@@ -713,11 +749,12 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
             return result;
         }
         std::vector<std::shared_ptr<Symbol>> symbols;
-        if (root.is_object() && root.contains("symbols")) {
-            Fields file(root, "", {"symbols"}, "an object");
+        if (root.is_object() && (root.contains("symbols") || root.contains("cueBlocks"))) {
+            Fields file(root, "", {"symbols", "cueBlocks"}, "an object");
+            if (const Json* blocks = file.find("cueBlocks")) result.blocks = readCueBlocks(*blocks, path);
             const Json* list = file.array("symbols", "symbol objects");
             std::map<std::string, std::size_t> seen;
-            for (std::size_t i = 0; i < list->size(); ++i) {
+            for (std::size_t i = 0; list && i < list->size(); ++i) {
                 symbols.push_back(readSymbol((*list)[i], element("symbols", i), symbol));
                 if (auto [it, fresh] = seen.emplace(symbol, i); !fresh)
                     throw Invalid{"name", "also defined by " + element("symbols", it->second) + " of this file"};
@@ -725,7 +762,7 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
         } else if (root.is_object()) {
             symbols.push_back(readSymbol(root, "", symbol));
         } else {
-            throw Invalid{"", "expected a symbol object or {\"symbols\": [...]}"};
+            throw Invalid{"", "expected a symbol object or {\"symbols\": [...], \"cueBlocks\": {...}}"};
         }
         for (auto& s : symbols) s->setSource(path);
         result.symbols = std::move(symbols);
@@ -736,7 +773,10 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
     } catch (const std::exception& e) {
         result.error = ContentError{path, symbol, "", e.what()};
     }
-    if (result.error) result.symbols.clear();
+    if (result.error) {
+        result.symbols.clear();
+        result.blocks.clear();
+    }
     return result;
 }
 
@@ -755,7 +795,9 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
         std::sort(files.begin(), files.end());
 
         std::vector<std::shared_ptr<Symbol>> all;
+        std::vector<CueBlock> blocks;
         std::map<std::string, std::string, std::less<>> definedIn;
+        std::map<std::string, std::string, std::less<>> blockIn;
         for (const auto& file : files) {
             const std::string fileText = file.string();
             std::ifstream in(file, std::ios::binary);
@@ -769,7 +811,21 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
                     return ContentError{fileText, s->name(), "name", "symbol '" + s->name() + "' is also defined in " + it->second};
                 all.push_back(std::move(s));
             }
+            for (auto& b : loaded.blocks) {
+                if (auto [it, fresh] = blockIn.emplace(b.name, fileText); !fresh)
+                    return ContentError{fileText, kUnknownSymbol, "cueBlocks." + b.name,
+                                        "cue block '" + b.name + "' is also defined in " + it->second};
+                blocks.push_back(std::move(b));
+            }
         }
+        // Cue sheets are checked against the class registry before anything joins the library.
+        std::map<std::string_view, const Symbol*, std::less<>> byName;
+        for (const auto& s : all) byName.emplace(s->name(), s.get());
+        const std::function<const Symbol*(std::string_view)> find = [&](std::string_view name) -> const Symbol* {
+            if (auto it = byName.find(name); it != byName.end()) return it->second;
+            return library.find(name);
+        };
+        if (auto error = bindCueSheets(all, blocks, library.classes(), find)) return error;
         for (auto& s : all) library.add(std::move(s));
         library.link();
         return std::nullopt;

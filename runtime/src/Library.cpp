@@ -8,9 +8,29 @@
 
 namespace rt {
 
+CueTable& ClassRegistry::add(std::string className, ClipFactory factory, std::string baseClass) {
+    Entry& e = m_entries[className];
+    e.factory = std::move(factory);
+    e.cues = CueTable(std::move(className), std::move(baseClass));
+    return e.cues;
+}
+
+CueTable& ClassRegistry::addCues(std::string className, std::string baseClass) {
+    Entry& e = m_entries[className];
+    e.cues = CueTable(std::move(className), std::move(baseClass));
+    return e.cues;
+}
+
+bool ClassRegistry::has(std::string_view className) const { return find(className) != nullptr; }
+
 const ClipFactory* ClassRegistry::find(std::string_view className) const {
-    auto it = m_factories.find(className);
-    return it == m_factories.end() ? nullptr : &it->second;
+    auto it = m_entries.find(className);
+    return it == m_entries.end() || !it->second.factory ? nullptr : &it->second.factory;
+}
+
+const CueTable* ClassRegistry::findCues(std::string_view className) const {
+    auto it = m_entries.find(className);
+    return it == m_entries.end() ? nullptr : &it->second.cues;
 }
 
 Library::Library() = default;

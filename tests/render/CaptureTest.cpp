@@ -5,6 +5,7 @@
 #include "rt/render/CairoRenderer.hpp"
 
 #include <cmath>
+#include <tuple>
 #include <limits>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -83,6 +84,50 @@ TEST_F(CaptureTest, ScaleThatGivesNoPictureIsRefusedWithADiagnosticLine) {
     EXPECT_EQ(diagnosticsContaining("cannot capture the stage"), 4);
 }
 
+TEST(CaptureView, WindowShapeDecidesWhatShowsBeyondOrOfTheStagesSides) {
+    headless::HeadlessRuntime rt;
+    render::Painter painter;
+    auto root = Clip::make();
+    Graphics& g = root->graphics();
+    const Color red{220, 0, 0, 1}, green{0, 180, 0, 1}, blue{0, 0, 220, 1}, yellow{230, 200, 0, 1};
+    for (const auto& [x, width, colour] : {std::tuple{-300.0, 300.0, red}, std::tuple{0.0, 40.0, green},
+                                           std::tuple{984.0, 40.0, blue}, std::tuple{1024.0, 300.0, yellow}}) {
+        g.beginFill(colour);
+        g.drawRect(x, 0, width, 768);
+        g.endFill();
+    }
+    rt.stage().setRoot(root);
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30; };
+    struct Case {
+        int width, height;
+        std::vector<std::pair<int, Color>> columns;  // picture column and the colour it shows
+    };
+    const Case cases[] = {
+        {1024, 768, {{0, green}, {1023, blue}}},
+        // 16:9: 1.40625 pixels a unit, stage x 0 at column 240.
+        {1920, 1080, {{100, red}, {250, green}, {1670, blue}, {1900, yellow}}},
+        // 5:4: 1.333 pixels a unit, the first and last 32 units are cut.
+        {1280, 1024, {{1, green}, {1278, blue}}},
+    };
+    for (const Case& c : cases) {
+        const auto picture = render::captureView(painter, rt.stage(), c.width, c.height);
+        ASSERT_TRUE(picture) << c.width << "x" << c.height;
+        EXPECT_EQ(picture->width, c.width);
+        EXPECT_EQ(picture->height, c.height);
+        const Image img = Image::of(*picture);
+        for (const auto& [column, colour] : c.columns) {
+            EXPECT_TRUE(near(img.at(column, 0), colour)) << c.width << "x" << c.height << " column " << column;
+            EXPECT_TRUE(near(img.at(column, c.height - 1), colour)) << "the full stage height";
+        }
+        if (c.width == 1280) {
+            EXPECT_TRUE(img.extent([&](Color p) { return near(p, red) || near(p, yellow); }).isEmpty())
+                << "a narrower window shows nothing beyond the sides";
+        }
+    }
+    EXPECT_EQ(render::captureView(painter, rt.stage(), 0, 768), std::nullopt);
+    EXPECT_EQ(render::captureView(painter, rt.stage(), 1024, render::MAX_CAPTURE_SIDE + 1), std::nullopt);
+}
+
 int run(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -94,19 +139,21 @@ int run(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(HeadlessScreenshot, WritesTheStageAfterTheFramesAsPng) {
+TEST(HeadlessScreenshot, WritesWhatAWindowOfTheScreensSizeShowsAfterTheFramesAsPng) {
     const auto out = std::filesystem::temp_directory_path() / ("alifba-shot-" + std::to_string(::getpid()) + ".png");
-    ASSERT_EQ(run({ALIFBA_PROGRAM, "--headless", "--content", FIXTURE_CONTENT_DIR, "--root", "RenderFixture",
-                   "--frames", "3", "--screenshot", out.string()}),
-              0);
-    cairo_surface_t* s = cairo_image_surface_create_from_png(out.c_str());
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    const Image img = Image::of(s);
-    cairo_surface_destroy(s);
-    std::filesystem::remove(out);
-    EXPECT_EQ(img.width, 1024);
-    EXPECT_EQ(img.height, 768);
-    expectFixtureDrawn(img, 1);
+    for (const auto& [screen, width, height] : {std::tuple{"1024x768", 1024, 768}, std::tuple{"1280x800", 1280, 800}}) {
+        ASSERT_EQ(run({ALIFBA_PROGRAM, "--headless", "--content", FIXTURE_CONTENT_DIR, "--root", "RenderFixture",
+                       "--frames", "3", "--screen", screen, "--screenshot", out.string()}),
+                  0);
+        cairo_surface_t* s = cairo_image_surface_create_from_png(out.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        const Image img = Image::of(s);
+        cairo_surface_destroy(s);
+        std::filesystem::remove(out);
+        EXPECT_EQ(img.width, width) << screen;
+        EXPECT_EQ(img.height, height) << screen;
+        if (width == 1024) expectFixtureDrawn(img, 1);
+    }
 }
 
 TEST(HeadlessScreenshot, PictureThatCannotBeWrittenFailsTheRun) {

@@ -3,7 +3,7 @@
 #include "rt/Sound.hpp"
 #include "rt/desktop/DesktopPhotoLibrary.hpp"
 #include "rt/desktop/SdlAudioDevice.hpp"
-#include "rt/desktop/StageView.hpp"
+#include "rt/StageView.hpp"
 #include "rt/desktop/XdgBrowser.hpp"
 
 #include <gtest/gtest.h>

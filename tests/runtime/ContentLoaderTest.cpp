@@ -514,12 +514,4 @@ TEST(ContentLoader, MissingFolderIsAnErrorNotAnEmptyLibrary) {
     EXPECT_EQ(error->path, dir.string());
 }
 
-TEST(ContentLoader, GameContentLoads) {
-    const fs::path dir = TEST_CONTENT_DIR;
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no content folder yet";
-    rt::Library library;
-    const auto error = rt::loadContentFolder(dir, library);
-    EXPECT_FALSE(error) << error->text();
-}
-
 } // namespace

@@ -10,6 +10,8 @@ and the art are chosen here.
 import json
 import os
 
+import main_cues
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
@@ -163,7 +165,8 @@ def main_timeline():
         child("GlobalMaskMC", 1, MAIN_FRAMES, 950, "globalMaskMC"),
     ]
     return {"name": "MainMC", "frames": MAIN_FRAMES, "labels": labels, "children": kids,
-            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")]}
+            "art": [rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")],
+            "cues": main_cues.cues()}
 
 
 def fader():

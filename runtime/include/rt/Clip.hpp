@@ -154,7 +154,9 @@ public:
     /// One frame on (back), entered, then stopped; nothing at the last (first) frame.
     void nextFrame();
     void prevFrame();
-    /// One script per frame; a second registration for a frame replaces the first.
+    /// One script per frame; a second registration for a frame replaces the first. A frame that
+    /// the symbol's cue sheet also cues runs this script first, then its cues (unless the script
+    /// moved the clip off the frame).
     void addFrameScript(int frame, std::function<void()> script);
 
     /// Calls obj->fn(event) each time this clip, on the stage, enters a frame with the label.
@@ -226,6 +228,7 @@ private:
     int m_placementIndex = -1;  // which placement of the parent made this clip; -1: added by code
     std::vector<Span> m_spans;
     std::vector<std::function<void()>> m_scripts;
+    std::shared_ptr<const CueSheet> m_cueSheet;
     std::unique_ptr<Graphics> m_graphics;
 };
 

@@ -24,9 +24,10 @@ struct ContentError {
     std::string text() const;
 };
 
-/// The symbols of one file, or the first fault found in it (and then no symbols).
+/// The symbols and cue blocks of one file, or the first fault found in it (and then neither).
 struct LoadResult {
     std::vector<std::shared_ptr<Symbol>> symbols;
+    std::vector<CueBlock> blocks;
     std::optional<ContentError> error;
 
     explicit operator bool() const { return !error; }
@@ -36,9 +37,10 @@ struct LoadResult {
 /// Never throws; placements of unknown symbols are kept for Library::link to judge.
 [[nodiscard]] LoadResult parseSymbols(std::string_view jsonText, const std::string& path);
 
-/// Reads every *.json file under dir (recursively, in sorted path order), adds the symbols to the
-/// library and links it. The first broken file, or a symbol name defined twice, stops the load with
-/// its error and leaves the library unchanged. Never throws.
+/// Reads every *.json file under dir (recursively, in sorted path order), checks the cue sheets
+/// against the library's class registry, adds the symbols to the library and links it. The first
+/// broken file, a symbol or cue block name defined twice, or a cue that does not check stops the
+/// load with its error and leaves the library unchanged. Never throws.
 [[nodiscard]] std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library);
 
 } // namespace rt

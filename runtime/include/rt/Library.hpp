@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/CueSheet.hpp"
 #include "rt/Symbol.hpp"
 
 #include <functional>
@@ -20,20 +21,32 @@ struct ClipInit {
 
 using ClipFactory = std::function<std::shared_ptr<Clip>(const ClipInit&)>;
 
-/// From class name to factory. Each game folder registers its classes from one explicit function.
+/// From class name to factory and cue table. Each game folder registers its classes from one
+/// explicit function, declaring each class's cue operations beside its factory (rt/CueSheet.hpp).
 class ClassRegistry {
 public:
+    /// Registers T under a class name and returns its cue table, which extends the table of
+    /// `baseClass` (empty: only the generic operations). Registering a name again replaces both.
     template <class T>
-    void add(std::string className) {
-        m_factories[std::move(className)] = [](const ClipInit& init) { return std::make_shared<T>(init); };
+    CueTable& add(std::string className, std::string baseClass = {}) {
+        return add(std::move(className), [](const ClipInit& init) { return std::make_shared<T>(init); },
+                   std::move(baseClass));
     }
-    void add(std::string className, ClipFactory factory) { m_factories[std::move(className)] = std::move(factory); }
-    bool has(std::string_view className) const { return m_factories.find(className) != m_factories.end(); }
+    CueTable& add(std::string className, ClipFactory factory, std::string baseClass = {});
+    /// A cue table for a class that content never names (an engine's base), for others to extend.
+    CueTable& addCues(std::string className, std::string baseClass = {});
+    bool has(std::string_view className) const;
     /// The registered factory, or nullptr for a class with no code of its own.
     const ClipFactory* find(std::string_view className) const;
+    /// The class's own cue table, or nullptr when none is registered.
+    const CueTable* findCues(std::string_view className) const;
 
 private:
-    std::map<std::string, ClipFactory, std::less<>> m_factories;
+    struct Entry {
+        ClipFactory factory;  // empty for a table alone
+        CueTable cues;
+    };
+    std::map<std::string, Entry, std::less<>> m_entries;
 };
 
 /// All symbols of the content, linked by name, and the classes that give them code.

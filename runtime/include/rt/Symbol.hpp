@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/CueSheet.hpp"
 #include "rt/Geometry.hpp"
 
 #include <memory>
@@ -154,6 +155,10 @@ public:
     const std::vector<ArtShape>& hitArea() const { return m_hitArea; }
     /// The file the symbol was read from, for error messages; empty for symbols made in code.
     const std::string& source() const { return m_source; }
+    /// The cues as read from the content, comments left out ("use" lines unexpanded).
+    const std::vector<CueLine>& cueLines() const { return m_cueLines; }
+    /// The checked cue sheet, once the load has bound it; nullptr without cues.
+    const std::shared_ptr<const CueSheet>& cueSheet() const { return m_cueSheet; }
 
     // Building (loader, tests). A symbol is treated as immutable once a clip is made from it.
     void setClassName(std::string name) { m_className = std::move(name); }
@@ -166,6 +171,8 @@ public:
     void addArt(Art art) { m_art.push_back(std::move(art)); }
     void addHitShape(ArtShape shape) { m_hitArea.push_back(std::move(shape)); }
     std::vector<Placement>& mutablePlacements() { return m_placements; }
+    void addCueLine(CueLine line) { m_cueLines.push_back(std::move(line)); }
+    void setCueSheet(std::shared_ptr<const CueSheet> sheet) { m_cueSheet = std::move(sheet); }
 
 private:
     std::string m_name;
@@ -176,6 +183,8 @@ private:
     std::vector<Art> m_art;
     std::vector<ArtShape> m_hitArea;
     std::string m_source;
+    std::vector<CueLine> m_cueLines;
+    std::shared_ptr<const CueSheet> m_cueSheet;
 };
 
 /// Local bounds of one shape (outline included); text and glyphs use their boxes.

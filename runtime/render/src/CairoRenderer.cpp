@@ -3,19 +3,17 @@
 #include "rt/Clip.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Stage.hpp"
+#include "rt/StageView.hpp"
 
 #include <cmath>
 #include <cstdint>
 
 namespace rt::render {
 
-std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale) {
-    const double w = std::round(stage.width() * scale), h = std::round(stage.height() * scale);
-    if (!(scale > 0) || !(w >= 1 && h >= 1) || w > MAX_CAPTURE_SIDE || h > MAX_CAPTURE_SIDE) {
-        diag("render: cannot capture the stage at scale " + std::to_string(scale));
-        return std::nullopt;
-    }
-    const int width = int(w), height = int(h);
+namespace {
+
+// Draws the stage through the stage-to-picture matrix into a new opaque picture.
+std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int height, const Matrix& toPicture) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         diag("render: no memory for a stage picture of " + std::to_string(width) + " x " + std::to_string(height));
@@ -26,7 +24,9 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    cairo_scale(cr, scale, scale);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, toPicture.a, toPicture.b, toPicture.c, toPicture.d, toPicture.tx, toPicture.ty);
+    cairo_transform(cr, &m);
     painter.drawStage(cr, stage, Quality::Best);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -49,6 +49,26 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
     }
     cairo_surface_destroy(surface);
     return out;
+}
+
+} // namespace
+
+std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale) {
+    const double w = std::round(stage.width() * scale), h = std::round(stage.height() * scale);
+    if (!(scale > 0) || !(w >= 1 && h >= 1) || w > MAX_CAPTURE_SIDE || h > MAX_CAPTURE_SIDE) {
+        diag("render: cannot capture the stage at scale " + std::to_string(scale));
+        return std::nullopt;
+    }
+    return drawPicture(painter, stage, int(w), int(h), Matrix{scale, 0, 0, scale, 0, 0});
+}
+
+std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height) {
+    const StageView view = StageView::fit(width, height, stage.width(), stage.height());
+    if (width > MAX_CAPTURE_SIDE || height > MAX_CAPTURE_SIDE || !(view.scale > 0)) {
+        diag("render: cannot capture a view of " + std::to_string(width) + " x " + std::to_string(height));
+        return std::nullopt;
+    }
+    return drawPicture(painter, stage, width, height, view.matrix());
 }
 
 std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,
@@ -81,10 +101,6 @@ CairoRenderer::CairoRenderer(std::shared_ptr<Painter> painter) : m_painter(std::
 std::optional<Bitmap> CairoRenderer::captureStage(Stage& stage, double scale) {
     return render::captureStage(*m_painter, stage, scale);
 }
-
-} // namespace rt::render
-
-namespace rt::render {
 
 std::optional<BitmapData> CairoRenderer::captureClip(const Clip& clip, int width, int height, double scale,
                                                      bool transparent) {

@@ -4,6 +4,8 @@
 #include "game/classes/enums/GameMode.hpp"
 #include "game/classes/enums/MenuType.hpp"
 
+#include <algorithm>
+
 namespace game::test {
 namespace {
 
@@ -61,6 +63,59 @@ TEST_F(Flow, NeverTwoFormsAtOnce) {
     EXPECT_EQ(main->numChildren(), before) << "the overlay left at once and is forgotten";
     MainMC::showColoringSnapshotFormMC();
     EXPECT_EQ(main->numChildren(), before + 1) << "a new one can come once the first has gone";
+}
+
+TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
+    struct Case {
+        const char* what;
+        DevelopmentSwitches switches;
+        const char* label;  // the main timeline's label 30 frames in
+        int letter, completed;
+        const char* music;  // the track started by then, if any
+    };
+    const Case cases[] = {
+        {"none", {}, "(start)", 1, 0, nullptr},
+        {"start", {.startGameType = "pick_object", .startLetter = 14}, "pick_object", 14, 0,
+         "mp3s/music/letter_14_chick_loop_5.mp3"},
+        {"start at a lesson", {.startGameType = "intro", .startLetter = 2}, "intro", 2, 0,
+         "mp3s/music/Ba 30sec Loop 1.mp3"},
+        {"letters completed", {.lettersCompleted = 5}, "(start)", 6, 5, nullptr},
+        {"skip the opening", {.skipIntro = true}, "skipStartButtonAnimateIn", 1, 0,
+         "mp3s/music/Al Hamza 30sec Loop 1.mp3"},
+        {"all three", {.startGameType = "coloring", .startLetter = 3, .lettersCompleted = 2, .skipIntro = true},
+         "coloring", 3, 2, "mp3s/music/Ep3 Dragon Song Loop 2.mp3"},
+    };
+    for (const Case& c : cases) {
+        rt::headless::HeadlessRuntime run;
+        registerClasses(run.library().classes());
+        ASSERT_FALSE(rt::loadContentFolder(FLOW_CONTENT_DIR, run.library()));
+        MainMC::setDevelopmentSwitches(c.switches);
+        auto root = run.library().create("MainMC");
+        rt::Clip* m = root.get();
+        run.stage().setRoot(std::move(root));
+        run.stage().advanceFrames(30);
+        EXPECT_EQ(m->currentLabel().empty() ? "(start)" : m->currentLabel(), c.label) << c.what;
+        EXPECT_EQ(GameLogic::currentLetter(), c.letter) << c.what;
+        EXPECT_EQ(GameLogic::lettersCompleted(), c.completed) << c.what;
+        std::vector<std::string> tracks;
+        for (const auto& e : run.audio().log())
+            if (e.action == "play" && e.path.rfind("mp3s/music/", 0) == 0) tracks.push_back(e.path);
+        EXPECT_EQ(tracks, c.music ? std::vector<std::string>{c.music} : std::vector<std::string>{}) << c.what;
+        const auto& lines = run.debugLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "show story menu"), 0) << c.what;
+        EXPECT_FALSE(run.runtime().platform().stores->open(Constants::APP_LOCAL_DATA_ID)->get(
+            Constants::LETTERS_COMPLETED_ID))
+            << c.what << ": nothing is saved";
+    }
+}
+
+TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
+    MainMC::setDevelopmentSwitches({.startGameType = "missing_letter", .startLetter = 7});
+    launch();
+    playActivityByNext("missing_letter");
+    playActivityByNext("coloring");
+    ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
 
 TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {

@@ -14,6 +14,7 @@ namespace {
 class MainTimelineContent : public ::testing::Test {
 protected:
     MainTimelineContent() {
+        game::registerClasses(library.classes());
         if (auto error = rt::loadContentFolder(FLOW_CONTENT_DIR, library)) ADD_FAILURE() << error->text();
         main = library.find("MainMC");
     }

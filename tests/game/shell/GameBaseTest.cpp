@@ -203,6 +203,38 @@ TEST_F(HolderTest, HolderKeepsItsLetterUntilItJoinsTheStageAgain) {
     EXPECT_EQ(held->currentFrame(), 14);
 }
 
+TEST_F(HolderTest, HolderAndSelfScalingClipsGrowAboutTheStageCentreAndStayThere) {
+    GameLogic::beginStoryModeWithLetterIndex(4);
+    const double s = 1.2001953125;
+    for (const char* symbol : {"TracingGamesMC", "GlobalMaskMC", "IntroBackgroundMC"}) {
+        rt::Clip* clip = show(symbol);
+        const rt::Point centre = clip->localToGlobal({512, 384});
+        EXPECT_NEAR(centre.x, 512, 1e-9) << symbol;
+        EXPECT_NEAR(centre.y, 384, 1e-9) << symbol;
+        // The activity's x 0..1024 and y 64..704 fill the 16:10 screen.
+        const rt::Rect visible{512 - 512 * s, 0, 1024 * s, 768};
+        EXPECT_NEAR(clip->localToGlobal({0, 64}).x, visible.x, 1e-9) << symbol;
+        EXPECT_NEAR(clip->localToGlobal({0, 64}).y, 384 - 320 * s, 1e-9) << symbol;
+        EXPECT_NEAR(clip->localToGlobal({1024, 704}).x, visible.right(), 1e-9) << symbol;
+    }
+    // Joining the stage again does not move it on.
+    auto held = rt.stage().root()->removeChild(rt.stage().root()->childAt(0));
+    rt.stage().root()->addChild(held);
+    EXPECT_NEAR(held->localToGlobal({512, 384}).x, 512, 1e-9);
+    EXPECT_NEAR(held->localToGlobal({512, 384}).y, 384, 1e-9);
+    EXPECT_DOUBLE_EQ(held->scaleX(), s);
+}
+
+TEST_F(HolderTest, ResetShowsFrameOneStopped) {
+    GameLogic::beginStoryModeWithLetterIndex(9);
+    auto* holder = dynamic_cast<GameRootMC*>(show("TracingGamesMC"));
+    ASSERT_TRUE(holder);
+    holder->play();
+    holder->reset();
+    EXPECT_EQ(holder->currentFrame(), 1);
+    EXPECT_FALSE(holder->isPlaying());
+}
+
 TEST_F(HolderTest, MaskAndIntroBackgroundScaleThemselvesAndTheBackgroundRestsAt77) {
     rt::Clip* mask = show("GlobalMaskMC");
     rt::Clip* background = show("IntroBackgroundMC");

@@ -21,6 +21,11 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
 /// diagnostics line.
 std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,
                                       bool transparent);
+/// What a window of width x height pixels shows of the stage (StageView): the full stage height,
+/// centred, with the area beyond the stage's sides on a wider window and the sides cut on a
+/// narrower one; opaque RGB on white, at best quality. A side below 1 or above MAX_CAPTURE_SIDE
+/// gives nullopt and a diagnostics line.
+std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height);
 
 /// The renderer of the desktop and of screenshots: stage pictures drawn with cairo and pango.
 class CairoRenderer : public Renderer {

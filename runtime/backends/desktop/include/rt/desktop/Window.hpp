@@ -2,7 +2,7 @@
 
 #include "rt/Bitmap.hpp"
 #include "rt/desktop/DesktopDevice.hpp"
-#include "rt/desktop/StageView.hpp"
+#include "rt/StageView.hpp"
 #include "rt/render/Painter.hpp"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "rt/Geometry.hpp"
 
-namespace rt::desktop {
+namespace rt {
 
 /// How the window shows the stage: the full stage height, scaled and centred horizontally. A window
 /// wider than the stage's proportions also shows what stands beyond the stage's sides; a narrower
@@ -28,4 +28,4 @@ struct StageView {
     Matrix matrix() const { return {scale, 0, 0, scale, offsetX, 0}; }
 };
 
-} // namespace rt::desktop
+} // namespace rt

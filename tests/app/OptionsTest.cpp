@@ -1,0 +1,52 @@
+#include "Options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "alifba");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return parseOptions(int(argv.size()), argv.data(), error);
+}
+
+TEST(Options, DevelopmentSwitchesAreOffUnlessGiven) {
+    std::string error;
+    const auto o = parse({"--headless"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->dev.startGameType.empty());
+    EXPECT_FALSE(o->dev.lettersCompleted);
+    EXPECT_FALSE(o->dev.skipIntro);
+}
+
+TEST(Options, DevelopmentSwitchesTakeAnActivityAndLetterACountAndTheSkip) {
+    std::string error;
+    const auto o = parse({"--dev-start", "missing_letter:28", "--dev-letters-completed", "0", "--dev-skip-intro"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dev.startGameType, "missing_letter");
+    EXPECT_EQ(o->dev.startLetter, 28);
+    EXPECT_EQ(o->dev.lettersCompleted, 0);
+    EXPECT_TRUE(o->dev.skipIntro);
+}
+
+TEST(Options, DevelopmentSwitchesRefuseWhatNamesNoActivityLetterOrCount) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--dev-start", "tracing"},         {"--dev-start", "tracing:0"},  {"--dev-start", "tracing:29"},
+        {"--dev-start", "drawing:3"},       {"--dev-start", ":3"},         {"--dev-start", "Tracing:3"},
+        {"--dev-start", "tracing:3x"},      {"--dev-start"},               {"--dev-letters-completed", "29"},
+        {"--dev-letters-completed", "-1"},  {"--dev-letters-completed", "two"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace app
