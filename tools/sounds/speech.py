@@ -1,7 +1,9 @@
 """A voice line: each run of the text spoken by espeak-ng in the speaker's voice, the runs joined
-with short pauses, trimmed, brought to one peak level and encoded by lame."""
+with short pauses, trimmed, brought to one level (a peak of -1 dBFS, the loudest voices a little
+lower) and encoded by lame."""
 
 import array
+import math
 import os
 import subprocess
 import wave
@@ -9,9 +11,10 @@ import wave
 VOICE_OF = {'en': 'en-us', 'ar': 'ar'}
 # Arabic is spoken a little slower, so a child hears each sound.
 ARABIC_SPEED = 0.85
-LEAD, GAP, TAIL = 0.05, 0.15, 0.12  # seconds of silence
+LEAD, GAP, TAIL = 0.05, 0.12, 0.08  # seconds of silence
 MIN_LENGTH = 0.4
 PEAK = 0.89  # -1 dBFS
+LOUDNESS = 0.14  # the most a line's RMS level may be, so the loud voices come down to the others
 SILENT = 64  # samples quieter than this at the ends count as silence
 
 
@@ -59,12 +62,13 @@ def make(tools, job, out_path, tmp):
     if len(joined) < MIN_LENGTH * rate:
         joined.extend([0] * (int(MIN_LENGTH * rate) - len(joined)))
     peak = max(max(joined), -min(joined), 1)
+    rms = math.sqrt(sum(x * x for x in joined) / len(joined)) or 1
     wav_path = os.path.join(tmp, 'line.wav')
     with wave.open(wav_path, 'wb') as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(rate)
         w.writeframes(joined.tobytes())
-    scale = PEAK * 32767 / peak
+    scale = min(PEAK * 32767 / peak, LOUDNESS * 32767 / rms)
     subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '7', '-m', 'm', '-b', '48', '--scale', '%.4f' % scale,
                     wav_path, out_path], check=True)
