@@ -1,5 +1,6 @@
 // Voice lines fit their cue sheets: on every cue sheet of the content, a voice line ends before the
-// next cue that starts or stops a voice on the same run of frames, for every letter the sheet serves.
+// next cue that starts or stops a voice on the same run of frames, for every letter the sheet serves,
+// in story and in skill mode.
 // A run of frames ends where the timeline waits or jumps: a stop or jump cue, a cue whose operation
 // stops or moves the clip, and any frame the class scripts in code (the check cannot see into it).
 #include "PackSupport.hpp"
@@ -52,8 +53,9 @@ protected:
     }
 
     /// What each cue of the sheet does to the voice and to the run of frames, found by running its
-    /// operation on a clip of the symbol off the stage with the letter current.
-    std::vector<Event> events(const rt::Symbol& symbol, int letter) {
+    /// operation on a clip of the symbol off the stage with the letter current, in story or in
+    /// skill mode (some cues stop the timeline in one mode only).
+    std::vector<Event> events(const rt::Symbol& symbol, int letter, bool story) {
         std::vector<Event> out;
         auto clip = rt.library().create(symbol.name());
         if (!clip) return out;
@@ -69,7 +71,8 @@ protected:
                     continue;
                 }
                 if (cue.target != rt::CueSheet::Cue::Target::Self || rt::CueTable::generic().findOwnOp(op)) continue;
-                GameLogic::beginSkillModeWithGameAndIndex(GameType::INTRO, letter);
+                if (story) GameLogic::beginStoryModeWithLetterIndex(letter);
+                else GameLogic::beginSkillModeWithGameAndIndex(GameType::INTRO, letter);
                 VoiceOver::velkaYippe();
                 clip->gotoAndPlay(frame);
                 rt.audio().takeLog();
@@ -101,7 +104,7 @@ protected:
     std::map<std::string, double> m_lengths;
 };
 
-TEST_F(CueFitTest, EveryVoiceLineEndsBeforeTheNextVoiceCueOfItsSheet) {
+TEST_F(CueFitTest, EveryCuedVoiceLineIsThereAndEndsBeforeTheNextVoiceCueOfItsSheet) {
     std::vector<std::string> tooLong;
     std::set<std::string> reported;
     int checked = 0;
@@ -109,24 +112,31 @@ TEST_F(CueFitTest, EveryVoiceLineEndsBeforeTheNextVoiceCueOfItsSheet) {
         const rt::Symbol* symbol = rt.library().find(name);
         if (!symbol->cueSheet()) continue;
         for (int letter : lettersOf(*symbol)) {
-            const auto ev = events(*symbol, letter);
-            for (std::size_t i = 0; i < ev.size(); ++i) {
-                if (ev[i].kind != Event::Voice) continue;
-                if (i + 1 == ev.size() || ev[i + 1].kind == Event::Wait) continue;
-                const Event* after = &ev[i + 1];
-                const double budget = (after->frame - ev[i].frame) * FRAME_MS;
-                const double length = lengthOf(ev[i].path);
-                ++checked;
-                // A sheet that serves every letter says a line that names no letter 28 times.
-                if (length > budget && reported.insert(name + " " + ev[i].path).second)
-                    tooLong.push_back(name + " frame " + std::to_string(ev[i].frame) + ": " + ev[i].path + " is " +
-                                      std::to_string(int(length)) + " ms, the cue at frame " +
-                                      std::to_string(after->frame) + " leaves " + std::to_string(int(budget)) + " ms");
+            for (bool story : {true, false}) {
+                const auto ev = events(*symbol, letter, story);
+                for (const Event& e : ev)
+                    if (e.kind == Event::Voice && lengthOf(e.path) < 0 && reported.insert(e.path).second)
+                        tooLong.push_back(name + " frame " + std::to_string(e.frame) + ": " + e.path +
+                                          " is not in the pack");
+                for (std::size_t i = 0; i + 1 < ev.size(); ++i) {
+                    const Event& line = ev[i];
+                    const Event& next = ev[i + 1];
+                    if (line.kind != Event::Voice || next.kind == Event::Wait) continue;
+                    const double budget = (next.frame - line.frame) * FRAME_MS;
+                    const double length = lengthOf(line.path);
+                    ++checked;
+                    // A sheet that serves every letter would say a line that names no letter 28 times.
+                    if (length > budget && reported.insert(name + " " + line.path).second)
+                        tooLong.push_back(name + " frame " + std::to_string(line.frame) + ": " + line.path + " is " +
+                                          std::to_string(int(length)) + " ms, the cue at frame " +
+                                          std::to_string(next.frame) + " leaves " + std::to_string(int(budget)) +
+                                          " ms");
+                }
             }
         }
     }
     EXPECT_GT(checked, 0) << "no voice line stands before another voice cue";
-    EXPECT_TRUE(tooLong.empty()) << "voice lines cut off by the cue after them:\n" << listed(tooLong);
+    EXPECT_TRUE(tooLong.empty()) << "voice lines cut off by the cue after them, or missing:\n" << listed(tooLong);
 }
 
 } // namespace
