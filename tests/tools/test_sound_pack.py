@@ -138,6 +138,7 @@ class Sources(unittest.TestCase):
             ({'lines': [{'file': 'x/{L}', 'speaker': 'nobody', 'language': 'en', 'text': 'Hi'}]}, "unknown speaker 'nobody'"),
             ({'lines': [{'file': 'x/y', 'speaker': 'velka', 'language': 'ar', 'text': 'Hi'}]}, 'Arabic line holds Latin'),
             ({'lines': [{'file': 'x/y', 'speaker': 'velka', 'language': 'en', 'text': '{colour}'}]}, 'unknown field {colour}'),
+            ({'lines': [{'file': '../../../x', 'speaker': 'velka', 'language': 'en', 'text': 'Hi'}]}, 'not a path below mp3s/'),
             ({'speakers': {'velka': {'variant': 'f4', 'pitch': 82, 'speed': 150},
                            'tembor': {'variant': 'm3', 'pitch': 80, 'speed': 155}}}, 'sound alike'),
         ]

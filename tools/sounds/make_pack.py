@@ -139,8 +139,10 @@ def main(argv=None):
 
     try:
         jobs = table.all_jobs(args.tools)
-    except (table.SourceError, KeyError) as e:
+    except table.SourceError as e:
         sys.exit('make_pack: %s' % e)
+    except KeyError as e:
+        sys.exit('make_pack: a source entry has no field %s' % e)
     if args.list:
         list_voices(jobs)
         return 0
@@ -167,8 +169,9 @@ def main(argv=None):
 
     for path in sorted(set(old) - set(new)):
         try:
+            table.check_path(path)
             os.remove(os.path.join(out_dir, path))
-        except FileNotFoundError:
+        except (table.SourceError, FileNotFoundError):
             pass
 
     failed = []

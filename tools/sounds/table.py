@@ -213,6 +213,13 @@ def music_jobs(src):
     return jobs
 
 
+def check_path(path):
+    """A file of the pack stays below mp3s/ of the assets folder, whatever a source says."""
+    parts = path.split('/')
+    if parts[0] != 'mp3s' or any(p in ('', '.', '..') for p in parts) or '\\' in path or ':' in path:
+        raise SourceError('%s: not a path below mp3s/' % path)
+
+
 def check_speakers(speakers, min_pitch=8, min_speed=15):
     """Every two speakers differ in pitch or in speed by enough to tell them apart."""
     names = sorted(speakers)
@@ -231,6 +238,7 @@ def all_jobs(tools_dir):
     jobs = music_jobs(src) + effect_jobs(src) + voice_jobs(src)
     seen = {}
     for job in jobs:
+        check_path(job.path)
         if job.path in seen:
             raise SourceError('two entries make %s' % job.path)
         seen[job.path] = job
