@@ -71,6 +71,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
     platform.photos = std::make_shared<rt::desktop::DesktopPhotoLibrary>();
     platform.browser = std::make_shared<rt::desktop::XdgBrowser>();
     platform.renderer = std::make_shared<rt::render::CairoRenderer>(painter);
+    platform.textMetrics = std::make_shared<rt::render::PainterTextMetrics>(painter);
 
     {
         rt::Runtime runtime(std::move(platform));

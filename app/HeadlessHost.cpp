@@ -3,12 +3,15 @@
 #include "InputScript.hpp"
 
 #include "game/Registration.hpp"
+#include "game/classes/GameBase.hpp"
 #include "game/classes/MainMC.hpp"
 #include "rt/ContentLoader.hpp"
+#include "rt/Debug.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 #include "rt/render/CairoRenderer.hpp"
 #include "rt/render/Png.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -29,6 +32,8 @@ void deliver(rt::headless::HeadlessRuntime& rt, const InputEvent& e) {
         stage.post([device, type] { device->raise(type); });
     }
 }
+
+std::string tracedName(const rt::Clip& clip) { return clip.name().empty() ? clip.toString() : clip.name(); }
 
 std::string fixed(double v) {
     std::ostringstream o;
@@ -64,6 +69,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     // Pictures of the stage are real drawings, as in the window.
     auto painter = std::make_shared<rt::render::Painter>(contentDir);
     rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);
+    rt.runtime().platform().textMetrics = std::make_shared<rt::render::PainterTextMetrics>(painter);
 
     game::registerClasses(rt.library().classes());
     game::MainMC::setDevelopmentSwitches(options.dev);
@@ -79,9 +85,18 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
                         e.action.c_str(), e.path.c_str(), fixed(e.volume).c_str());
         });
         stage.setPointerTrace([&stage](std::string_view kind, const rt::Clip* target) {
-            const std::string name = target ? (target->name().empty() ? target->toString() : target->name()) : "stage";
             std::printf("[%llu] pointer %.*s %s\n", static_cast<unsigned long long>(stage.passCount()),
-                        int(kind.size()), kind.data(), name.c_str());
+                        int(kind.size()), kind.data(), target ? tracedName(*target).c_str() : "stage");
+        });
+        rt::debugOutput().setWriter([&stage](std::string_view line) {
+            std::printf("[%llu] %.*s\n", static_cast<unsigned long long>(stage.passCount()), int(line.size()),
+                        line.data());
+        });
+        // The root's labels and those of the activity clip shown, the level a cue sheet drives.
+        stage.setLabelTrace([&stage](const rt::Clip& clip, std::string_view label, int frame) {
+            if (&clip != stage.root() && !dynamic_cast<const game::GameBase*>(&clip)) return;
+            std::printf("[%llu] label %s frame %d %.*s\n", static_cast<unsigned long long>(stage.passCount()),
+                        tracedName(clip).c_str(), frame, int(label.size()), label.data());
         });
     }
 
@@ -98,7 +113,8 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
                        : options.seconds ? int(*options.seconds * rt::Stage::DEFAULT_FRAME_RATE + 0.5)
                                          : 300;
     std::size_t next = 0;
-    for (int pass = 1; pass <= frames; ++pass) {
+    // A wide counter: --frames may be the largest int, and the count must still end.
+    for (std::int64_t pass = 1; pass <= frames; ++pass) {
         for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next]);
         stage.advanceFrames(1);
     }

@@ -63,7 +63,8 @@ std::string usage() {
            "  --os NAME             headless: the operating system name the game sees (default linux)\n"
            "  --screen WxH          headless: the screen resolution the game sees (default 1024x768)\n"
            "  --input FILE          headless: pointer input, lines like 'at 300 down 512 384'\n"
-           "  --trace               headless: also print sounds and pointer events with their pass number\n"
+           "  --trace               headless: print each debug line, sound, pointer event and each label\n"
+           "                        the root clip or the activity clip shown reaches, after its pass number\n"
            "  --screenshot FILE     headless: write what a window of the --screen size shows as a PNG\n"
            "                        of that size after the run: the full stage height, the stage's sides\n"
            "                        cut (narrower than 4:3) or extended (wider)\n"
@@ -126,10 +127,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            const std::string s(*v);
-            const double secs = std::strtod(s.c_str(), &end);
-            if (end != s.c_str() + s.size() || !(secs >= 0) || secs > 1e7) {
+            // Plain decimal only: no hex, exponent, infinity or NaN.
+            double secs = 0;
+            const char* end = v->data() + v->size();
+            const auto [ptr, ec] = std::from_chars(v->data(), end, secs, std::chars_format::fixed);
+            if (ec != std::errc() || ptr != end || !(secs >= 0) || secs > 1e7) {
                 error = "--seconds needs a number of 0 or more";
                 return std::nullopt;
             }

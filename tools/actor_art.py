@@ -6,12 +6,14 @@ gesture is keyframed motion of the character's own parts, computed here from a f
 gesture; the stop frames, loops and cue frames that the character classes use are the fixed
 frames of game/actors/*.cpp, and the labels stand where this file puts them.
 
-Run from anywhere: python3 tools/actor_art.py  (standard library only; the output is committed).
+Run from anywhere: python3 tools/actor_art.py [OUT]  (standard library only; the output is committed).
+OUT is the folder to write, content/actors/ by default.
 """
 
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 OUT = os.path.join(ROOT, 'content', 'actors')
@@ -1388,4 +1390,6 @@ def main():
 
 
 if __name__ == '__main__':
+    if len(sys.argv) > 1:
+        OUT = os.path.abspath(sys.argv[1])
     main()

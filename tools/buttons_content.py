@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the drawn content of the touch buttons and menus: content/buttons/*.json and
-content/menus/*.json. Standard library only; run it from anywhere and commit its output.
+content/menus/*.json. Standard library only; run it from anywhere and commit its output:
+
+    python3 tools/buttons_content.py [OUT]    # OUT stands for content/, the default
 
 The frame numbers, labels and instance names here are the contract with game/vem and
 game/buttons: code stops, jumps and reaches children by them. Motion of a clip that code moves,
@@ -9,6 +11,7 @@ scales, shows or hides is keyframed inside that clip's own timeline, never by it
 
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -219,13 +222,17 @@ def buttons_family():
 
 # --- letter menu ----------------------------------------------------------------------------
 
-CELL = 110          # side of a letter cell
-COL_STEP = 150      # cell centres, right to left
-ROW_STEP = 140
+# The story page grows with the content scale while the two children, standing beside it, only
+# move apart a little: a board of these sizes leaves their faces free on screens up to 16:9.
+CELL = 82           # side of a letter cell
+COL_STEP = 95       # cell centres, right to left
+ROW_STEP = 95
 PAGE_SPACING = 1400  # page 2 stands this far left of page 1, beyond the widest window
 # The letter menu stands in stage coordinates: the main timeline places it at (0, 0), and its
 # page centre is here on the stage.
 PAGE_CENTRE = (512, 370)
+# The page buttons keep to the screen's sides above the children's heads.
+PAGE_BUTTON_Y = 220
 
 
 def cell_positions(count):
@@ -244,18 +251,18 @@ def cell_positions(count):
 def letter_menu_family():
     half = CELL // 2
     letter_art = symbol("MenuLetterArt", frames=28, art=[
-        text(l, -half, -half - 13, CELL, CELL, 70, color="#1d3557", bold=True, frames=(i + 1, i + 1))
+        text(l, -half, -half - 10, CELL, CELL, 56, color="#1d3557", bold=True, frames=(i + 1, i + 1))
         for i, l in enumerate(LETTERS)])
     colour_art = symbol("MenuColorArt", frames=28, art=[
         item for i, c in enumerate(CELL_COLOURS) for item in (
-            rect(-half, -half + 5, CELL, CELL, fill="#00000026", radius=24, frames=(i + 1, i + 1)),
-            rect(-half, -half, CELL, CELL, fill=c, stroke="#ffffff", sw=5, radius=24,
+            rect(-half, -half + 5, CELL, CELL, fill="#00000026", radius=20, frames=(i + 1, i + 1)),
+            rect(-half, -half, CELL, CELL, fill=c, stroke="#ffffff", sw=5, radius=20,
                  frames=(i + 1, i + 1)))])
     veil = symbol("MenuLockVeil", art=[
-        rect(-half, -half, CELL, CELL, fill="#4a4e69b3", radius=24)])
+        rect(-half, -half, CELL, CELL, fill="#4a4e69b3", radius=20)])
     lock = symbol("MenuLockArt", art=[
-        circle(30, 30, 24, fill="#ffffff", stroke="#4a4e69", sw=3),
-        glyph("🔒", 30, 29, 30)])
+        circle(half - 14, half - 14, 20, fill="#ffffff", stroke="#4a4e69", sw=3),
+        glyph("🔒", half - 14, half - 15, 25)])
     # A cell: open on frame 1, locked at "locked" (frame 2), dimmed with a padlock.
     cell = symbol("MenuButton", cls="VemTouchButton", frames=2, labels=[("locked", 2)], children=[
         place("MenuColorArt", "colorMC", frames=(1, 2)),
@@ -269,18 +276,19 @@ def letter_menu_family():
     stretch = 8
     bg_labels = [(t, 2 + i * stretch) for i, t in enumerate(TYPES)]
     bg_frames = 1 + len(TYPES) * stretch
-    panel = (-400, -230, 800, 460)
-    bg_art = [rect(*panel, fill="#fff3d6", stroke="#f4a261", sw=6, radius=36, frames=(1, 1)),
-              circle(0, -236, 36, fill="#fff3d6", stroke="#f4a261", sw=6, frames=(1, 1)),
-              glyph("⭐", 0, -238, 40, frames=(1, 1))]
+    panel = (-250, -158, 500, 316)
+    tab_y = panel[1] - 6
+    bg_art = [rect(*panel, fill="#fff3d6", stroke="#f4a261", sw=6, radius=32, frames=(1, 1)),
+              circle(0, tab_y, 34, fill="#fff3d6", stroke="#f4a261", sw=6, frames=(1, 1)),
+              glyph("⭐", 0, tab_y - 2, 38, frames=(1, 1))]
     bg_children = []
     for t, start in bg_labels:
         span = (start, start + stretch - 1)
-        bg_art.append(rect(*panel, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, radius=36, frames=span))
-        bg_art.append(circle(0, -236, 36, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, frames=span))
+        bg_art.append(rect(*panel, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, radius=32, frames=span))
+        bg_art.append(circle(0, tab_y, 34, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, frames=span))
         bg_children.append(place("MenuTypeIcon_" + t, t + "Icon", frames=span, pointer=False, keys=[
-            key(start, "easeOutBounce", y=-238, scaleX=0.2, scaleY=0.2),
-            key(start + stretch - 2, y=-238, scaleX=1, scaleY=1)]))
+            key(start, "easeOutBounce", y=tab_y - 2, scaleX=0.2, scaleY=0.2),
+            key(start + stretch - 2, y=tab_y - 2, scaleX=1, scaleY=1)]))
     icons = [symbol("MenuTypeIcon_" + t, art=[glyph(TYPE_ICONS[t], 0, 0, 44)]) for t in TYPES]
     background = symbol("MenuPageBackground", frames=bg_frames, labels=bg_labels,
                         children=bg_children, art=bg_art)
@@ -309,8 +317,8 @@ def letter_menu_family():
         place("Menu15onaPage", "menuMC", keys=[
             key(1, x=0), key(2, "easeInOutQuart", x=0), key(10, x=PAGE_SPACING),
             key(11, "easeInOutQuart", x=PAGE_SPACING), key(20, x=0)]),
-        place("MenuScrollviewNextButton", "nextBut", x=62, y=PAGE_CENTRE[1]),
-        place("MenuScrollviewPrevButton", "prevBut", x=1024 - 62, y=PAGE_CENTRE[1]),
+        place("MenuScrollviewNextButton", "nextBut", x=62, y=PAGE_BUTTON_Y),
+        place("MenuScrollviewPrevButton", "prevBut", x=1024 - 62, y=PAGE_BUTTON_Y),
     ])
 
     board_art = [circle(0, 4, 50, fill="#00000033"),
@@ -330,18 +338,21 @@ def letter_menu_family():
 # --- skill menu -----------------------------------------------------------------------------
 
 SKILL_TYPES = ["tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
-SKILL_X = [260 - 130 * i for i in range(5)]   # button 1 on the right
-CENTRE_Y, BOTTOM_Y, HIDDEN_Y = 0, 280, 600
-ARROW_Y = 318
+# The row stands between the two children and, centred, above their heads; at the bottom and
+# the home arrow stay within the screen when the menu grows on wide screens.
+SKILL_RADIUS = 46
+SKILL_X = [216 - 108 * i for i in range(5)]   # button 1 on the right
+CENTRE_Y, BOTTOM_Y, HIDDEN_Y = -140, 240, 600
+ARROW_Y = 270
 
 
 def skill_menu_family():
     out = []
     for n, t in enumerate(SKILL_TYPES, start=1):
         out.append(symbol("SkillMenuTypeArt%d" % n, art=[
-            circle(0, 5, 50, fill="#00000033"),
-            circle(0, 0, 50, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=5),
-            glyph(TYPE_ICONS[t], 0, 0, 54)]))
+            circle(0, 5, SKILL_RADIUS, fill="#00000033"),
+            circle(0, 0, SKILL_RADIUS, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=5),
+            glyph(TYPE_ICONS[t], 0, 0, 50)]))
         # The menu bounces the button's children, so the art is one centred child.
         out.append(symbol("SkillMenuButton%d" % n, children=[place("SkillMenuTypeArt%d" % n, "artMC")]))
 
@@ -517,13 +528,13 @@ def write(path, symbols):
     path.write_text(dumps({"symbols": symbols}) + "\n", encoding="utf-8")
 
 
-def main():
-    write(CONTENT / "buttons" / "TouchButtons.json", buttons_family())
-    write(CONTENT / "menus" / "LetterMenu.json", letter_menu_family())
-    write(CONTENT / "menus" / "SkillMenu.json", skill_menu_family())
-    write(CONTENT / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
-    write(CONTENT / "menus" / "PauseOverlay.json", pause_family())
+def main(content=CONTENT):
+    write(content / "buttons" / "TouchButtons.json", buttons_family())
+    write(content / "menus" / "LetterMenu.json", letter_menu_family())
+    write(content / "menus" / "SkillMenu.json", skill_menu_family())
+    write(content / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
+    write(content / "menus" / "PauseOverlay.json", pause_family())
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else CONTENT)

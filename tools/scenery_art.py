@@ -5,7 +5,8 @@ ambient clips, and one background per letter that shows them in place.
 Clips whose properties code sets are placed with held values only (no keyframes), so the code
 keeps them; clips that start work at frame 1 are one frame long.
 
-Run from anywhere: python3 tools/scenery_art.py  (standard library only; the output is committed).
+Run from anywhere: python3 tools/scenery_art.py [OUT]  (standard library only; the output is committed).
+OUT is the folder to write, content/scenery/ by default.
 """
 
 import math
@@ -333,4 +334,6 @@ def main():
 
 
 if __name__ == '__main__':
+    if len(sys.argv) > 1:
+        actor_art.OUT = os.path.abspath(sys.argv[1])
     main()

@@ -16,7 +16,8 @@ PauseButton::PauseButton(const rt::ClipInit& init) : VemTouchButton(init) {
 
 void PauseButton::onMouseDown(rt::PointerEvent&) {
     GameLogic::pauseGame();
-    // The pop becomes the effect player's last effect, so a resume plays it on; that is intended.
+    // The pop becomes the effect player's last effect: the resume then plays the pop from the
+    // position stored for the effect that the pause interrupted, and that effect stays stopped.
     SoundFX::pop5();
 }
 

@@ -32,7 +32,6 @@ struct LogicState {
     // The count as it stands in permanent storage: what was loaded, or last written and
     // flushed. The saving line reports it, so a failed save never reads as a success.
     int storedCount = 0;
-    rt::EventDispatcher dispatcher;
 };
 
 RunScoped<LogicState> g_state;
@@ -228,8 +227,8 @@ void GameLogic::loadSavedData() {
         rt::diag("GameLogic: the local store cannot be opened; starting with no letters completed");
     if (count < 0 || count > MAX_LETTERS) {
         const int clamped = std::clamp(count, 0, MAX_LETTERS);
-        rt::trace("Stored letters completed out of range: " + std::to_string(count) + ", using " +
-                  std::to_string(clamped));
+        rt::diag("GameLogic: stored letters completed out of range: " + std::to_string(count) + ", using " +
+                 std::to_string(clamped));
         count = clamped;
     }
     s.lettersCompleted = count;
@@ -255,14 +254,31 @@ void GameLogic::setLettersCompletedForTesting(int count) {
     s.letter = s.lettersCompleted + 1;
 }
 
-bool GameLogic::dispatchEvent(rt::Event& event) {
-    dispatcher().dispatchEvent(event);
-    return true;
+void GameLogic::traceMe() {
+    const LogicState& s = state();
+    rt::trace("currentGameModeString: " + s.mode);
+    rt::trace("currentGameTypeString: " + s.type);
+    rt::trace("currentLetterIndex: " + std::to_string(s.letter));
+    rt::trace("lettersCompletedCount: " + std::to_string(s.lettersCompleted));
 }
 
-bool GameLogic::hasEventListener(std::string_view type) { return dispatcher().hasEventListener(type); }
+void GameLogic::incrementCompletedLetter() {
+    LogicState& s = state();
+    s.lettersCompleted = std::min(s.lettersCompleted + 1, MAX_LETTERS);
+}
 
-rt::EventDispatcher& GameLogic::dispatcher() { return state().dispatcher; }
+void GameLogic::resetData() {
+    auto store = openStore();
+    if (!store) {
+        rt::diag("GameLogic: the local store cannot be opened; nothing was reset");
+        return;
+    }
+    store->set(Constants::LETTERS_COMPLETED_ID, 0);
+    if (store->flush())
+        state().storedCount = 0;
+    else
+        rt::diag("GameLogic: the local store could not be written; nothing was reset");
+}
 
 void GameLogic::changeMusic() {
     const LogicState& s = state();

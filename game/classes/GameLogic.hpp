@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/EventDispatcher.hpp"
+#include "game/classes/EventHub.hpp"
 
 #include <string>
 #include <string_view>
@@ -9,9 +9,10 @@ namespace game {
 
 /// The progress model: the mode of play, the activity, the current letter and the count of
 /// letters completed, with the rules of play (the story order, the skill-mode advance, letter
-/// completion, going back, leaving early, replay), saving, and the static event hub. Events carry
-/// only their type and are raised after the state has changed; listeners read the queries.
-class GameLogic {
+/// completion, going back, leaving early, replay), saving, and the static event hub (EventHub).
+/// Events carry only their type and are raised after the state has changed; listeners read the
+/// queries.
+class GameLogic : public EventHub<GameLogic> {
 public:
     static constexpr int MAX_LETTERS = 28;
     static constexpr int MAX_LETTERS_ALLOWED = 28;
@@ -81,30 +82,15 @@ public:
     /// next one, as loading does; nothing is written to the store.
     static void setLettersCompletedForTesting(int count);
 
-    // Event hub: listeners are (object, member) pairs; adding one twice keeps one; a listener
-    // whose object is gone is dropped.
-    template <class T, class E>
-    static void addEventListener(std::string_view type, T* object, void (T::*member)(E&)) {
-        dispatcher().addEventListener(type, object, member);
-    }
-    template <class E>
-    static void addEventListener(std::string_view type, void (*function)(E&)) {
-        dispatcher().addEventListener(type, function);
-    }
-    template <class T, class E>
-    static void removeEventListener(std::string_view type, T* object, void (T::*member)(E&)) {
-        dispatcher().removeEventListener(type, object, member);
-    }
-    template <class E>
-    static void removeEventListener(std::string_view type, void (*function)(E&)) {
-        dispatcher().removeEventListener(type, function);
-    }
-    /// Delivers the event to every listener of its type at once; true (no event is cancelled).
-    static bool dispatchEvent(rt::Event& event);
-    static bool hasEventListener(std::string_view type);
+    // Operations no flow calls ---------------------------------------------------------------------
+    /// Writes the mode, the type, the letter and the count to the debug output, one line each.
+    static void traceMe();
+    /// One more letter completed, never past 28; nothing is saved.
+    static void incrementCompletedLetter();
+    /// Writes 0 under "letters_completed" and flushes; the count in memory stays as it is.
+    static void resetData();
 
 private:
-    static rt::EventDispatcher& dispatcher();
     static void changeMusic();
     static void dispatch(std::string_view type);
     static void dispatchExitMenuRequest();

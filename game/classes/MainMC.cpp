@@ -230,8 +230,34 @@ void MainMC::switchLetterMenuGameTypeForSkillMode(std::string_view gameType) {
 
 void MainMC::onGameLogicRequestsExitMenu(rt::Event&) { gotoExitMenu(); }
 
-void MainMC::onGameLogicRequestsExitContent(rt::Event&) {
-    if (Clip* fader = childByName("faderMC")) fader->gotoAndPlay("close");
+void MainMC::onGameLogicRequestsExitContent(rt::Event&) { gotoExitContent(); }
+
+void MainMC::gotoEnterHome() {
+    if (MainMC* m = self()) m->gotoAndPlay("homeEnter");
+}
+
+void MainMC::gotoEnterMenu() {
+    MainMC* m = self();
+    if (!m) return;
+    if (state().menuType == MenuType::STORY) m->gotoAndPlay("showStoryMenu");
+    else if (state().menuType == MenuType::SKILL) m->gotoAndPlay("showSkillMenu");
+}
+
+void MainMC::gotoExitContent() {
+    if (MainMC* m = self())
+        if (Clip* fader = m->childByName("faderMC")) fader->gotoAndPlay("close");
+}
+
+void MainMC::onDelayTimerFired(rt::Event&) { gotoEnterHome(); }
+
+void MainMC::onGoToContentEnterComplete(rt::Event&) {
+    rt::Event event(ON_CONTENT_ENTER_COMPLETE);
+    Hub::dispatchEvent(event);
+}
+
+void MainMC::onGoToContentExitComplete(rt::Event&) {
+    rt::Event event(ON_CONTENT_EXIT_COMPLETE);
+    Hub::dispatchEvent(event);
 }
 
 void MainMC::onFaderDoneClosing() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/classes/EventHub.hpp"
+
 #include "rt/Clip.hpp"
 
 #include <optional>
@@ -28,6 +30,11 @@ struct DevelopmentSwitches {
 /// state is static, so buttons, menus and activities reach it only through static operations.
 class MainMC : public rt::Clip {
 public:
+    /// The main clip's own static event hub; no flow listens to it.
+    using Hub = EventHub<MainMC>;
+    static constexpr std::string_view ON_CONTENT_ENTER_COMPLETE = "onContentEnterComplete";
+    static constexpr std::string_view ON_CONTENT_EXIT_COMPLETE = "onContentExitComplete";
+
     explicit MainMC(const rt::ClipInit& init);
     ~MainMC() override;
 
@@ -58,6 +65,19 @@ public:
     static void showColoringSnapshotFormMC();
     /// The open menu, a MenuType value.
     static std::string menuType();
+
+    // Operations and handlers no flow calls.
+    /// Jumps to "homeEnter" (the welcome) and plays.
+    static void gotoEnterHome();
+    /// Jumps to the opening stretch of the menu of the menu type and plays; none: nothing.
+    static void gotoEnterMenu();
+    /// The fader closes, as on the progress model's exit-content request.
+    static void gotoExitContent();
+    /// A delay that ends at home: gotoEnterHome.
+    void onDelayTimerFired(rt::Event& e);
+    /// Raise ON_CONTENT_ENTER_COMPLETE and ON_CONTENT_EXIT_COMPLETE on the main clip's hub.
+    void onGoToContentEnterComplete(rt::Event& e);
+    void onGoToContentExitComplete(rt::Event& e);
 
     /// Called by the fader on its covered frame.
     void onFaderDoneClosing();

@@ -9,6 +9,7 @@
 #include "rt/Sound.hpp"
 #include "rt/Tween.hpp"
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -84,14 +85,7 @@ void MusicPlayer::playMusic() {
         s.fader = run->stage().tweens().fadeVolume(s.channel, targetVolume(), FADE_IN_TIME, nullptr, rt::DEFAULT_EASING);
 }
 
-void MusicPlayer::fadeOutOldAndFadeInNew() {
-    MusicState& s = state();
-    if (!s.channel) return;
-    killTween();
-    rt::Runtime* run = rt::Runtime::currentOrNull();
-    if (!run) return;
-    s.fader = run->stage().tweens().fadeVolume(s.channel, 0, FADE_OUT_TIME, [] { playMusic(); }, rt::DEFAULT_EASING);
-}
+void MusicPlayer::fadeOutOldAndFadeInNew() { fadeCurrentTrack(0, FADE_OUT_TIME, [] { playMusic(); }); }
 
 void MusicPlayer::stopMusic() {
     MusicState& s = state();
@@ -102,6 +96,18 @@ void MusicPlayer::stopMusic() {
     s.channel->stop();
     s.channel.reset();
     s.sound.reset();
+}
+
+void MusicPlayer::fadeOut() { fadeCurrentTrack(0, FADE_OUT_TIME, [] { stopMusic(); }); }
+
+void MusicPlayer::fadeIn() { fadeCurrentTrack(targetVolume(), FADE_IN_TIME, nullptr); }
+
+void MusicPlayer::fadeCurrentTrack(double volume, double seconds, std::function<void()> done) {
+    MusicState& s = state();
+    if (!s.channel) return;
+    killTween();
+    if (rt::Runtime* run = rt::Runtime::currentOrNull())
+        s.fader = run->stage().tweens().fadeVolume(s.channel, volume, seconds, std::move(done), rt::DEFAULT_EASING);
 }
 
 double MusicPlayer::targetVolume() {

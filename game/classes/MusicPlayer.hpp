@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ public:
     static void fadeOutOldAndFadeInNew();
     /// Stops the current track and ends its fade, so no pending start of the next track remains.
     static void stopMusic();
+    /// Fades the current track out over 1 s, then stops it; no track follows. No flow calls it.
+    static void fadeOut();
+    /// Fades the current track from its present volume to its target volume over 2 s, without
+    /// starting it again. No flow calls it.
+    static void fadeIn();
     /// 0.06 for letters 3, 5, 9 and 13, else 0.1.
     static double targetVolume();
     /// "mp3s/music/<name>.mp3" of an index 0..28; nullopt outside the table.
@@ -74,6 +80,8 @@ public:
 
 private:
     static void killTween();
+    /// Ends the running fade and fades the current track to the volume; nothing without a track.
+    static void fadeCurrentTrack(double volume, double seconds, std::function<void()> done);
 };
 
 } // namespace game

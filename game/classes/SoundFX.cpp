@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
-#include <optional>
 
 namespace game {
 
@@ -23,10 +22,10 @@ struct Effect {
 
 struct FxState {
     Effect last;
-    // Kept apart from `last`, so an effect started while paused (the pause button's own pop)
-    // does not take the place of the one that the pause interrupted.
-    std::optional<Effect> paused;
     double pausePosition = 0;
+    // A pause stored a position that no resume has used yet. The effect resumed is whichever is
+    // the last one then, also one started during the pause (the pause button's own pop).
+    bool resumePending = false;
     // The latest effects stay held after another one has become the last: they play on to their
     // end, and a load error, which arrives after play() returns, reaches only a Sound that is alive.
     std::deque<Effect> recent;
@@ -65,30 +64,27 @@ void SoundFX::playAudio(std::string_view fileName, double volume) {
 
 void SoundFX::stopAudio() {
     FxState& s = state();
-    if (s.last.channel) {
-        s.last.channel->stop();
-        s.last.channel.reset();
-    }
-    s.paused.reset();
+    s.resumePending = false;
+    if (!s.last.channel) return;
+    s.last.channel->stop();
+    s.last.channel.reset();
 }
 
 void SoundFX::pauseAudio() {
     FxState& s = state();
-    if (s.paused || !s.last.channel) return;
+    if (!s.last.channel) return;
     s.pausePosition = s.last.channel->position();
     s.last.channel->stop();
-    s.paused = s.last;
+    s.resumePending = true;
 }
 
 void SoundFX::resumeAudio() {
     FxState& s = state();
-    if (!s.paused) return;
-    Effect effect = std::move(*s.paused);
-    s.paused.reset();
-    effect.channel = effect.sound->play(s.pausePosition, 0, effect.volume, 0);
-    s.last = std::move(effect);
+    if (!s.resumePending || !s.last.sound || !s.last.channel) return;
+    s.last.channel = s.last.sound->play(s.pausePosition, 0, s.last.volume, 0);
     hold(s);
     s.pausePosition = 0;
+    s.resumePending = false;
 }
 
 void SoundFX::onIOErrorEvent(rt::ErrorEvent& event) { rt::trace(event.text()); }

@@ -10,8 +10,8 @@ class ErrorEvent;
 namespace game {
 
 /// The sound-effect player: one operation per effect, each playing its file once at 0.4 (NORMAL)
-/// or 0.2. Effects overlap; stop, pause and resume act on the last effect started, and a resume
-/// brings back the effect that the pause interrupted, even when others were started since.
+/// or 0.2. Effects overlap; stop, pause and resume act on the last effect started, so an effect
+/// started during a pause is the one a resume plays, from the position the pause stored.
 class SoundFX {
 public:
     static constexpr std::string_view SOUND_FX_FOLDER = "mp3s/soundfx/";
@@ -24,11 +24,15 @@ public:
     /// Plays "mp3s/soundfx/<fileName>.mp3" once from its start; volume NORMAL gives 0.4, any other
     /// value is clamped to 0..1. It becomes the last effect; earlier effects play on.
     static void playAudio(std::string_view fileName, double volume);
-    /// Stops the last effect and forgets it (and a paused one); earlier effects play on.
+    /// Stops the last effect and forgets its channel, so a resume does nothing; earlier effects
+    /// play on.
     static void stopAudio();
-    /// Stops the last effect where it stands, to be resumed; nothing when one is paused already.
+    /// Stores the last effect's position and stops it; earlier effects play on. An effect that
+    /// has ended stores its end.
     static void pauseAudio();
-    /// Plays the paused effect on from its position at its volume; nothing when none is paused.
+    /// After a pause: plays the last effect (the paused one, or one started since) from the stored
+    /// position at the volume it was started with, on a new channel. Nothing without a pause
+    /// since the last resume, or after a stop.
     static void resumeAudio();
     /// The path of an effect file.
     static std::string filePathForFile(std::string_view fileName);

@@ -6,6 +6,7 @@
 #include "rt/Runtime.hpp"
 #include "rt/Stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -83,7 +84,8 @@ rt::Rect VemScreen::screenRect() {
     const double g = greatestCommonDenominator(s.width, s.height);
     const double wr = s.width / g, hr = s.height / g;
     const double heightUnit = stage.height / hr;
-    const auto visibleWidth = unsigned(std::floor(heightUnit * wr + 0.5));
+    // However odd the screen's shape, the visible width stays a number that converts and draws.
+    const auto visibleWidth = unsigned(std::min(std::floor(heightUnit * wr + 0.5), MAX_VISIBLE_WIDTH));
     const auto x = int(std::trunc((stage.width - double(visibleWidth)) / 2));
     return {double(x), 0, double(visibleWidth), stage.height};
 }

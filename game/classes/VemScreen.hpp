@@ -18,6 +18,8 @@ public:
     static constexpr double ASPECT_4x3 = 0.75;
     /// The constant of the translation factor (not 10/3: a scale of 1.3 gives 0.999999).
     static constexpr double TRANSLATION_FACTOR_SLOPE = 3.33333;
+    /// The widest visible rectangle, in stage units, that any screen shape gives.
+    static constexpr double MAX_VISIBLE_WIDTH = 1e6;
 
     /// The root clip whose stage gives the stage size; held weakly. Until one is assigned, or
     /// while it is off the stage, the stage's own size (1024 x 768) serves.
@@ -26,7 +28,7 @@ public:
     static bool isComputer();
     /// 4 x height == 3 x width exactly; false when a side is 0.
     static bool hasAspectRatio4x3();
-    /// In stage units: width a whole number (halves up), x = (stage width - width) / 2 cut
+    /// In stage units: width a whole number (halves up, at most MAX_VISIBLE_WIDTH), x = (stage width - width) / 2 cut
     /// toward zero, y 0, height the stage height.
     static rt::Rect screenRect();
     /// The visible width over the stage width (1 for the stage's own rectangle).

@@ -8,7 +8,7 @@ namespace game {
 
 SampleMC::SampleMC(const rt::ClipInit& init) : Clip(init) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &SampleMC::onAddedToStage);
-    addFrameScript(1, [this] { rt::trace("sample: hello"); });
+    addFrameScript(1, [] { rt::trace("sample: hello"); });
     addFrameScript(30, [this] {
         ++m_loops;
         rt::trace("sample: loop " + std::to_string(m_loops));

@@ -27,6 +27,15 @@ std::shared_ptr<const Symbol> emptySymbol() {
     return s;
 }
 
+// What a shape draws: text by its ink where the run can measure it (so two letter tiles meet
+// where their letters meet), every other kind by its outline.
+Rect drawnShapeBounds(const ArtShape& shape) {
+    if (const auto* text = std::get_if<TextArt>(&shape))
+        if (Runtime* run = Runtime::currentOrNull())
+            if (const auto& metrics = run->platform().textMetrics) return metrics->inkBounds(*text);
+    return shapeBounds(shape);
+}
+
 double normalizedRotation(double deg) {
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
@@ -272,9 +281,9 @@ Matrix Clip::stageMatrix() const {
 Rect Clip::boundsIn(const Matrix& toSpace) const {
     Rect r;
     for (const auto& a : m_symbol->art())
-        if (a.covers(m_frame)) r = r.united(toSpace.apply(shapeBounds(a.shape)));
+        if (a.covers(m_frame)) r = r.united(toSpace.apply(drawnShapeBounds(a.shape)));
     if (m_graphics)
-        for (const auto& s : m_graphics->shapes()) r = r.united(toSpace.apply(shapeBounds(s)));
+        for (const auto& s : m_graphics->shapes()) r = r.united(toSpace.apply(drawnShapeBounds(s)));
     if (const BitmapData* b = bitmapData(); b && !b->isEmpty())
         r = r.united(toSpace.apply(Rect{0, 0, double(b->width), double(b->height)}));
     for (const auto& c : m_children)
@@ -534,6 +543,7 @@ void Clip::enterFrame(int frame) {
     for (const auto& l : m_symbol->labels()) {
         if (l.frame < frame) continue;
         if (l.frame > frame) break;
+        if (m_stage->m_labelTrace) m_stage->m_labelTrace(*this, l.name, frame);
         LabelEvent e(l.name, frame);
         dispatchEvent(e);
         if (life.expired() || serial != m_entrySerial || !m_stage) return;

@@ -1,5 +1,6 @@
 #include "rt/ContentLoader.hpp"
 
+#include "rt/Debug.hpp"
 #include "rt/Easing.hpp"
 #include "rt/Library.hpp"
 
@@ -51,23 +52,38 @@ std::string joined(std::span<const std::string_view> names) {
     return out;
 }
 
-enum class Range { Any, NonNegative, Positive, Unit };
+// Numbers stay within what the drawing libraries can take: a text a hundred thousand units tall
+// makes the shaper fail, and coordinates far beyond the stage only overflow on the way to pixels.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxFontSize = 4096;
+constexpr double kMaxScale = 1000;
+
+enum class Range { Any, NonNegative, Positive, Unit, FontSize, Scale };
+
+std::string numberText(double d) {
+    std::string t = std::to_string(d);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (t.back() == '.') t.pop_back();
+    return t;
+}
 
 double readNumber(const Json& v, const std::string& field, Range range = Range::Any) {
     if (!v.is_number()) throw Invalid{field, "expected a number"};
     const double d = v.get<double>();
     if (!std::isfinite(d)) throw Invalid{field, "expected a finite number"};
+    // Each range gives the line its error names: "from lo to hi", or "above lo, at most hi".
+    auto within = [&](double lo, double hi, bool aboveLo) {
+        if ((aboveLo ? d > lo : d >= lo) && d <= hi) return;
+        throw Invalid{field, aboveLo ? "expected a number above " + numberText(lo) + ", at most " + numberText(hi)
+                                     : "expected a number from " + numberText(lo) + " to " + numberText(hi)};
+    };
     switch (range) {
-    case Range::Any: break;
-    case Range::NonNegative:
-        if (d < 0) throw Invalid{field, "expected a number of at least 0"};
-        break;
-    case Range::Positive:
-        if (d <= 0) throw Invalid{field, "expected a number above 0"};
-        break;
-    case Range::Unit:
-        if (d < 0 || d > 1) throw Invalid{field, "expected a number from 0 to 1"};
-        break;
+    case Range::Any: within(-kMaxCoordinate, kMaxCoordinate, false); break;
+    case Range::NonNegative: within(0, kMaxCoordinate, false); break;
+    case Range::Positive: within(0, kMaxCoordinate, true); break;
+    case Range::Unit: within(0, 1, false); break;
+    case Range::FontSize: within(0, kMaxFontSize, true); break;
+    case Range::Scale: within(-kMaxScale, kMaxScale, false); break;
     }
     return d;
 }
@@ -261,6 +277,7 @@ private:
         double value = 0;
         const auto [end, ec] = std::from_chars(m_d.data() + start, m_d.data() + m_d.size(), value);
         if (ec != std::errc() || !std::isfinite(value)) fail("expected a number");
+        if (std::abs(value) > kMaxCoordinate) fail("expected a number from -100000 to 100000");
         m_pos = std::size_t(end - m_d.data());
         return value;
     }
@@ -356,7 +373,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         TextArt t;
         t.text = readString(f.require("text"), f.path("text"), false);
         t.font = f.string("font", t.font, true);
-        t.size = f.number("size", t.size, Range::Positive);
+        t.size = f.number("size", t.size, Range::FontSize);
         if (auto c = f.color("color")) t.color = *c;
         t.bold = f.boolean("bold", t.bold);
         if (const Json* a = f.find("align")) {
@@ -387,7 +404,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         g.font = f.string("font", g.font, true);
         g.cx = f.number("cx", 0);
         g.cy = f.number("cy", 0);
-        g.size = f.number("size", g.size, Range::Positive);
+        g.size = f.number("size", g.size, Range::FontSize);
         g.outline = f.number("outline", 0, Range::NonNegative);
         return g;
     }
@@ -451,8 +468,8 @@ ColorTransform readColorTransform(const Json& v, const std::string& path) {
 void readProps(const Fields& f, PlacedProps& p) {
     p.x = f.number("x", p.x);
     p.y = f.number("y", p.y);
-    p.scaleX = f.number("scaleX", p.scaleX);
-    p.scaleY = f.number("scaleY", p.scaleY);
+    p.scaleX = f.number("scaleX", p.scaleX, Range::Scale);
+    p.scaleY = f.number("scaleY", p.scaleY, Range::Scale);
     p.rotation = f.number("rotation", p.rotation);
     p.alpha = f.number("alpha", p.alpha, Range::Unit);
     p.visible = f.boolean("visible", p.visible);
@@ -593,7 +610,9 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     if (f.find("class")) symbol->setClassName(f.string("class", "", true));
 
     if (const Json* labels = f.array("labels", "labels [name, frame]")) {
-        std::map<std::string, std::size_t> seen;
+        std::map<std::string, std::size_t, std::less<>> seen;
+        std::vector<FrameLabel> read;
+        read.reserve(labels->size());
         for (std::size_t i = 0; i < labels->size(); ++i) {
             const Json& l = (*labels)[i];
             const std::string field = element("labels", i);
@@ -603,8 +622,9 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
             if (auto [it, fresh] = seen.emplace(name, i); !fresh)
                 throw Invalid{element(field, 0),
                               "label '" + name + "' is also " + element("labels", it->second)};
-            symbol->addLabel(std::move(name), frame);
+            read.push_back(FrameLabel{std::move(name), frame});
         }
+        symbol->setLabels(std::move(read));
     }
     if (const Json* art = f.array("art", "art objects")) {
         for (std::size_t i = 0; i < art->size(); ++i) symbol->addArt(readArt((*art)[i], element("art", i), frames, true));
@@ -618,49 +638,61 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     if (const Json* children = f.array("children", "placements")) {
         for (std::size_t i = 0; i < children->size(); ++i)
             symbol->addPlacement(readPlacement((*children)[i], element("children", i), frames, int(i)));
-        // Two children on one depth at once would have no defined stacking.
+        // Two children on one depth at once would have no defined stacking. Sorted by depth and first
+        // frame, placements of one depth that do not overlap follow each other, so any overlap shows
+        // between neighbours.
         const auto& placed = symbol->placements();
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            for (std::size_t k = 0; k < i; ++k) {
-                if (placed[k].depth == placed[i].depth && placed[k].firstFrame <= placed[i].lastFrame &&
-                    placed[i].firstFrame <= placed[k].lastFrame)
-                    throw Invalid{member(element("children", i), "depth"),
-                                  "depth " + std::to_string(placed[i].depth) + " is also taken by " +
-                                      element("children", k) + " on overlapping frames"};
-            }
+        std::vector<std::size_t> order(placed.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::tie(placed[a].depth, placed[a].firstFrame, a) < std::tie(placed[b].depth, placed[b].firstFrame, b);
+        });
+        for (std::size_t n = 1; n < order.size(); ++n) {
+            // The placement of the depth group seen so far that reaches furthest: the one before.
+            const std::size_t before = order[n - 1], cur = order[n];
+            if (placed[cur].depth != placed[before].depth || placed[cur].firstFrame > placed[before].lastFrame) continue;
+            const std::size_t i = std::max(cur, before), k = std::min(cur, before);
+            throw Invalid{member(element("children", i), "depth"),
+                          "depth " + std::to_string(placed[i].depth) + " is also taken by " + element("children", k) +
+                              " on overlapping frames"};
         }
     }
     return symbol;
 }
 
-// nlohmann keeps the last of two equal keys; a repeated key is as much a typo as an unknown one, so the
-// parse callback notes the first repeat with the path to it.
-class RepeatedKeyWatch {
+// nlohmann keeps the last of two equal keys; a repeated key is as much a typo as an unknown one, so a
+// second, event-only pass over the text notes the first repeat with the path to it. (nlohmann's
+// filtering parser would do it in the same pass, but it scans the enclosing list at the end of every
+// object, which is quadratic in a long list of placements.)
+class RepeatedKeyWatch final : public nlohmann::json_sax<Json> {
 public:
     using Step = std::variant<std::string, std::size_t>;
 
-    Json::parser_callback_t callback() {
-        return [this](int, Json::parse_event_t event, Json& parsed) {
-            switch (event) {
-            case Json::parse_event_t::object_start: m_levels.push_back({true}); break;
-            case Json::parse_event_t::array_start: m_levels.push_back({false}); break;
-            case Json::parse_event_t::key:
-                if (!m_levels.empty() && parsed.is_string()) {
-                    auto& top = m_levels.back();
-                    top.key = parsed.get<std::string>();
-                    if (!top.keys.insert(top.key).second && !m_repeat) m_repeat = currentPath();
-                }
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                if (!m_levels.empty()) m_levels.pop_back();
-                finishElement();
-                break;
-            case Json::parse_event_t::value: finishElement(); break;
-            }
-            return true;
-        };
+    bool null() override { return finishElement(); }
+    bool boolean(bool) override { return finishElement(); }
+    bool number_integer(number_integer_t) override { return finishElement(); }
+    bool number_unsigned(number_unsigned_t) override { return finishElement(); }
+    bool number_float(number_float_t, const string_t&) override { return finishElement(); }
+    bool string(string_t&) override { return finishElement(); }
+    bool binary(binary_t&) override { return finishElement(); }
+    bool start_object(std::size_t) override {
+        m_levels.push_back({true});
+        return true;
     }
+    bool key(string_t& key) override {
+        if (m_levels.empty()) return true;
+        auto& top = m_levels.back();
+        top.key = key;
+        if (!top.keys.insert(top.key).second && !m_repeat) m_repeat = currentPath();
+        return true;
+    }
+    bool end_object() override { return endContainer(); }
+    bool start_array(std::size_t) override {
+        m_levels.push_back({false});
+        return true;
+    }
+    bool end_array() override { return endContainer(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
     const std::optional<std::vector<Step>>& repeat() const { return m_repeat; }
 
@@ -672,8 +704,13 @@ private:
         std::size_t count = 0;
     };
 
-    void finishElement() {
+    bool finishElement() {
         if (!m_levels.empty() && !m_levels.back().object) ++m_levels.back().count;
+        return true;
+    }
+    bool endContainer() {
+        if (!m_levels.empty()) m_levels.pop_back();
+        return finishElement();
     }
 
     std::vector<Step> currentPath() const {
@@ -730,11 +767,14 @@ std::string withoutExceptionTag(std::string what) {
 
 } // namespace
 
+// Names and text in the content may hold any bytes; the line stays one printable line.
 std::string ContentError::text() const {
-    std::string out = path + ": ";
-    out += symbol == kUnknownSymbol || symbol.empty() ? std::string(kUnknownSymbol) : "symbol '" + symbol + "'";
-    if (!field.empty()) out += ": field '" + field + "'";
-    out += ": " + message;
+    constexpr std::size_t limit = 400;
+    std::string out = printable(path, limit) + ": ";
+    out += symbol == kUnknownSymbol || symbol.empty() ? std::string(kUnknownSymbol)
+                                                      : "symbol '" + printable(symbol, limit) + "'";
+    if (!field.empty()) out += ": field '" + printable(field, limit) + "'";
+    out += ": " + printable(message, limit);
     return out;
 }
 
@@ -742,8 +782,9 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
     LoadResult result;
     std::string symbol = kUnknownSymbol;
     try {
+        const Json root = Json::parse(jsonText.begin(), jsonText.end());
         RepeatedKeyWatch watch;
-        const Json root = Json::parse(jsonText.begin(), jsonText.end(), watch.callback(), true);
+        Json::sax_parse(jsonText.begin(), jsonText.end(), &watch);
         if (watch.repeat()) {
             result.error = repeatedKeyError(root, *watch.repeat(), path);
             return result;
@@ -825,6 +866,7 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
             if (auto it = byName.find(name); it != byName.end()) return it->second;
             return library.find(name);
         };
+        if (auto error = checkNesting(all, find)) return error;
         if (auto error = bindCueSheets(all, blocks, library.classes(), find)) return error;
         for (auto& s : all) library.add(std::move(s));
         library.link();

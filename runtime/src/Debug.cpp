@@ -15,6 +15,22 @@ std::vector<std::string> LineSink::take() {
     return out;
 }
 
+std::string printable(std::string_view text, std::size_t limit) {
+    std::string out;
+    for (const char c : text.substr(0, limit)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || c == '\\') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
+
 namespace {
 void printTo(std::FILE* f, std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), f);

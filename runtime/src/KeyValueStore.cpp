@@ -4,6 +4,7 @@
 
 #include "rt/Debug.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,9 @@ StoreProvider::~StoreProvider() = default;
 namespace {
 
 constexpr std::size_t kMaxNameLength = 64;
+// A store holds a handful of small values; a file beyond these bounds was not written by the game.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr int kMaxNesting = 64;
 
 // The name becomes part of a file name: no separators, no "." or "..", no hidden files, no NUL.
 bool isSafeStoreName(std::string_view name) {
@@ -37,22 +42,6 @@ bool isSafeStoreName(std::string_view name) {
 }
 
 // A refused name comes from outside; shown escaped so it cannot forge lines in the log.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text.substr(0, 80)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F && c != '\\') {
-            out += c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
-        }
-    }
-    if (text.size() > 80) out += "...";
-    return out;
-}
-
 void refuseName(std::string_view name) {
     diag("KeyValueStore: refused unsafe store name \"" + printable(name) + "\"");
 }
@@ -85,20 +74,31 @@ std::function<void()>& beforeRenameHook() {
     return hook;
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+enum class ReadResult { Ok, Missing, Failed, NotRegular, TooLarge };
 
-ReadResult readWholeFile(const std::filesystem::path& path, std::string& out, int& err) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Reads at most kMaxFileBytes. Opening does not block (a FIFO in the store's place would hang the
+// start) and only a regular file is read, so a link to a device cannot feed endless bytes.
+ReadResult readStoreFile(const std::filesystem::path& path, std::string& out, int& err) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
         // ENOTDIR: the folder itself is missing in the form of a file, so there is no store file either.
         return err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotRegular;
     }
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
             out.append(buf, std::size_t(n));
+            if (out.size() > kMaxFileBytes) {
+                ::close(fd);
+                return ReadResult::TooLarge;
+            }
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
@@ -109,6 +109,27 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::string& out, in
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+// The deepest nesting of arrays and objects in JSON text, outside strings; checked before parsing
+// so that no deeply nested value is ever built.
+int nestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -127,9 +148,15 @@ bool writeAll(int fd, const std::string& data) {
 class FileStore final : public KeyValueStore {
 public:
     FileStore(std::filesystem::path dir, std::string name)
-        : m_dir(std::move(dir)), m_file(m_dir / (name + ".json")) {
+        : m_dir(std::move(dir)), m_name(std::move(name)), m_file(m_dir / (m_name + ".json")) {
+        lock();
         load();
     }
+    ~FileStore() override {
+        if (m_lockFd >= 0) ::close(m_lockFd);
+    }
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
 
     std::optional<Value> get(std::string_view key) const override {
         const auto it = m_values.find(key);
@@ -148,22 +175,70 @@ public:
     }
     bool flush() override {
         if (!m_dirty) return true;
+        if (m_heldElsewhere) return false;
         if (!write()) return false;
         m_dirty = false;
         return true;
     }
 
 private:
+    // One running copy of the game owns the store file: it holds a lock on "<name>.lock" for as
+    // long as the store is open. A second copy reads the file but keeps its own changes in memory,
+    // so it can never overwrite what the first one saved.
+    void lock() {
+        std::error_code ec;
+        std::filesystem::create_directories(m_dir, ec);
+        const std::filesystem::path lockFile = m_dir / (m_name + ".lock");
+        m_lockFd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Without a lock file (a folder that cannot be made now) the store still works alone;
+        // writing it will report why it cannot.
+        if (m_lockFd < 0) return;
+        if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
+            removeStaleTemporaries();
+            return;
+        }
+        if (errno == EWOULDBLOCK) {
+            m_heldElsewhere = true;
+            diag("KeyValueStore: " + m_file.string() +
+                 " is in use by another running copy of the game; this copy keeps its changes in memory");
+        }
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+
+    // Temporary files left by a copy that was killed while saving; only the lock holder writes them.
+    void removeStaleTemporaries() {
+        std::error_code ec;
+        const std::string prefix = m_name + ".json.tmp-";
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir, ec)) {
+            const std::string file = entry.path().filename().string();
+            if (file.size() == prefix.size() + 6 && file.compare(0, prefix.size(), prefix) == 0)
+                std::filesystem::remove(entry.path(), ec);
+        }
+    }
+
     void load() {
         m_values = Value::object();
         std::string bytes;
         int err = 0;
-        const ReadResult r = readWholeFile(m_file, bytes, err);
-        if (r == ReadResult::Missing) return;
         std::string why;
-        if (r == ReadResult::Failed) {
+        switch (readStoreFile(m_file, bytes, err)) {
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Failed:
             why = "cannot be read (" + errorText(err) + ")";
-        } else {
+            break;
+        case ReadResult::NotRegular:
+            why = "is not a regular file";
+            break;
+        case ReadResult::TooLarge:
+            why = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+            break;
+        case ReadResult::Ok:
+            if (nestingDepth(bytes) > kMaxNesting) {
+                why = "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+                break;
+            }
             Value parsed = Value::parse(bytes, nullptr, false);
             if (parsed.is_discarded()) {
                 why = "is not valid JSON";
@@ -173,11 +248,27 @@ private:
                 m_values = std::move(parsed);
                 return;
             }
+            break;
         }
-        // Moved aside rather than overwritten by the next flush, so what it held can still be recovered.
+        // A copy that does not own the store leaves the file where it is for its owner.
+        if (m_heldElsewhere) {
+            diag("KeyValueStore: " + m_file.string() + " " + why + "; reading the store as empty");
+            return;
+        }
+        setAside(why);
+    }
+
+    // Moved aside rather than overwritten by the next flush, so what it held can still be
+    // recovered; an earlier copy set aside is kept too.
+    void setAside(const std::string& why) {
         std::filesystem::path aside = m_file;
         aside += ".corrupt";
         std::error_code ec;
+        for (int n = 2; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+             ++n) {
+            aside = m_file;
+            aside += ".corrupt." + std::to_string(n);
+        }
         std::filesystem::rename(m_file, aside, ec);
         if (ec) {
             diag("KeyValueStore: " + m_file.string() + " " + why + "; could not move it to " + aside.string() + " (" +
@@ -200,22 +291,22 @@ private:
 
         // Strings that are not UTF-8 cannot be written as JSON; replacing their bad bytes keeps every
         // other value of the store writable instead of failing every flush from then on.
-        const std::string text = m_values.dump(2, ' ', false, Value::error_handler_t::replace) + "\n";
+        const std::string text = m_values.dump(-1, ' ', false, Value::error_handler_t::replace) + "\n";
 
-        std::filesystem::path tmp = m_file;
-        tmp += ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) return fail("cannot open " + tmp.string(), errno);
-        if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        // A name of its own, made exclusively: never a file another writer has open, never a link.
+        std::string tmp = (m_dir / (m_name + ".json.tmp-XXXXXX")).string();
+        const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+        if (fd < 0) return fail("cannot make a temporary file in " + m_dir.string(), errno);
+        if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) {
             const int err = errno;
             ::close(fd);
             ::unlink(tmp.c_str());
-            return fail("cannot write " + tmp.string(), err);
+            return fail("cannot write " + tmp, err);
         }
         if (::close(fd) != 0) {
             const int err = errno;
             ::unlink(tmp.c_str());
-            return fail("cannot close " + tmp.string(), err);
+            return fail("cannot close " + tmp, err);
         }
 
         if (const auto& hook = beforeRenameHook()) hook();
@@ -223,7 +314,7 @@ private:
         if (::rename(tmp.c_str(), m_file.c_str()) != 0) {
             const int err = errno;
             ::unlink(tmp.c_str());
-            return fail("cannot rename " + tmp.string(), err);
+            return fail("cannot rename " + tmp, err);
         }
         // Without syncing the folder, the rename itself may be lost in a power cut.
         const int dirFd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -237,9 +328,12 @@ private:
     }
 
     std::filesystem::path m_dir;
+    std::string m_name;
     std::filesystem::path m_file;
     Value m_values;
     bool m_dirty = false;
+    int m_lockFd = -1;
+    bool m_heldElsewhere = false;
 };
 
 

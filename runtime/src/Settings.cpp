@@ -68,6 +68,9 @@ void readFile(const std::filesystem::path& file, Settings& out) {
         diag("Settings: " + file.string() + " is not a JSON object; using no values from it");
         return;
     }
+    for (const auto& [key, value] : json.items()) {
+        if (!isKey(key)) diag("Settings: " + file.string() + ": unknown key \"" + printable(key) + "\"; ignored");
+    }
     for (const auto& k : kKeys) {
         const auto it = json.find(k.key);
         if (it == json.end()) continue;

@@ -3,6 +3,7 @@
 #include "rt/Debug.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -176,6 +177,21 @@ void Stage::updateOver(Clip* target, Point p) {
     if (target) dispatchPointer(PointerEvent::OVER, target, p);
 }
 
+void Stage::sweepOver(Point from, Point to) {
+    // A dragged clip keeps its offset under the pointer, so every point on the way would hit it
+    // as the last one does: nothing to find between.
+    if (m_dragged || !m_pointerKnown) return;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    // A jump across the whole window still ends; past this the steps widen.
+    constexpr int kMaxSteps = 4096;
+    const int steps = std::min(kMaxSteps, int(std::ceil(length / POINTER_SWEEP_STEP)));
+    for (int i = 1; i < steps; ++i) {
+        const double t = double(i) / steps;
+        const Point q{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        updateOver(hitTest(q), q);
+    }
+}
+
 void Stage::followDrag(Point p) {
     Clip* c = m_dragged.get();
     if (!c) return;
@@ -195,6 +211,7 @@ void Stage::stopDrag(Clip* clip) {
 
 void Stage::pointerDown(Point p) {
     m_pointer = p;
+    m_pointerKnown = true;
     followDrag(p);
     Clip* target = hitTest(p);
     updateOver(target, p);
@@ -205,7 +222,9 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+    sweepOver(m_pointer, p);
     m_pointer = p;
+    m_pointerKnown = true;
     followDrag(p);
     Clip* target = hitTest(p);
     updateOver(target, p);
@@ -214,7 +233,9 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
+    if (m_pressed) sweepOver(m_pointer, p);
     m_pointer = p;
+    m_pointerKnown = true;
     followDrag(p);
     Clip* target = hitTest(p);
     updateOver(target, p);
@@ -229,6 +250,8 @@ void Stage::pointerUp(Point p) {
 }
 
 void Stage::pointerUpOutside() {
+    // The pointer is outside the window: the next sample starts a new way.
+    m_pointerKnown = false;
     m_pressed = false;
     m_pressTarget.reset();
     dispatchPointer(PointerEvent::UP, nullptr, m_pointer);

@@ -155,6 +155,11 @@ std::optional<int> Symbol::labelFrame(std::string_view label) const {
     return std::nullopt;
 }
 
+void Symbol::setLabels(std::vector<FrameLabel> labels) {
+    std::stable_sort(labels.begin(), labels.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    m_labels = std::move(labels);
+}
+
 void Symbol::addLabel(std::string name, int frame) {
     auto at = std::upper_bound(m_labels.begin(), m_labels.end(), frame,
                                [](int f, const FrameLabel& l) { return f < l.frame; });
@@ -232,7 +237,8 @@ bool shapeContains(const ArtShape& shape, Point p) {
         }
         bool operator()(const PathArt& path) const {
             const auto polys = flatten(path.commands);
-            if (path.paint.fill && polygonsContain(polys, p)) return true;
+            // With neither fill nor stroke the shape is a hit area: its fill counts.
+            if ((path.paint.fill || !path.paint.stroke) && polygonsContain(polys, p)) return true;
             return path.paint.stroke && strokeContains(polys, p, path.paint.strokeWidth / 2, false);
         }
         bool operator()(const TextArt& t) const { return Rect{t.x, t.y, t.width, t.height}.contains(p); }

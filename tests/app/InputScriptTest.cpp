@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(InputScript, ReadsPointerAndAppEventsAndSkipsCommentsAndBlankLines) {
@@ -27,12 +32,25 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
         {"on 3 down 1 2\n", "line 1: expected 'at <pass> <event> ...'"},
         {"at 0 down 1 2\n", "line 1: expected 'at <pass> <event> ...'"},
         {"at 3 down 1 2 3\n", "line 1: unexpected '3'"},
+        {"at 5 down 1 2\nat 5 move 2 2\nat 3 up 1 2\n", "line 3: pass 3 comes after pass 5"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::parseInputScript(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(InputScript, AFolderOrAFifoIsRefusedWithoutReadingIt) {
+    const auto dir = std::filesystem::temp_directory_path() / ("input-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const auto& path : {dir, dir / "fifo"}) {
+        std::string error;
+        EXPECT_FALSE(app::readInputScript(path, error)) << path;
+        EXPECT_EQ(error, "cannot read " + path.string() + ": not a regular file");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -403,5 +403,37 @@ TEST(Png, WritesAPictureAndReportsAFolderThatCannotBeWritten) {
     std::filesystem::remove_all(dir);
 }
 
+// Drop overlaps compare clip bounds; a letter tile's bounds are its letter's ink, not the layout
+// box around it, so two tiles meet where their letters meet.
+TEST_F(PainterTest, TextBoundsAreItsInkSoTilesMeetWhereTheirLettersMeet) {
+    TextArt letter;
+    letter.text = "ب";
+    letter.size = 80;
+    letter.x = -100;
+    letter.y = -80;
+    letter.width = 200;
+    letter.height = 160;
+    symbol("Tile").addArt({letter});
+    auto& pair = symbol("Pair");
+    pair.place("a", "Tile", 1, 1, 0, 150, 150);
+    pair.place("b", "Tile", 1, 1, 1, 300, 150);
+    auto clip = make("Pair");
+    Clip* a = clip->childByName("a");
+    Clip* b = clip->childByName("b");
+
+    const Rect drawn = draw(*a, 400, 300).extent(isInk);
+    const Rect bounds = a->bounds();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_NEAR(bounds.x, drawn.x, 2.5);
+    EXPECT_NEAR(bounds.right(), drawn.right(), 2.5);
+    EXPECT_NEAR(bounds.y, drawn.y, 2.5);
+    EXPECT_NEAR(bounds.bottom(), drawn.bottom(), 2.5);
+    EXPECT_LT(bounds.width, 120) << "not the 200-unit box";
+
+    EXPECT_FALSE(a->overlaps(*b)) << "the boxes overlap by 50 units, the letters do not";
+    b->setX(150 + bounds.width - 1);
+    EXPECT_TRUE(a->overlaps(*b)) << "letters side by side meet";
+}
+
 } // namespace
 } // namespace rt::test

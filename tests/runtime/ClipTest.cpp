@@ -2,6 +2,8 @@
 
 #include "rt/Debug.hpp"
 
+#include <algorithm>
+
 using rt::Clip;
 using rt::test::RuntimeTest;
 using Lines = std::vector<std::string>;
@@ -351,6 +353,33 @@ TEST_F(ClipTest, SymbolThatWouldContainItselfLosesThatChildAtLinkAndStillBuilds)
     ASSERT_NE(clip->childByName("b"), nullptr);
     EXPECT_EQ(clip->childByName("b")->numChildren(), 0) << "the loop back to A and the unknown symbol are dropped";
     EXPECT_GE(rt.diagnosticLines().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClipTest, LabelTraceHearsEveryLabelReachedOnTheStageBeforeItsEvent) {
+    symbol("Main", 6, {{"a", 2}, {"b", 4}, {"c", 4}});
+    record({"Main"});
+    link();
+    Lines traced;
+    rt.stage().setLabelTrace([&](const Clip& c, std::string_view label, int frame) {
+        traced.push_back(c.toString() + " " + std::string(label) + " " + std::to_string(frame));
+        rt::test::eventLog().push_back("traced " + std::string(label));
+    });
+    auto off = make("Main");
+    off->gotoAndStop("b");
+    EXPECT_TRUE(traced.empty()) << "a clip off the stage reaches no label";
+
+    Clip* main = onStage("Main");
+    rt.stage().advanceFrames(1);
+    main->gotoAndStop("b");
+    EXPECT_EQ(traced, (Lines{"Main a 2", "Main b 4", "Main c 4"}));
+    const Lines entries = takeLog();
+    const auto at = std::find(entries.begin(), entries.end(), "traced b");
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(*(at + 1), "Main label b") << "before the label event";
 }
 
 } // namespace

@@ -342,7 +342,7 @@ const BrokenCase kBroken[] = {
      "unknown field"},
     {"a rectangle without a width", FOO("\"art\": [{\"kind\": \"rect\", \"height\": 4}]"), "Foo", "art[0].width",
      "required"},
-    {"a negative radius", FOO("\"art\": [{\"kind\": \"circle\", \"r\": -1}]"), "Foo", "art[0].r", "at least 0"},
+    {"a negative radius", FOO("\"art\": [{\"kind\": \"circle\", \"r\": -1}]"), "Foo", "art[0].r", "from 0 to 100000"},
     {"a colour given by name", FOO("\"art\": [{\"kind\": \"circle\", \"r\": 2, \"fill\": \"red\"}]"), "Foo",
      "art[0].fill", "#rrggbb"},
     {"a colour with a bad digit", FOO("\"art\": [{\"kind\": \"circle\", \"r\": 2, \"stroke\": \"#12345g\"}]"), "Foo",
@@ -375,7 +375,17 @@ const BrokenCase kBroken[] = {
     {"a glyph of size 0", FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"size\": 0}]"), "Foo",
      "art[0].size", "above 0"},
     {"a glyph outline of negative width",
-     FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"outline\": -1}]"), "Foo", "art[0].outline", "at least 0"},
+     FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"outline\": -1}]"), "Foo", "art[0].outline", "from 0 to 100000"},
+    {"a text too tall to draw", FOO("\"art\": [{\"kind\": \"text\", \"text\": \"ب\", \"size\": 100000}]"), "Foo",
+     "art[0].size", "above 0, at most 4096"},
+    {"a glyph too big to draw", FOO("\"art\": [{\"kind\": \"glyph\", \"glyph\": \"🐄\", \"size\": 5000}]"), "Foo",
+     "art[0].size", "at most 4096"},
+    {"a coordinate far off the stage", FOO("\"children\": [{\"symbol\": \"S\", \"x\": 1e9}]"), "Foo", "children[0].x",
+     "from -100000 to 100000"},
+    {"a scale no drawing can take", FOO("\"children\": [{\"symbol\": \"S\", \"scaleY\": -2000}]"), "Foo",
+     "children[0].scaleY", "from -1000 to 1000"},
+    {"a path point far off the stage", FOO("\"art\": [{\"kind\": \"path\", \"d\": \"M 0 0 L 300000 1\"}]"), "Foo",
+     "art[0].d", "from -100000 to 100000"},
     {"a bitmap outside the content folder",
      FOO("\"art\": [{\"kind\": \"bitmap\", \"file\": \"images/../../secret.png\", \"width\": 1, \"height\": 1}]"), "Foo",
      "art[0].file", "inside the content folder"},
@@ -512,6 +522,85 @@ TEST(ContentLoader, MissingFolderIsAnErrorNotAnEmptyLibrary) {
     const auto error = rt::loadContentFolder(dir, library);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, dir.string());
+}
+
+// Content that would exhaust the stack or memory while linking or building is a load error naming
+// the file and the symbol; the library stays as it was.
+TEST(ContentLoader, ContentNestedTooDeepOrExpandingTooFarIsALoadError) {
+    auto chain = [](int n) {
+        std::string json = R"({"symbols": [)";
+        for (int i = 0; i < n; ++i)
+            json += (i ? "," : "") + std::string(R"({"name": "S)") + std::to_string(i) + R"(", "children": [{"symbol": "S)" +
+                    std::to_string(i + 1) + R"("}]})";
+        return json + "]}";
+    };
+    auto doubling = [](int n) {  // each symbol places the next twice: 2^n clips from a small file
+        std::string json = R"({"symbols": [)";
+        for (int i = 0; i < n; ++i)
+            json += (i ? "," : "") + std::string(R"({"name": "D)") + std::to_string(i) + R"(", "children": [{"symbol": "D)" +
+                    std::to_string(i + 1) + R"("}, {"symbol": "D)" + std::to_string(i + 1) + R"(", "depth": 1}]})";
+        return json + "]}";
+    };
+    const struct {
+        const char* what;
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {"a chain of 60000 nested symbols", chain(60000), "more than 64 deep"},
+        {"a symbol that places its child twice at each of 22 levels", doubling(22), "more than 200000 clips"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const auto file = folder.write("deep.json", c.json);
+        rt::Library library;
+        const auto error = rt::loadContentFolder(folder.dir(), library);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->path, file.string());
+        EXPECT_FALSE(error->symbol.empty());
+        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->text();
+        EXPECT_EQ(library.size(), 0u);
+    }
+    ScratchFolder folder;
+    folder.write("fine.json", chain(60));
+    rt::Library library;
+    EXPECT_FALSE(rt::loadContentFolder(folder.dir(), library)) << "sixty levels are still content";
+}
+
+TEST(ContentLoader, LinkingAChainBuiltInCodeNeedsNoDeepStack) {
+    rt::Library library;
+    constexpr int n = 200000;
+    for (int i = 0; i < n; ++i) {
+        auto s = std::make_shared<rt::Symbol>("S" + std::to_string(i), 1);
+        s->place("c", "S" + std::to_string(i + 1), 1, 1, 0);
+        library.add(std::move(s));
+    }
+    auto loop = std::make_shared<rt::Symbol>("S" + std::to_string(n), 1);
+    loop->place("back", "S0", 1, 1, 0);
+    library.add(std::move(loop));
+    library.link();
+    EXPECT_TRUE(library.find("S" + std::to_string(n))->placements().empty()) << "the placement closing the loop is dropped";
+    EXPECT_EQ(library.find("S0")->placements().size(), 1u);
+}
+
+TEST(ContentLoader, NamesWithControlBytesAreEscapedInErrorsAndNotes) {
+    const auto result = rt::parseSymbols("{\"name\": \"Bad\\u001b[2J\\u0000x\", \"frames\": 0}", "content/x.json");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->text(),
+              "content/x.json: symbol 'Bad\\x1B[2J\\x00x': field 'frames': expected a whole number from 1 to 100000");
+
+    rt::diagnostics().setCapturing(true);
+    rt::diagnostics().clear();
+    rt::Library library;
+    auto s = std::make_shared<rt::Symbol>("Holder", 1);
+    s->place("kid\nforged line", "Gone\x1b", 1, 1, 0);
+    library.add(std::move(s));
+    library.link();
+    ASSERT_EQ(rt::diagnostics().lines().size(), 1u);
+    EXPECT_EQ(rt::diagnostics().lines()[0],
+              "<code>: symbol 'Holder': child 'kid\\x0Aforged line' names unknown symbol 'Gone\\x1B'; skipped");
+    rt::diagnostics().setCapturing(false);
+    rt::diagnostics().clear();
 }
 
 } // namespace

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +55,15 @@ protected:
         rt::diagnostics().clear();
         std::error_code ec;
         fs::remove_all(m_root, ec);
+    }
+    /// The files of the store folder other than the store and its lock.
+    std::vector<std::string> strayFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(m_dir)) {
+            const std::string f = e.path().filename().string();
+            if (f != "progress.json" && f != "progress.lock") out.push_back(f);
+        }
+        return out;
     }
     bool diagMentions(const std::string& text) const {
         for (const auto& l : rt::diagnostics().lines()) {
@@ -96,7 +109,7 @@ TEST_F(KeyValueStoreTest, ValuesOfEveryJsonTypeSurviveFlushAndReopen) {
         EXPECT_EQ(*got, v) << k;
     }
     EXPECT_EQ(store->get("gone"), std::nullopt);
-    EXPECT_FALSE(fs::exists(m_dir / "progress.json.tmp"));
+    EXPECT_TRUE(strayFiles().empty()) << "no temporary file is left behind";
     EXPECT_TRUE(rt::diagnostics().lines().empty());
 }
 
@@ -157,39 +170,151 @@ TEST_F(KeyValueStoreTest, WriteKilledBeforeTheRenameLeavesTheOldValue) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not reach the rename";
-    EXPECT_NE(readBytes(m_dir / "progress.json.tmp").find("new"), std::string::npos)
+    const std::vector<std::string> left = strayFiles();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind("progress.json.tmp-", 0), 0u) << left[0];
+    EXPECT_NE(readBytes(m_dir / left[0]).find("new"), std::string::npos)
         << "the temporary file was not written before the hook";
 
     rt::FileStoreProvider after(m_dir);
     auto store = after.open("progress");
     EXPECT_EQ(store->get("level"), rt::Value("old"));
     EXPECT_TRUE(rt::diagnostics().lines().empty());
+    EXPECT_TRUE(strayFiles().empty()) << "the next owner removes what the killed one left";
     store->set("level", "newer");
     EXPECT_TRUE(store->flush()) << "a stale temporary file must not block the next write";
     EXPECT_EQ(rt::FileStoreProvider(m_dir).open("progress")->get("level"), rt::Value("newer"));
 }
 
-TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyAndIsKeptAside) {
-    const std::vector<std::string> corrupt = {"{not json", "[1,2]", "", "\"just text\"", "{\"a\":1}{"};
+TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyAndEveryCopySetAsideIsKept) {
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = "{\"a\":\"" + std::string(2 << 20, 'x') + "\"}";
+    const std::vector<std::string> corrupt = {"{not json", "[1,2]", "", "\"just text\"", "{\"a\":1}{", deep, huge};
+    std::vector<std::string> asides;
     for (const auto& bytes : corrupt) {
+        const std::string shown = bytes.substr(0, 20);
         fs::create_directories(m_dir);
         writeBytes(m_dir / "progress.json", bytes);
         rt::diagnostics().clear();
 
         rt::FileStoreProvider provider(m_dir);
         auto store = provider.open("progress");
-        ASSERT_NE(store, nullptr) << bytes;
-        EXPECT_EQ(store->get("a"), std::nullopt) << bytes;
-        EXPECT_FALSE(fs::exists(m_dir / "progress.json")) << bytes;
-        EXPECT_EQ(readBytes(m_dir / "progress.json.corrupt"), bytes) << "an older .corrupt must be replaced";
-        EXPECT_TRUE(diagMentions((m_dir / "progress.json").string())) << bytes;
+        ASSERT_NE(store, nullptr) << shown;
+        EXPECT_EQ(store->get("a"), std::nullopt) << shown;
+        EXPECT_FALSE(fs::exists(m_dir / "progress.json")) << shown;
+        asides.push_back(asides.empty() ? "progress.json.corrupt"
+                                        : "progress.json.corrupt." + std::to_string(asides.size() + 1));
+        EXPECT_EQ(readBytes(m_dir / asides.back()), bytes) << shown;
+        EXPECT_TRUE(diagMentions((m_dir / "progress.json").string())) << shown;
 
         store->set("a", 2);
-        ASSERT_TRUE(store->flush()) << bytes;
-        EXPECT_EQ(readBytes(m_dir / "progress.json.corrupt"), bytes) << "a flush must not touch the kept file";
-        EXPECT_EQ(rt::FileStoreProvider(m_dir).open("progress")->get("a"), rt::Value(2)) << bytes;
+        ASSERT_TRUE(store->flush()) << shown;
+        EXPECT_EQ(readBytes(m_dir / "progress.json"), "{\"a\":2}\n") << "written compactly";
         fs::remove(m_dir / "progress.json");
     }
+    for (std::size_t i = 0; i < corrupt.size(); ++i)
+        EXPECT_EQ(readBytes(m_dir / asides[i]), corrupt[i]) << "an earlier copy set aside is kept: " << asides[i];
+}
+
+TEST_F(KeyValueStoreTest, AStorePathThatIsNotARegularFileIsSetAsideWithoutBlocking) {
+    fs::create_directories(m_dir);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+        fs::create_directories(m_dir);
+        c.make(m_dir / "progress.json");
+        rt::diagnostics().clear();
+        rt::FileStoreProvider provider(m_dir);
+        auto store = provider.open("progress");
+        ASSERT_NE(store, nullptr) << c.what;
+        EXPECT_EQ(store->get("a"), std::nullopt) << c.what;
+        EXPECT_TRUE(diagMentions("not a regular file")) << c.what;
+        store->set("a", 1);
+        EXPECT_TRUE(store->flush()) << c.what;
+        EXPECT_EQ(rt::FileStoreProvider(m_dir).open("progress")->get("a"), rt::Value(1)) << c.what;
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASecondOpenerReadsTheStoreButNeverWritesIt) {
+    rt::FileStoreProvider first(m_dir);
+    auto owner = first.open("progress");
+    owner->set("level", 1);
+    ASSERT_TRUE(owner->flush());
+
+    rt::diagnostics().clear();
+    rt::FileStoreProvider second(m_dir);
+    auto other = second.open("progress");
+    EXPECT_EQ(other->get("level"), rt::Value(1));
+    EXPECT_TRUE(diagMentions("in use by another running copy"));
+    EXPECT_EQ(rt::diagnostics().lines().size(), 1u);
+    other->set("level", 0);
+    EXPECT_FALSE(other->flush()) << "a copy that does not own the store reports that it did not save";
+    EXPECT_EQ(other->get("level"), rt::Value(0)) << "its change stays in memory";
+
+    owner->set("level", 2);
+    ASSERT_TRUE(owner->flush());
+    EXPECT_EQ(readBytes(m_dir / "progress.json"), "{\"level\":2}\n");
+}
+
+// Two copies of the game saving in a loop while one of them is killed at a random moment: the
+// store file is always a whole JSON object, and a copy's saves either all succeed (it owns the
+// store) or all report failure (the other copy does), never some of each.
+TEST_F(KeyValueStoreTest, TwoCopiesSavingWhileOneIsKilledLeaveAWholeFile) {
+    {
+        rt::FileStoreProvider provider(m_dir);
+        auto store = provider.open("progress");
+        store->set("count", 0);
+        ASSERT_TRUE(store->flush());
+    }
+    std::mt19937 random(7);
+    for (int round = 0; round < 10; ++round) {
+        pid_t copies[2];
+        for (int i = 0; i < 2; ++i) {
+            copies[i] = ::fork();
+            ASSERT_GE(copies[i], 0);
+            if (copies[i] == 0) {
+                rt::FileStoreProvider provider(m_dir);
+                auto store = provider.open("progress");
+                int saved = 0, failed = 0;
+                for (int n = 1; n <= 300; ++n) {
+                    store->set("count", n);
+                    store->set("copy", i);
+                    (store->flush() ? saved : failed) += 1;
+                }
+                ::_exit(saved == 0 || failed == 0 ? 0 : 1);
+            }
+        }
+        const int victim = int(random() % 2);
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 30000);
+        while (std::chrono::steady_clock::now() < killAt) {
+            const std::string bytes = readBytes(m_dir / "progress.json");
+            ASSERT_TRUE(rt::Value::parse(bytes, nullptr, false).is_object()) << "round " << round << ": '" << bytes << "'";
+        }
+        ::kill(copies[victim], SIGKILL);
+        for (int i = 0; i < 2; ++i) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(copies[i], &status, 0), copies[i]);
+            if (i != victim) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+            }
+        }
+        const std::string bytes = readBytes(m_dir / "progress.json");
+        const rt::Value saved = rt::Value::parse(bytes, nullptr, false);
+        ASSERT_TRUE(saved.is_object() && saved.contains("count")) << "round " << round << ": '" << bytes << "'";
+    }
+    rt::diagnostics().clear();
+    rt::FileStoreProvider after(m_dir);
+    EXPECT_TRUE(after.open("progress")->get("count").has_value());
+    EXPECT_TRUE(strayFiles().empty()) << "what a killed copy left is removed by the next owner";
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushReportsFalseKeepsValuesAndTheOldFile) {
@@ -208,15 +333,17 @@ TEST_F(KeyValueStoreTest, FailedFlushReportsFalseKeepsValuesAndTheOldFile) {
     }
     EXPECT_EQ(rt::FileStoreProvider(m_dir).open("progress")->get("level"), rt::Value(7));
 
-    // The temporary file cannot be made (a folder stands in its place): the old file stays as it was.
-    const std::string before = readBytes(m_dir / "progress.json");
-    fs::create_directory(m_dir / "progress.json.tmp");
+    // The rename fails (a folder holding a file stands in the store's place): the change stays
+    // pending and no temporary file is left behind.
     rt::FileStoreProvider provider(m_dir);
     auto store = provider.open("progress");
+    fs::remove(m_dir / "progress.json");
+    fs::create_directories(m_dir / "progress.json" / "inside");
     store->set("level", 8);
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(store->get("level"), rt::Value(8));
-    EXPECT_EQ(readBytes(m_dir / "progress.json"), before);
+    fs::remove_all(m_dir / "progress.json");
+    EXPECT_TRUE(strayFiles().empty()) << "the failed write removed its temporary file";
 }
 
 TEST_F(KeyValueStoreTest, MemoryStoreFailingFlushKeepsItsValues) {

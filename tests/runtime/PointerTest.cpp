@@ -67,8 +67,10 @@ TEST_F(PointerTest, OverAndOutFireWhilePressedAndUpOnTheStageFiresAnywhere) {
     rt.stage().pointerDown({120, 150});
     take();
     rt.stage().pointerMove({450, 150});
-    EXPECT_EQ(take(), (Lines{"button pointerOut <button>", "stage pointerOut <button>", "far pointerOver <far>",
-                             "stage pointerOver <far>"}));
+    EXPECT_EQ(take(), (Lines{"button pointerOut <button>", "stage pointerOut <button>", "cover pointerOver <cover>",
+                             "stage pointerOver <cover>", "cover pointerOut <cover>", "stage pointerOut <cover>",
+                             "far pointerOver <far>", "stage pointerOver <far>"}))
+        << "one move across the cover raises over and out on it on the way";
     rt.stage().pointerUp({700, 700});
     EXPECT_EQ(take(), (Lines{"far pointerOut <far>", "stage pointerOut <far>", "stage pointerUp <stage>"}))
         << "no click: the press began on another clip";
@@ -121,6 +123,75 @@ TEST_F(PointerTest, PlacedClipKeepsThePointerChoiceOfItsConstructor) {
     link();
     Clip* h = onStage("Holder");
     EXPECT_EQ(rt.stage().hitTest({620, 520}), h->childByName("button"));
+}
+
+} // namespace
+
+namespace {
+
+// Three dots of 20 units in a row, 40 apart, as a tracing exercise lays them out.
+class PointerSweepTest : public rt::test::RuntimeTest {
+protected:
+    PointerSweepTest() {
+        auto& dot = symbol("Dot", 1);
+        dot.addArt({rt::EllipseArt{0, 0, 10, 10, {rt::Color{0, 0, 200, 1}, {}, 1}}});
+        auto& row = symbol("Row", 1);
+        for (int i = 0; i < 3; ++i) row.place("but" + std::to_string(i), "Dot", 1, 1, i, 100 + 40 * i, 300);
+        link();
+        Clip* r = onStage("Row");
+        for (int i = 0; i < 3; ++i) {
+            Clip* d = r->childAt(i);
+            for (auto kind : {PointerEvent::OVER, PointerEvent::OUT})
+                d->listen(kind, nullptr, [this, d, kind](rt::Event&) { log.push_back(d->name() + " " + std::string(kind)); });
+        }
+    }
+    Lines log;
+};
+
+TEST_F(PointerSweepTest, AQuickMoveRaisesOverOnEveryDotItCrossesInPathOrder) {
+    rt.stage().pointerDown({100, 300});
+    rt.stage().pointerMove({180, 302});
+    EXPECT_EQ(log, (Lines{"but0 pointerOver", "but0 pointerOut", "but1 pointerOver", "but1 pointerOut",
+                          "but2 pointerOver"}));
+    log.clear();
+    rt.stage().pointerUp({100, 296});
+    EXPECT_EQ(log, (Lines{"but2 pointerOut", "but1 pointerOver", "but1 pointerOut", "but0 pointerOver"}))
+        << "the release while pressed ends the stroke the same way, backwards";
+}
+
+TEST_F(PointerSweepTest, ThereIsNoWayBeforeTheFirstSampleOrBackIntoTheWindow) {
+    rt.stage().pointerMove({200, 600});
+    EXPECT_EQ(log, Lines{}) << "the corner of the stage is no sample: the line from it would cross but0";
+    rt.stage().pointerMove({180, 300});
+    EXPECT_EQ(log, (Lines{"but2 pointerOver"}));
+    rt.stage().pointerUpOutside();
+    log.clear();
+    rt.stage().pointerMove({100, 300});
+    EXPECT_EQ(log, (Lines{"but2 pointerOut", "but0 pointerOver"})) << "back from outside the window, but1 was not crossed";
+}
+
+} // namespace
+
+namespace {
+
+// Invisible shapes (neither fill nor stroke) take the pointer where a fill would be.
+TEST(ShapeHitTest, UnpaintedShapesOfEveryKindAreHitInsideAndNotOutside) {
+    rt::PathArt triangle;
+    triangle.commands = {{rt::PathCommand::Op::Move, {{0, 0}}}, {rt::PathCommand::Op::Line, {{100, 0}}},
+                         {rt::PathCommand::Op::Line, {{0, 100}}}, {rt::PathCommand::Op::Close, {}}};
+    const struct {
+        const char* kind;
+        rt::ArtShape shape;
+    } shapes[] = {
+        {"rect", rt::RectArt{0, 0, 100, 100, 0, {}}},
+        {"ellipse", rt::EllipseArt{50, 50, 50, 50, {}}},
+        {"polygon", rt::PolygonArt{{{0, 0}, {100, 0}, {0, 100}}, {}}},
+        {"path", triangle},
+    };
+    for (const auto& s : shapes) {
+        EXPECT_TRUE(rt::shapeContains(s.shape, {20, 20})) << s.kind;
+        EXPECT_FALSE(rt::shapeContains(s.shape, {120, 20})) << s.kind;
+    }
 }
 
 } // namespace

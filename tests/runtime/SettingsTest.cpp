@@ -123,6 +123,17 @@ TEST_F(SettingsTest, NonStringValueIsSkippedWithoutLoggingIt) {
     EXPECT_EQ(log.find("987654321"), std::string::npos) << log;
 }
 
+TEST_F(SettingsTest, UnknownKeyGetsOneEscapedNoteAndTheOthersStillCount) {
+    writeFile("{\"email_sendr\": \"kid@example.org\", \"assets_dir\": \"/a\", \"bad\\u001b[31m\": 1}");
+    const auto s = rt::Settings::fromEnvironmentAndFile(m_file);
+    EXPECT_EQ(s.get("assets_dir"), "/a");
+    const auto& lines = rt::diagnostics().lines();
+    ASSERT_EQ(lines.size(), 2u) << allDiagnostics();
+    EXPECT_NE(allDiagnostics().find("unknown key \"email_sendr\""), std::string::npos);
+    EXPECT_NE(allDiagnostics().find("unknown key \"bad\\x1B[31m\""), std::string::npos) << allDiagnostics();
+    EXPECT_EQ(allDiagnostics().find("kid@example.org"), std::string::npos) << "values are never logged";
+}
+
 TEST_F(SettingsTest, OnlyTheApiKeyIsSecret) {
     EXPECT_TRUE(rt::Settings::isSecret("email_api_key"));
     for (const char* k : kKeys) {

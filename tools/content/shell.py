@@ -2,13 +2,14 @@
 """Writes the drawn content of the app shell: the main timeline, the fader, the home and menu
 backgrounds, the content holders and the stand-in activities and forms.
 
-    python3 tools/content/shell.py        # rewrites content/shell/*.json
+    python3 tools/content/shell.py [OUT]   # rewrites content/shell/*.json, or writes them to OUT
 
 The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the places of the labels
 and the art are chosen here.
 """
 import json
 import os
+import sys
 
 import main_cues
 
@@ -100,7 +101,9 @@ HOME_ENTER = 240          # after the sign-up check at 235, before the launch mu
 START_BUTTON_ENTER = 1057
 SKIP_START_BUTTON = 1070
 SHOW_STORY, HIDE_STORY, STORY_END = 1174, 1207, 1241
-SHOW_SKILL, SKILL_REST, HIDE_SKILL, SKILL_END = 1242, 1295, 1308, 1341
+# The skill menu's resting state begins on its autoscale frame, so the children entered anew on
+# the return from skill mode take their size and place again.
+SHOW_SKILL, SKILL_REST, HIDE_SKILL, SKILL_END = 1242, 1290, 1308, 1341
 BLANK = 1342
 # (label, first frame, stop frame, top-left menu)
 ACTIVITIES = [
@@ -130,9 +133,10 @@ def main_timeline():
     kids = [
         child("IntroBackgroundMC", 1, HOME_ENTER - 1, 0, "introBackgroundMC"),
         child("HomeBackgroundMC", HOME_ENTER, SKILL_END, 0, "homeBackgroundMC"),
-        # The protagonists stand on the home and menu stretches; they drop in with "fall".
-        child("TemborActor", 312, SKILL_END, 10, "temborIntro", x=800, y=640),
-        child("VelkaActor", 312, SKILL_END, 11, "velkaIntro", x=224, y=640),
+        # The protagonists stand on the home and menu stretches, near the sides and in front of
+        # the menus, whose boards leave their faces free; each appears as it drops in with "fall".
+        child("TemborActor", 312, SKILL_END, 45, "temborIntro", x=890, y=640),
+        child("VelkaActor", 314, SKILL_END, 46, "velkaIntro", x=126, y=640),
         # Home idle: the begin button fades in over its entrance, then waits.
         child("BeginButtonwithOutline", START_BUTTON_ENTER, 1106, 20, "beginButtonMC", x=512, y=400,
               keys=[{"frame": START_BUTTON_ENTER, "alpha": 0, "ease": "linear"},
@@ -141,15 +145,21 @@ def main_timeline():
         # Story menu.
         child("MenuBackgroundMC", SHOW_STORY, STORY_END, 1, "storyMenuBackgroundMC"),
         child("SkillMenu2", SHOW_STORY, 1206, 31, "skillMenuExitMC", x=512, y=384),
-        child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC"),
+        # The board drops in as the menu opens and rises away as it hides.
+        child("MenuScrollview", SHOW_STORY, STORY_END, 32, "storyLettersMenuMC",
+              keys=[{"frame": SHOW_STORY, "y": -800, "ease": "easeOutBounce"},
+                    {"frame": SHOW_STORY + 16, "y": 0},
+                    {"frame": HIDE_STORY, "y": 0, "ease": "easeInCubic"},
+                    {"frame": HIDE_STORY + 18, "y": -800}]),
         child("HomeButton", SHOW_STORY, STORY_END, 33, "homeButtonMC", x=955, y=65),
-        child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=120, y=690),
+        child("MainMenuScoreboard", SHOW_STORY, STORY_END, 34, "scoreboardMC", x=90, y=72),
         # Skill menu.
         child("MenuBackgroundMC", SHOW_SKILL, SKILL_END, 2, "skillMenuBackgroundMC"),
-        child("MenuScrollview", SHOW_SKILL, HIDE_SKILL, 41, "skillLettersMenuMC"),
+        # The letters stay while they slide out, after the hide stretch began.
+        child("MenuScrollview", SHOW_SKILL, SKILL_END, 41, "skillLettersMenuMC"),
         child("SkillMenu2", SHOW_SKILL, SKILL_END, 42, "skillMenuMC", x=512, y=384),
         child("HomeButton", SHOW_SKILL, SKILL_END, 43, "homeButtonMC", x=955, y=65),
-        child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=120, y=690),
+        child("MainMenuScoreboard", SHOW_SKILL, SKILL_END, 44, "scoreboardMC", x=90, y=72),
         child("FaderTransitionMC", SKILL_REST, 1307, 800, "faderMC"),
     ]
     for label, first, stop, left_menu, content, name in ACTIVITIES:
@@ -193,7 +203,7 @@ def backgrounds():
     intro_frames = 80
     sun = child("SunMC", 1, intro_frames, 1, "sunMC",
                 keys=[{"frame": 1, "x": 512, "y": 620, "ease": "easeOutCubic"},
-                      {"frame": 60, "x": 512, "y": 230}])
+                      {"frame": 60, "x": 512, "y": 170}])
     title = child("TitleMC", 1, intro_frames, 2, "titleMC",
                   keys=[{"frame": 1, "x": 512, "y": 330, "alpha": 0},
                         {"frame": 30, "alpha": 0, "ease": "linear"},
@@ -207,7 +217,7 @@ def backgrounds():
                                     text("Alif Ba", -320, 70, 640, 60, 40, "#457b9d", font="Comic Neue", bold=True)]},
         {"name": "HomeBackgroundMC", "art": [sky, grass] + hills + [
             ellipse(890, 120, 60, 60, fill="#ffd23f", stroke="#f29e02", width=5),
-            glyph("🌴", 90, 470, 150), glyph("🌷", 980, 600, 60), glyph("🌼", 40, 640, 50),
+            glyph("🌴", 280, 560, 120), glyph("🌷", 760, 640, 56), glyph("🌼", 330, 700, 48),
             text("ألف باء", 262, 110, 500, 130, 96, "#1d3557"),
         ]},
         {"name": "MenuBackgroundMC", "art": [
@@ -305,6 +315,8 @@ def forms():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = os.path.abspath(sys.argv[1])
     write("MainMC.json", [main_timeline()])
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())

@@ -2,6 +2,7 @@
 
 #include "rt/Debug.hpp"
 #include "rt/Settings.hpp"
+#include "rt/Url.hpp"
 
 namespace game {
 
@@ -17,8 +18,10 @@ std::optional<std::string> nonEmpty(std::string_view key) {
 
 std::optional<std::string> Constants::emailApiAddress() {
     auto address = nonEmpty(rt::Settings::EMAIL_ENDPOINT);
-    if (address && !address->starts_with("https://")) {
-        // The key goes with every request, so a plain address is refused rather than used.
+    if (!address) return std::nullopt;
+    // The key goes with every request, so a plain or malformed address is refused rather than used.
+    const auto url = rt::parseUrl(*address);
+    if (!url || url->scheme != "https") {
         rt::diag("Constants: the e-mail endpoint setting is not an https:// address; not used");
         return std::nullopt;
     }

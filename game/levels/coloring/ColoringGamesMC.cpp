@@ -83,9 +83,9 @@ const std::map<int, std::vector<Cue>>& cueSheet() {
 } // namespace
 
 ColoringGamesMC::ColoringGamesMC(const rt::ClipInit& init) : ColoringGame(init) {
-    for (const auto& [frame, cues] : cueSheet())
-        if (frame <= totalFrames())
-            addFrameScript(frame, [this, &cues] {
+    for (const auto& entry : cueSheet())
+        if (entry.first <= totalFrames())
+            addFrameScript(entry.first, [this, &cues = entry.second] {
                 for (const Cue& cue : cues) cue(*this);
             });
 }

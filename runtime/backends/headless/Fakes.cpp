@@ -44,7 +44,8 @@ LineMetrics FakeTextInputHost::measure(std::string_view, const std::string&, dou
 
 PhotoSaveResult FakePhotoLibrary::addBitmap(const Bitmap& picture) {
     if (!m_supported || m_fail) return {false, "saving pictures failed"};
-    m_saved.push_back(picture);
+    m_last = picture;
+    ++m_count;
     return {true, "saved"};
 }
 

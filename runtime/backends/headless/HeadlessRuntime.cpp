@@ -2,6 +2,7 @@
 
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
+#include "rt/render/CairoRenderer.hpp"
 
 #include <cstdio>
 
@@ -26,6 +27,8 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options)
     p.photos = m_photos;
     p.browser = m_browser;
     p.renderer = std::make_shared<BlankRenderer>();
+    // Bounds (and so drop overlaps) take text by its ink, as in the window.
+    p.textMetrics = std::make_shared<render::PainterTextMetrics>();
 
     random().seed(options.seed);
     auto& dbg = debugOutput();

@@ -71,6 +71,9 @@ std::vector<std::shared_ptr<RecordingChannel>> RecordingAudioDevice::activeChann
 void RecordingAudioDevice::record(const std::string& action, const RecordingChannel& channel) {
     SoundLogEntry e{passNow(), action, channel.path(), channel.volume(), channel.position()};
     if (m_trace) m_trace(e);
+    // A long headless run must not grow without end: the oldest half goes when the log is full.
+    if (m_log.size() >= MAX_LOG_ENTRIES)
+        m_log.erase(m_log.begin(), m_log.begin() + std::ptrdiff_t(MAX_LOG_ENTRIES / 2));
     m_log.push_back(std::move(e));
 }
 

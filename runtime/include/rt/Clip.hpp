@@ -112,7 +112,7 @@ public:
     Point localToGlobal(Point p) const { return stageMatrix().apply(p); }
     Point globalToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
     /// Bounds of the visible drawing of this clip and its children, in stage units (or in the
-    /// units of `space`).
+    /// units of `space`); text counts by its ink where the platform measures it.
     Rect bounds(const Clip* space = nullptr) const;
     /// Bounding-box overlap in stage units.
     bool overlaps(const Clip& other) const;

@@ -35,6 +35,11 @@ LineSink& debugOutput();
 /// The runtime's own notes (content faults, missed jumps, backend troubles).
 LineSink& diagnostics();
 
+/// Text from outside (content, files, settings) made safe to put in a log line: control
+/// characters, DEL and backslashes become \xNN escapes, so the text can never forge or colour
+/// lines; text past `limit` bytes is cut and ends in "...".
+std::string printable(std::string_view text, std::size_t limit = 80);
+
 /// Writes one line to the game's debug output.
 inline void trace(std::string_view line) { debugOutput().write(line); }
 /// Writes one line to the runtime's diagnostics log.

@@ -51,11 +51,17 @@ private:
     std::map<std::string, std::shared_ptr<KeyValueStore>, std::less<>> m_stores;
 };
 
-/// One JSON file per store, `<dir>/<name>.json`, holding an object of key -> value. A flush writes
-/// a temporary file, syncs it and renames it over the old one, so a crash leaves the old or the new
-/// file, never half of one. A file that cannot be read or is not a JSON object is moved aside to
-/// `<name>.json.corrupt` (replacing an older one), noted in the diagnostics log and read as empty.
-/// Not thread-safe; two providers must not share a folder.
+/// One JSON file per store, `<dir>/<name>.json`, holding an object of key -> value, written
+/// compactly. A flush writes a temporary file of its own (made exclusively in the same folder),
+/// syncs it and renames it over the old one, so a crash leaves the old or the new file, never half
+/// of one. A file that cannot be read, is not a regular file, is larger than 1 MiB, nests deeper
+/// than 64 levels or is not a JSON object is moved aside to `<name>.json.corrupt` (then
+/// `.corrupt.2`, `.corrupt.3`, ... keeping the earlier ones), noted in the diagnostics log and read
+/// as empty.
+/// While a store is open it holds a lock on `<dir>/<name>.lock` (the folder is made on opening):
+/// a second running copy of the game that opens the same store reads it, notes once that it is in
+/// use, and keeps its own changes in memory (its flush() returns false), so it never overwrites
+/// what the first copy saves. Not thread-safe.
 class FileStoreProvider final : public StoreProvider {
 public:
     /// Stores in dir; the folder is made when a store is first flushed.

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,20 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
 };
 
+struct ContentError;
+
+/// The deepest nesting of placed clips a symbol may have, itself counted.
+inline constexpr int MAX_NESTING = 64;
+/// The most clips a symbol may expand to, counting every placement on every frame.
+inline constexpr std::size_t MAX_EXPANDED_CLIPS = 200000;
+
+/// The first of `symbols` (in order, children before their parents) that nests deeper than
+/// MAX_NESTING or expands to more than MAX_EXPANDED_CLIPS clips, as an error naming its file and
+/// symbol; `find` gives the symbol of a name (nullptr: unknown, not followed). Placements that
+/// would contain their own symbol are not followed, as Library::link drops them. Never recursive.
+[[nodiscard]] std::optional<ContentError> checkNesting(std::span<const std::shared_ptr<Symbol>> symbols,
+                                                       const std::function<const Symbol*(std::string_view)>& find);
+
 /// All symbols of the content, linked by name, and the classes that give them code.
 class Library {
 public:
@@ -60,7 +76,7 @@ public:
     /// Adds or replaces a symbol; call link() after adding so placements find their symbols.
     void add(std::shared_ptr<Symbol> symbol);
     /// Resolves every placement's symbol. A placement of an unknown symbol, or one that would
-    /// contain its own symbol, is dropped with a note in the diagnostics log.
+    /// contain its own symbol, is dropped with a note in the diagnostics log. Never recursive.
     void link();
     const Symbol* find(std::string_view name) const;
     std::vector<std::string> symbolNames() const;

@@ -8,6 +8,7 @@
 #include "rt/Renderer.hpp"
 #include "rt/Sound.hpp"
 #include "rt/TextInput.hpp"
+#include "rt/TextMetrics.hpp"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ struct Platform {
     std::shared_ptr<PhotoLibrary> photos;
     std::shared_ptr<Browser> browser;
     std::shared_ptr<Renderer> renderer;
+    /// Text bounds by their ink; nullptr: by their boxes.
+    std::shared_ptr<TextMetrics> textMetrics;
 };
 
 } // namespace rt

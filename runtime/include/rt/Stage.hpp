@@ -22,6 +22,9 @@ public:
     static constexpr double DEFAULT_FRAME_RATE = 30;
     /// A pass never moves the game clock by more than this (a stalled window does not race).
     static constexpr double MAX_PASS_MS = 100;
+    /// Over and out are found along a move this finely (stage units), so a quick stroke raises
+    /// them on every clip it crosses, in the order crossed: a dot of 20 units is never jumped.
+    static constexpr double POINTER_SWEEP_STEP = 2;
 
     Stage();
     ~Stage();
@@ -69,7 +72,8 @@ public:
     void postPointerMove(Point stagePoint);
     /// A release that happened outside the window: up anywhere on the stage.
     void postPointerUpOutside();
-    /// Delivered now, outside the queue (tests and the queue itself use these).
+    /// Delivered now, outside the queue (tests and the queue itself use these). A move, and a
+    /// release while pressed, raise over and out along the way from the last pointer position.
     void pointerDown(Point stagePoint);
     void pointerUp(Point stagePoint);
     void pointerMove(Point stagePoint);
@@ -90,6 +94,10 @@ public:
     void setPointerTrace(std::function<void(std::string_view kind, const Clip* target)> trace) {
         m_pointerTrace = std::move(trace);
     }
+    /// Called for each frame label a clip on the stage reaches, before its label event.
+    void setLabelTrace(std::function<void(const Clip& clip, std::string_view label, int frame)> trace) {
+        m_labelTrace = std::move(trace);
+    }
 
 private:
     friend class Clip;
@@ -99,6 +107,7 @@ private:
     void advanceClips();
     void dispatchPointer(std::string_view kind, Clip* target, Point p);
     void updateOver(Clip* target, Point p);
+    void sweepOver(Point from, Point to);
     void followDrag(Point p);
     void trackEnterFrame(Clip* clip, bool has);
     void startDrag(Clip* clip);
@@ -117,6 +126,7 @@ private:
 
     Point m_pointer{};
     bool m_pressed = false;
+    bool m_pointerKnown = false;  // whether m_pointer is a sample a move may sweep from
     Weak<Clip> m_pressTarget;
     Weak<Clip> m_overTarget;
     Weak<Clip> m_dragged;
@@ -128,6 +138,7 @@ private:
     std::function<void()> m_draw;
     std::vector<std::function<void()>> m_pollers;
     std::function<void(std::string_view, const Clip*)> m_pointerTrace;
+    std::function<void(const Clip&, std::string_view, int)> m_labelTrace;
 };
 
 } // namespace rt

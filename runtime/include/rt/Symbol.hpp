@@ -164,6 +164,8 @@ public:
     void setClassName(std::string name) { m_className = std::move(name); }
     void setSource(std::string path) { m_source = std::move(path); }
     void addLabel(std::string name, int frame);
+    /// Replaces every label at once, kept by frame, then in the given order.
+    void setLabels(std::vector<FrameLabel> labels);
     Placement& addPlacement(Placement p);
     /// A child on frames first..last at depth with one held keyframe at (x, y).
     Placement& place(std::string instanceName, std::string symbolName, int first, int last, int depth,

@@ -107,4 +107,9 @@ std::optional<BitmapData> CairoRenderer::captureClip(const Clip& clip, int width
     return render::captureClip(*m_painter, clip, width, height, scale, transparent);
 }
 
+Rect PainterTextMetrics::inkBounds(const TextArt& text) {
+    if (!m_painter) m_painter = std::make_shared<Painter>();
+    return m_painter->textInk(text);
+}
+
 } // namespace rt::render

@@ -540,6 +540,18 @@ Rect Painter::textLine(const TextArt& t) {
     return {x, y, w, h};
 }
 
+Rect Painter::textInk(const TextArt& t) {
+    if (t.text.empty() || t.size <= 0) return Rect::empty();
+    PangoLayout* layout = m_text->layout(t.text, t.font, t.size, t.bold, "Amiri");
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    if (ink.width <= 0 || ink.height <= 0) return Rect::empty();
+    // drawText puts the layout's logical corner on the line's corner.
+    const Rect line = textLine(t);
+    return {line.x + double(ink.x - logical.x) / PANGO_SCALE, line.y + double(ink.y - logical.y) / PANGO_SCALE,
+            double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
+}
+
 void Painter::drawText(Pass& pass, const TextArt& t, const ColorTransform& color, double alpha) {
     if (t.text.empty() || t.size <= 0) return;
     PangoLayout* layout = m_text->layout(t.text, t.font, t.size, t.bold, "Amiri");

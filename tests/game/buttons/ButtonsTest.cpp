@@ -212,9 +212,9 @@ TEST_F(ColoringButtonsTest, EmailButtonWithAnotherParentOnlySounds) {
 TEST_F(ColoringButtonsTest, SavePhotoStoresATwiceSizePictureAndClicksTheCamera) {
     place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     tap({700, 500});
-    ASSERT_EQ(rt.photos().saved().size(), 1u);
-    EXPECT_EQ(rt.photos().saved()[0].width, 2048);
-    EXPECT_EQ(rt.photos().saved()[0].height, 1536);
+    ASSERT_EQ(rt.photos().savedCount(), 1u);
+    EXPECT_EQ(rt.photos().lastSaved()->width, 2048);
+    EXPECT_EQ(rt.photos().lastSaved()->height, 1536);
     EXPECT_EQ(effectsPlayed(), Strings{"camera_click"});
 }
 
@@ -233,7 +233,7 @@ TEST_F(ColoringButtonsTest, SavePhotoButtonStaysHiddenWithoutAPhotoLibrary) {
     auto* button = place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     EXPECT_FALSE(button->isVisible());
     tap({700, 500});
-    EXPECT_TRUE(rt.photos().saved().empty());
+    EXPECT_EQ(rt.photos().savedCount(), 0u);
     EXPECT_TRUE(effectsPlayed().empty());
 }
 

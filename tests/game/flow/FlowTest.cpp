@@ -118,6 +118,46 @@ TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
     EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
 
+class HubLog : public rt::Trackable {
+public:
+    void onEvent(rt::Event& e) { heard.push_back(e.type()); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(Flow, OperationsNoFlowCallsGoWhereTheyAreNamedAndTheMainHubCarriesItsEvents) {
+    launchToHomeIdle();
+    MainMC::gotoEnterMenu();
+    EXPECT_EQ(main->currentFrame(), HOME_IDLE_STOP) << "no menu type: nothing";
+    openStoryMenu();
+    MainMC::gotoEnterMenu();
+    EXPECT_EQ(main->currentLabel(), "showStoryMenu");
+    ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
+
+    tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
+    ASSERT_TRUE(runToLabel("intro"));
+    frames(5);
+    rt::Weak<rt::Clip> level(find("introContentMC")->childAt(0));
+    MainMC::gotoExitContent();
+    ASSERT_TRUE(runUntil([&] { return !level; }, 60)) << "the fader closed and the lesson was shown anew";
+    EXPECT_EQ(main->currentLabel(), "intro");
+
+    rt::Event timer("timer");
+    main->onDelayTimerFired(timer);
+    EXPECT_EQ(main->currentLabel(), "homeEnter");
+    MainMC::gotoEnterHome();
+    EXPECT_EQ(main->currentLabel(), "homeEnter");
+
+    HubLog log;
+    MainMC::Hub::addEventListener(MainMC::ON_CONTENT_ENTER_COMPLETE, &log, &HubLog::onEvent);
+    MainMC::Hub::addEventListener(MainMC::ON_CONTENT_EXIT_COMPLETE, &log, &HubLog::onEvent);
+    EXPECT_TRUE(MainMC::Hub::hasEventListener(MainMC::ON_CONTENT_EXIT_COMPLETE));
+    rt::Event any("any");
+    main->onGoToContentEnterComplete(any);
+    main->onGoToContentExitComplete(any);
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"onContentEnterComplete", "onContentExitComplete"}));
+    EXPECT_FALSE(GameLogic::hasEventListener(MainMC::ON_CONTENT_EXIT_COMPLETE)) << "a hub of its own";
+}
+
 TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {
     storeUser("Sara");
     launch();

@@ -1,22 +1,145 @@
 // The contract between the code and the drawn content: all of content/ loads with every cue
-// sheet checked against the operation tables the game registers.
+// sheet checked against the operation tables the game registers, every cue's path stands on its
+// frame, and every level keeps the rules of its family (docs/levels.md).
+#include "LevelRules.hpp"
+
 #include "game/Registration.hpp"
 
 #include "rt/ContentLoader.hpp"
-#include "rt/Library.hpp"
+#include "rt/headless/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+namespace game::test {
 namespace {
 
-TEST(ContentContract, AllContentLoadsWithEveryCueChecked) {
-    rt::Library library;
-    game::registerClasses(library.classes());
-    const auto error = rt::loadContentFolder(GAME_CONTENT_DIR, library);
-    ASSERT_FALSE(error) << error->text();
-    const rt::Symbol* main = library.find("MainMC");
+bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_match(s.className(), std::regex(pattern)); }
+
+/// One row per level family: a family's issue adds its row here, with what its engine and
+/// content name (docs/levels.md).
+std::vector<LevelFamily> levelFamilies() {
+    return {};
+}
+
+class ContentContract : public ::testing::Test {
+protected:
+    void load(const char* dir) {
+        registerClasses(rt.library().classes());
+        if (auto error = rt::loadContentFolder(dir, rt.library())) FAIL() << error->text();
+    }
+    std::vector<const rt::Symbol*> symbols() {
+        std::vector<const rt::Symbol*> out;
+        for (const auto& name : rt.library().symbolNames()) out.push_back(rt.library().find(name));
+        return out;
+    }
+    rt::headless::HeadlessRuntime rt;
+};
+
+TEST_F(ContentContract, AllContentLoadsWithEveryCueChecked) {
+    load(GAME_CONTENT_DIR);
+    const rt::Symbol* main = rt.library().find("MainMC");
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->cueSheet()) << "the main timeline's choreography is a cue sheet";
 }
 
+TEST_F(ContentContract, EveryCuePathAndNameStandsOnItsFrame) {
+    load(GAME_CONTENT_DIR);
+    for (const rt::Symbol* s : symbols())
+        for (const auto& fault : cuePathsOnTheirFrames(*s)) ADD_FAILURE() << fault;
+}
+
+TEST_F(ContentContract, EveryLevelKeepsTheRulesOfItsFamily) {
+    load(GAME_CONTENT_DIR);
+    for (const LevelFamily& family : levelFamilies()) {
+        int levels = 0;
+        for (const rt::Symbol* s : symbols()) {
+            if (!family.isLevel(*s)) continue;
+            ++levels;
+            for (const auto& fault : levelRuleFaults(rt.library(), *s, family)) ADD_FAILURE() << family.name << ": " << fault;
+        }
+        EXPECT_GT(levels, 0) << "no level of the family " << family.name;
+    }
+}
+
+// --- the rules on fixtures that show each fault ----------------------------------------------------
+
+// Two fixture families: one with answer buttons, one with tracing dots (tests/fixtures/levels/).
+LevelFamily answerFixtures() {
+    LevelFamily f;
+    f.name = "answers";
+    f.isLevel = [](const rt::Symbol& s) { return classMatches(s, "FixAnswerLevel"); };
+    f.stopOperations = {"stop", "stopForStoryMode"};
+    f.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exercise", 0) == 0; };
+    f.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return s.name() == "FixButton"; };
+    f.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (p.name.rfind("exercise", 0) == 0) return BOTH;
+        return s.name() == "FixButton" ? GEOMETRY : NONE;
+    };
+    return f;
+}
+
+LevelFamily tracingFixtures() {
+    LevelFamily f;
+    f.name = "tracing";
+    f.isLevel = [](const rt::Symbol& s) { return classMatches(s, "FixTracingLevel"); };
+    f.isExercise = [](const rt::Placement&, const rt::Symbol& s) { return s.name().rfind("FixTrace", 0) == 0; };
+    f.tracing = true;
+    f.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return s.name().rfind("FixDot", 0) == 0; };
+    f.answersAreDots = true;
+    return f;
+}
+
+class LevelRuleFixtures : public ContentContract {
+protected:
+    LevelRuleFixtures() {
+        // The fixture levels' own operations: a name argument and an engine's stop.
+        rt.library().classes().add<rt::Clip>("FixAnswerLevel", "GameBase")
+            .op<rt::Clip>("hold", [](rt::Clip&, rt::Clip*) {})
+            .op("stopForStoryMode", &rt::Clip::stop);
+        rt.library().classes().add<rt::Clip>("FixTracingLevel", "GameBase");
+        load(LEVEL_FIXTURES_DIR);
+    }
+    std::vector<std::string> faults(const char* level) {
+        const rt::Symbol* s = rt.library().find(level);
+        EXPECT_TRUE(s) << level;
+        if (!s) return {"no fixture " + std::string(level)};
+        std::vector<std::string> out = cuePathsOnTheirFrames(*s);
+        for (const LevelFamily& family : {answerFixtures(), tracingFixtures()})
+            if (family.isLevel(*s))
+                for (auto& f : levelRuleFaults(rt.library(), *s, family)) out.push_back(std::move(f));
+        return out;
+    }
+};
+
+TEST_F(LevelRuleFixtures, CleanLevelsKeepEveryRule) {
+    for (const char* level : {"FixCleanLevel", "FixTracingClean"}) EXPECT_EQ(faults(level), std::vector<std::string>{}) << level;
+}
+
+TEST_F(LevelRuleFixtures, EachRuleFindsTheFaultItsFixtureShows) {
+    const struct {
+        const char* level;
+        const char* fault;
+    } cases[] = {
+        {"FixPathOffFrame", "cue '30 prop gotoAndStop open' at frame 30: no 'prop' stands on that frame"},
+        {"FixNameOffFrame", "cue '30 self hold prop' at frame 30: the name 'prop' does not stand on that frame"},
+        {"FixDoneOnStop", "label 'done1' stands on the stop at frame 20"},
+        {"FixDoneOnEngineStop", "label 'done2' stands on the stop at frame 40"},
+        {"FixExerciseOnDone", "exercise clip 'exercise2' (frames 21..40) enters at frame 21, not after the 'done1' at frame 21"},
+        {"FixExerciseGoneAtStop", "exercise clip 'exercise1' (frames 2..19) is gone before its stop at frame 20"},
+        {"FixButNotAnswer", "child 'butterflyMC' is named with \"but\" but is no answer button or dot"},
+        {"FixKeyframedExercise", "keyframes the geometry of 'exercise1', which code sets, at frame 10"},
+        {"FixTracingOnFrame1", "exercise clip 'tracingMC' (frames 1..40) stands on frame 1"},
+        {"FixTracingGoneAtStop", "'tracingMC' (frames 5..15) is not present at the tracing stop, frame 20"},
+        {"FixTracingHotDot", "dot 'but1' has a child clip 'glowMC' that takes the pointer (its frame 2)"},
+    };
+    for (const auto& c : cases) {
+        const auto found = faults(c.level);
+        ASSERT_EQ(found.size(), 1u) << c.level << ": " << ::testing::PrintToString(found);
+        EXPECT_NE(found.front().find(c.fault), std::string::npos) << c.level << ": " << found.front();
+    }
+}
+
 } // namespace
+} // namespace game::test

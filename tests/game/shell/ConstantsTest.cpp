@@ -42,12 +42,18 @@ TEST_F(ConstantsTest, EmailSettingsComeFromTheInstallation) {
 }
 
 TEST_F(ConstantsTest, EndpointThatIsNotHttpsIsNotUsedSoTheKeyNeverTravelsInClear) {
-    for (const char* address : {"http://mail.example.org/api/1.0/messages/send.json", "mail.example.org", ""}) {
+    for (const char* address : {"http://mail.example.org/api/1.0/messages/send.json", "mail.example.org", "",
+                                "https://", "https:// mail.example.org/send", "https://mail.example.org/\nsend",
+                                "https:/mail.example.org"}) {
         rt::Settings s;
         s.set(std::string(rt::Settings::EMAIL_ENDPOINT), address);
         rt::setSettings(s);
         EXPECT_FALSE(Constants::emailApiAddress()) << address;
     }
+    rt::Settings s;
+    s.set(std::string(rt::Settings::EMAIL_ENDPOINT), "HTTPS://mail.example.org/api/1.0/messages/send.json");
+    rt::setSettings(s);
+    EXPECT_TRUE(Constants::emailApiAddress()) << "the scheme is not case-sensitive";
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(GameLogicTest, LoadingReadsTheCountAndClampsWhatNoRunCouldHaveSaved) {
         std::optional<rt::Value> stored;
         int count;
         std::vector<std::string> lines;
+        const char* note = nullptr;
     };
     const Case cases[] = {
         {"nothing stored", std::nullopt, 0, {"Loaded letters completed: 0"}},
@@ -40,12 +41,10 @@ TEST_F(GameLogicTest, LoadingReadsTheCountAndClampsWhatNoRunCouldHaveSaved) {
         {"a fraction", 3.7, 3, {"Loaded letters completed: 3"}},
         {"text", "5", 0, {"Loaded letters completed: 0"}},
         {"a flag", true, 0, {"Loaded letters completed: 0"}},
-        {"too many", 35,
-         28,
-         {"Stored letters completed out of range: 35, using 28", "Loaded letters completed: 28"}},
-        {"negative", -4, 0, {"Stored letters completed out of range: -4, using 0", "Loaded letters completed: 0"}},
-        {"huge", 1e300, 28,
-         {"Stored letters completed out of range: 1000000000, using 28", "Loaded letters completed: 28"}},
+        // The clamp's note goes to the diagnostics, not the game's debug output.
+        {"too many", 35, 28, {"Loaded letters completed: 28"}, "out of range: 35, using 28"},
+        {"negative", -4, 0, {"Loaded letters completed: 0"}, "out of range: -4, using 0"},
+        {"huge", 1e300, 28, {"Loaded letters completed: 28"}, "out of range: 1000000000, using 28"},
     };
     for (const auto& c : cases) {
         if (c.stored)
@@ -53,10 +52,14 @@ TEST_F(GameLogicTest, LoadingReadsTheCountAndClampsWhatNoRunCouldHaveSaved) {
         else
             store()->remove(Constants::LETTERS_COMPLETED_ID);
         rt.takeDebugLines();
+        const std::size_t notesBefore = rt.diagnosticLines().size();
         GameLogic::loadSavedData();
         EXPECT_EQ(GameLogic::lettersCompleted(), c.count) << c.what;
         EXPECT_EQ(GameLogic::currentLetter(), c.count + 1) << c.what;
         EXPECT_EQ(rt.debugLines(), c.lines) << c.what;
+        const auto& notes = rt.diagnosticLines();
+        const bool noted = notes.size() > notesBefore && notes.back().find(c.note ? c.note : "") != std::string::npos;
+        EXPECT_EQ(noted, c.note != nullptr) << c.what;
     }
 }
 
@@ -376,6 +379,53 @@ TEST_F(GameLogicTest, EventsAreDeliveredAtOnceAfterTheStateChanged) {
     EXPECT_TRUE(GameLogic::hasEventListener(GameLogic::ON_EXIT_MENU_REQUESTED));
     GameLogic::removeEventListener(GameLogic::ON_EXIT_MENU_REQUESTED, &listener, &Reentrant::onExitMenu);
     EXPECT_FALSE(GameLogic::hasEventListener(GameLogic::ON_EXIT_MENU_REQUESTED));
+}
+
+TEST_F(GameLogicTest, TraceMeWritesTheFourStateValues) {
+    launchWithStored(2);
+    GameLogic::beginSkillModeWithGameAndIndex(GameType::PICK_OBJECT, 1);
+    rt.takeDebugLines();
+    GameLogic::traceMe();
+    EXPECT_EQ(rt.debugLines(), (std::vector<std::string>{"currentGameModeString: Skill Mode",
+                                                         "currentGameTypeString: pick_object",
+                                                         "currentLetterIndex: 1", "lettersCompletedCount: 2"}));
+}
+
+TEST_F(GameLogicTest, IncrementCountsOneMoreLetterUpTo28AndSavesNothing) {
+    launchWithStored(27);
+    GameLogic::incrementCompletedLetter();
+    EXPECT_EQ(GameLogic::lettersCompleted(), 28);
+    GameLogic::incrementCompletedLetter();
+    EXPECT_EQ(GameLogic::lettersCompleted(), 28);
+    EXPECT_EQ(storedCount(), rt::Value(27));
+}
+
+TEST_F(GameLogicTest, ResetDataWritesZeroToTheStoreAndLeavesTheCountInMemory) {
+    launchWithStored(6);
+    GameLogic::resetData();
+    EXPECT_EQ(storedCount(), rt::Value(0));
+    EXPECT_EQ(GameLogic::lettersCompleted(), 6);
+    GameLogic::loadSavedData();
+    EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "the next launch starts afresh";
+}
+
+TEST_F(GameLogicTest, DevelopmentHooksStartAStoryAnywhereAndPresetTheCount) {
+    launchWithStored(1);
+    GameLogic::setLettersCompletedForTesting(40);
+    EXPECT_EQ(GameLogic::lettersCompleted(), 28);
+    GameLogic::setLettersCompletedForTesting(4);
+    EXPECT_EQ(GameLogic::lettersCompleted(), 4);
+    EXPECT_EQ(GameLogic::currentLetter(), 5);
+    EXPECT_EQ(storedCount(), rt::Value(1)) << "nothing is saved";
+
+    GameLogic::skipToGameTypeAndLetterIndex(GameType::SENTENCE, 9);
+    EXPECT_EQ(GameLogic::currentGameMode(), GameMode::STORY);
+    EXPECT_EQ(GameLogic::currentGameType(), GameType::SENTENCE);
+    EXPECT_EQ(GameLogic::currentLetter(), 9);
+    EXPECT_EQ(played(), std::vector<std::string>{"mp3s/music/letter_9_wolf_loop_3.mp3"}) << "its letter's track";
+    GameLogic::markSingleGameComplete();
+    EXPECT_EQ(GameLogic::currentGameType(), GameType::COLORING) << "the story order goes on from there";
+    EXPECT_EQ(played().size(), 1u);
 }
 
 TEST_F(GameLogicTest, LaunchMusicIsTheNextLetterToLearn) {

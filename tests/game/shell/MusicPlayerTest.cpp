@@ -196,5 +196,26 @@ TEST_F(MusicPlayerTest, AllLettersCompletedIsSilentUntilTheNextChange) {
     EXPECT_EQ(played(), std::vector<std::string>{track(3)});
 }
 
+TEST_F(MusicPlayerTest, FadeOutEndsInSilenceAndFadeInComesBackWithoutRestarting) {
+    request(GameMode::SKILL, GameType::TRACING, 5);
+    seconds(3);
+    MusicPlayer::fadeOut();
+    seconds(0.5);
+    EXPECT_NEAR(volume(), 0.03, 0.02) << "halfway down from 0.06";
+    MusicPlayer::fadeIn();  // cuts the fade-out short where it stands
+    seconds(2);
+    EXPECT_DOUBLE_EQ(volume(), 0.06);
+    EXPECT_EQ(played(), std::vector<std::string>{track(5)}) << "the same track, not started again";
+
+    MusicPlayer::fadeOut();
+    seconds(1.1);
+    EXPECT_TRUE(music().empty()) << "stopped at the end of the fade";
+    seconds(3);
+    EXPECT_EQ(played(), std::vector<std::string>{track(5)}) << "and nothing follows";
+    MusicPlayer::fadeIn();
+    MusicPlayer::fadeOut();
+    EXPECT_TRUE(music().empty()) << "without a track neither does anything";
+}
+
 } // namespace
 } // namespace game

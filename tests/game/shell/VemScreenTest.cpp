@@ -5,6 +5,8 @@
 #include "rt/Clip.hpp"
 #include "rt/Stage.hpp"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -80,6 +82,16 @@ TEST_F(VemScreenTest, MacOsAndScreensWithASideOfZeroShowTheStageAsItIs) {
     screen(1920, 1080, "mac os");  // the test is case-sensitive
     EXPECT_FALSE(VemScreen::isComputer());
     EXPECT_DOUBLE_EQ(VemScreen::gameContentMCScale(), 1.3330078125);
+}
+
+TEST_F(VemScreenTest, AScreenOfAnyShapeGivesAWidthThatConverts) {
+    for (auto [w, h] : {std::pair{2147483647, 1}, std::pair{6000000, 1}, std::pair{1, 2147483647}}) {
+        screen(w, h);
+        const rt::Rect r = VemScreen::screenRect();
+        EXPECT_LE(r.width, VemScreen::MAX_VISIBLE_WIDTH) << w << "x" << h;
+        EXPECT_GE(r.width, 0) << w << "x" << h;
+        EXPECT_EQ(VemScreen::deviceHorizontalGutterWidth(), int(std::trunc((r.width - 1024) / 2))) << w << "x" << h;
+    }
 }
 
 TEST_F(VemScreenTest, SideMenusMoveByTheGutterOnEveryCall) {

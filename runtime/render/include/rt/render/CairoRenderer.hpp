@@ -2,6 +2,7 @@
 
 #include "rt/Bitmap.hpp"
 #include "rt/Renderer.hpp"
+#include "rt/TextMetrics.hpp"
 #include "rt/render/Painter.hpp"
 
 #include <memory>
@@ -35,6 +36,17 @@ public:
     std::optional<BitmapData> captureClip(const Clip& clip, int width, int height, double scale,
                                           bool transparent) override;
     Painter& painter() { return *m_painter; }
+
+private:
+    std::shared_ptr<Painter> m_painter;
+};
+
+/// Text measured by its ink, shaped as the painter draws it: what clip bounds use for text.
+class PainterTextMetrics : public TextMetrics {
+public:
+    /// Shares the painter's layouts; without one it makes its own painter on first use.
+    explicit PainterTextMetrics(std::shared_ptr<Painter> painter = nullptr) : m_painter(std::move(painter)) {}
+    Rect inkBounds(const TextArt& text) override;
 
 private:
     std::shared_ptr<Painter> m_painter;

@@ -58,6 +58,9 @@ public:
     /// Where a text run's laid-out line stands, in the run's units: aligned in its box; the width
     /// and height are the line's logical size (a run wider than its box stands out of it).
     Rect textLine(const TextArt& text);
+    /// What a text run inks (the glyphs' extents) where textLine places it, in the run's units;
+    /// empty for a run that draws nothing.
+    Rect textInk(const TextArt& text);
     /// Bounds of what a clip and its subtree draw, in the clip's own units (text by its laid-out
     /// line, not only its box); empty when it draws nothing.
     Rect drawnBounds(const Clip& clip);

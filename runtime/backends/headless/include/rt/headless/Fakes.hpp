@@ -87,11 +87,14 @@ public:
     PhotoSaveResult addBitmap(const Bitmap& picture) override;
     void setSupported(bool on) { m_supported = on; }
     void setFailSaves(bool on) { m_fail = on; }
-    const std::vector<Bitmap>& saved() const { return m_saved; }
+    /// Only the newest picture is kept, so a long headless run does not hold every painting.
+    const std::optional<Bitmap>& lastSaved() const { return m_last; }
+    std::size_t savedCount() const { return m_count; }
 
 private:
     bool m_supported = true, m_fail = false;
-    std::vector<Bitmap> m_saved;
+    std::optional<Bitmap> m_last;
+    std::size_t m_count = 0;
 };
 
 class FakeBrowser : public Browser {

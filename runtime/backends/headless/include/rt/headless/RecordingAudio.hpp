@@ -41,6 +41,8 @@ public:
     void setFailStart(bool fail) { m_failStart = fail; }
     void setTrace(std::function<void(const SoundLogEntry&)> trace) { m_trace = std::move(trace); }
 
+    static constexpr std::size_t MAX_LOG_ENTRIES = 100000;
+    /// What happened, oldest first; past MAX_LOG_ENTRIES the oldest half is dropped.
     const std::vector<SoundLogEntry>& log() const { return m_log; }
     std::vector<SoundLogEntry> takeLog();
     /// Channels that are playing or paused, oldest first.
