@@ -76,6 +76,15 @@ STRETCHES = [
         (1085, [], ["turnLeft", "headTiltRight", "lookUp", "smile"], []),
         (1091, [], [], ["turnRight", "headTiltLeft", "lookUp", "smile"]),
     ]),
+    ("The older menu pair, opening from 1107 to its stop at 1139 and closing from 1140 to the stop "
+     "at 1173; no flow reaches it.", [
+        (1116, ["pop5", "stopVoiceOver"] + AUTO_BOTH, [], []),
+        (1117, [], ["turnCenter", "headTiltRightExit", "lookCenter", "smile"],
+         ["turnCenter", "headTiltLeftExit", "lookCenter", "smile"]),
+        (1124, ["whoosh1", "stopVoiceOver"], [], []),
+        (1140, ["pop5"], [], []),
+        (1152, ["whoosh1"], [], []),
+    ]),
     ("Story menu.", [
         (1183, ["pop5", "stopVoiceOver"] + AUTO_BOTH, [], []),
         (1186, [], ["turnCenter", "headTiltRightExit", "lookCenter", "smile"], []),

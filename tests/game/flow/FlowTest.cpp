@@ -158,6 +158,24 @@ TEST_F(Flow, OperationsNoFlowCallsGoWhereTheyAreNamedAndTheMainHubCarriesItsEven
     EXPECT_FALSE(GameLogic::hasEventListener(MainMC::ON_CONTENT_EXIT_COMPLETE)) << "a hub of its own";
 }
 
+TEST_F(Flow, OlderMenuPairPlaysItsCuesWhenReached) {
+    launchToHomeIdle();
+    trace.clear();
+    main->gotoAndPlay(1107);
+    ASSERT_TRUE(runToFrame(1139));
+    frames(5);
+    EXPECT_EQ(main->currentFrame(), 1139) << "its opening stops";
+    main->gotoAndPlay(1140);
+    ASSERT_TRUE(runToFrame(1173));
+    frames(5);
+    EXPECT_EQ(main->currentFrame(), 1173) << "its closing stops";
+    std::vector<std::string> effects;
+    for (const auto& line : trace)
+        if (line.rfind("play: ", 0) == 0) effects.push_back(line);
+    EXPECT_EQ(effects, (std::vector<std::string>{"play: pop2b", "play: whoosh_quick_1", "play: pop2b",
+                                                 "play: whoosh_quick_1"}));
+}
+
 TEST_F(Flow, LaunchWithAStoredUserPlaysIntoTheWelcomeWithoutStopping) {
     storeUser("Sara");
     launch();
