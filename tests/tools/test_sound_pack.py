@@ -133,6 +133,24 @@ class Sources(unittest.TestCase):
         self.assertIn('made 1 of 5 files', make(out, tools))
         self.assertTrue(filecmp.cmp(recording, os.path.join(out, 'mp3s', 'soundfx', 'pop2b.mp3'), shallow=False))
 
+    def test_object_words_come_from_the_object_table_once_it_is_there(self):
+        object_line = {'file': 'pick_object/po_object_{key}', 'speaker': 'velka', 'language': 'ar',
+                       'text': '{arabic}', 'each': 'object'}
+        tools, _ = self.fixture(voices={'pendingObjectKeys': ['arabicCoffee'], 'lines': [object_line]})
+        listed = subprocess.run([sys.executable, MAKER, '--list', '--tools', tools], capture_output=True, text=True).stdout
+        self.assertEqual(listed, 'pick_object/po_object_arabicCoffee\tvelka\ten\tarabic coffee'
+                                 '\t(from its key until tools/data/objects.json is there)\n')
+        objects = {'objects': [{'key': 'lion', 'letter': 1, 'arabic': 'أَسَد', 'english': 'lion'},
+                               {'key': 'apple', 'letter': 3, 'arabic': 'تُفَّاحَة', 'english': 'apple'}]}
+        with open(os.path.join(tools, 'data', 'objects.json'), 'w', encoding='utf-8') as f:
+            json.dump(objects, f, ensure_ascii=False)
+        listed = subprocess.run([sys.executable, MAKER, '--list', '--tools', tools], capture_output=True, text=True).stdout
+        self.assertEqual(listed, 'pick_object/po_object_lion\tvelka\tar\tأَسَد\n'
+                                 'pick_object/po_object_apple\tvelka\tar\tتُفَّاحَة\n')
+        out = self.out()
+        self.assertIn('made 4 of 4 files', make(out, tools))
+        self.assertTrue(os.path.isfile(os.path.join(out, 'mp3s', 'voiceover', 'pick_object', 'po_object_apple.mp3')))
+
     def test_a_fault_of_the_sources_names_its_place(self):
         cases = [
             ({'lines': [{'file': 'x/{L}', 'speaker': 'nobody', 'language': 'en', 'text': 'Hi'}]}, "unknown speaker 'nobody'"),
