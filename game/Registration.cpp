@@ -10,6 +10,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerActorClasses(registry);
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
+    registerPickObjectClasses(registry);
 }
 
 } // namespace game

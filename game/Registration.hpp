@@ -15,5 +15,6 @@ void registerButtonClasses(rt::ClassRegistry& registry);   // vem/ and buttons/
 void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
+void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
 
 } // namespace game

@@ -8,8 +8,9 @@ eleven swatches, and one background per letter with the letter's scenery and its
 Standard library only; the output is committed. The letters and their animals come from
 tools/data/letters.json, the scenery from the Background<N> symbols of content/scenery/, the
 animals from the character symbols of content/actors/characters/. The frames that the code uses
-(the cues, the stops of the paper roll, "closePaper") are fixed by the classes under
-game/levels/coloring/ and game/classes/ColoringGame*.
+(the stops of the paper roll, "closePaper") are fixed by the classes under game/levels/coloring/
+and game/classes/ColoringGame*; the timeline's cue sheet (CUES) names the operations those
+classes declare.
 
 The coloring clip stands on the stage centre, so its own units run from -512..512 and -384..384;
 everything here is laid out in stage units and moved by the centre when it is placed.
@@ -151,8 +152,10 @@ def coloring_timeline():
         child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 170)),
         child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 170)),
     ]
-    return symbol('ColoringGamesMC', frames=FRAMES,
-                  labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
+    timeline = symbol('ColoringGamesMC', frames=FRAMES,
+                      labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
+    timeline['cues'] = CUES
+    return timeline
 
 
 def paper_roll():

@@ -9,7 +9,6 @@
 #include "game/classes/MainMC.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/PickAccentGameMC.hpp"
-#include "game/classes/PickObjectGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
 #include "game/classes/TracingGameMC.hpp"
@@ -45,7 +44,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
     registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
     registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
-    registry.add<StandInLevel<PickObjectGameMC>>("PickObjectGameMC_v2", "GameBase");
 }
 
 } // namespace game

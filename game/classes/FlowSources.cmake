@@ -9,6 +9,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentGameMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickObjectExercise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickObjectExerciseButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingGameMC.cpp
 )

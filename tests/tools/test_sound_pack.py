@@ -67,10 +67,10 @@ class Sources(unittest.TestCase):
         os.makedirs(os.path.join(tools, 'data'))
         os.makedirs(os.path.join(tools, 'sounds'))
         shutil.copy(os.path.join(ROOT, 'tools', 'data', 'letters.json'), os.path.join(tools, 'data'))
+        self.write_objects(tools, [])
         voices = {
             'speakers': {'velka': {'variant': 'f4', 'pitch': 82, 'speed': 150},
                          'tembor': {'variant': 'm3', 'pitch': 70, 'speed': 165}},
-            'pendingObjectKeys': [],
             'lines': [
                 {'file': 'generic/velka/velka_yippe', 'speaker': 'velka', 'language': 'en', 'text': 'Yippee!'},
                 {'file': 'generic/tembor/tembor_wow', 'speaker': 'tembor', 'language': 'en', 'text': 'Wow!'},
@@ -85,6 +85,10 @@ class Sources(unittest.TestCase):
             data.update(change.get(name, {}))
             self.write(tools, name, data)
         return tools, voices
+
+    def write_objects(self, tools, objects):
+        with open(os.path.join(tools, 'data', 'objects.json'), 'w', encoding='utf-8') as f:
+            json.dump({'objects': objects}, f, ensure_ascii=False)
 
     def write(self, tools, name, data):
         with open(os.path.join(tools, 'sounds', name + '.json'), 'w', encoding='utf-8') as f:
@@ -133,17 +137,12 @@ class Sources(unittest.TestCase):
         self.assertIn('made 1 of 5 files', make(out, tools))
         self.assertTrue(filecmp.cmp(recording, os.path.join(out, 'mp3s', 'soundfx', 'pop2b.mp3'), shallow=False))
 
-    def test_object_words_come_from_the_object_table_once_it_is_there(self):
+    def test_object_words_come_from_the_object_table(self):
         object_line = {'file': 'pick_object/po_object_{key}', 'speaker': 'velka', 'language': 'ar',
                        'text': '{arabic}', 'each': 'object'}
-        tools, _ = self.fixture(voices={'pendingObjectKeys': ['arabicCoffee'], 'lines': [object_line]})
-        listed = subprocess.run([sys.executable, MAKER, '--list', '--tools', tools], capture_output=True, text=True).stdout
-        self.assertEqual(listed, 'pick_object/po_object_arabicCoffee\tvelka\ten\tarabic coffee'
-                                 '\t(from its key until tools/data/objects.json is there)\n')
-        objects = {'objects': [{'key': 'lion', 'letter': 1, 'arabic': 'أَسَد', 'english': 'lion'},
-                               {'key': 'apple', 'letter': 3, 'arabic': 'تُفَّاحَة', 'english': 'apple'}]}
-        with open(os.path.join(tools, 'data', 'objects.json'), 'w', encoding='utf-8') as f:
-            json.dump(objects, f, ensure_ascii=False)
+        tools, _ = self.fixture(voices={'lines': [object_line]})
+        self.write_objects(tools, [{'key': 'lion', 'letter': 1, 'arabic': 'أَسَد', 'english': 'lion'},
+                                   {'key': 'apple', 'letter': 3, 'arabic': 'تُفَّاحَة', 'english': 'apple'}])
         listed = subprocess.run([sys.executable, MAKER, '--list', '--tools', tools], capture_output=True, text=True).stdout
         self.assertEqual(listed, 'pick_object/po_object_lion\tvelka\tar\tأَسَد\n'
                                  'pick_object/po_object_apple\tvelka\tar\tتُفَّاحَة\n')

@@ -279,7 +279,6 @@ def stand_ins():
         stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
         stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
-        stand_in_level("PickObjectGameMC_v2", "PickObjectGameMC_v2", "pick_object"),
     ]
     return [letters, animals, types] + holders + levels
 

@@ -1,9 +1,9 @@
 """The sound pack as a list of jobs: one per file, with everything that decides the file's sound.
 
 The sources are tools/sounds/voices.json (the voice lines), effects.json and music.json (the
-recipes), and the game's word tables in tools/data/: letters.json always, objects.json and
-sentences.json once they are there. A line that needs a table that is not there yet is made from
-its key and marked as a placeholder.
+recipes), and the game's word tables in tools/data/: letters.json, objects.json, and
+sentences.json once it is there. Until then the missing-letter lines are made from their keys and
+marked as placeholders.
 """
 
 import json
@@ -72,11 +72,6 @@ def segments(language, text):
     return out
 
 
-def words_from_key(key):
-    """'arabicCoffee' -> 'arabic coffee': the English stand-in for a word not written yet."""
-    return re.sub('([a-z])([A-Z])', r'\1 \2', key).lower()
-
-
 class Sources:
     """Reads every source file below one tools/ folder."""
 
@@ -90,7 +85,7 @@ class Sources:
         self.music = read_json(os.path.join(sounds, 'music.json'))
         self.objects_path = os.path.join(data, 'objects.json')
         self.sentences_path = os.path.join(data, 'sentences.json')
-        self.objects = read_json(self.objects_path)['objects'] if os.path.exists(self.objects_path) else None
+        self.objects = read_json(self.objects_path)['objects']
         self.sentences = self._read_sentences() if os.path.exists(self.sentences_path) else None
 
     def _read_sentences(self):
@@ -173,12 +168,8 @@ def expand_line(src, line, where):
         else:
             yield {}, None, language, text
     elif each == 'object':
-        if src.objects is None:
-            for key in src.voices['pendingObjectKeys']:
-                yield {'key': key, 'arabic': words_from_key(key)}, 'tools/data/objects.json', 'en', '{arabic}'
-        else:
-            for obj in src.objects:
-                yield {'key': obj['key'], 'arabic': obj['arabic']}, None, language, text
+        for obj in src.objects:
+            yield {'key': obj['key'], 'arabic': obj['arabic']}, None, language, text
     elif each in ('sentence', 'word'):
         for letter in src.letters:
             values = letter_values(letter)

@@ -1,5 +1,7 @@
 #include "game/Registration.hpp"
 
+#include "game/actors/ActorBase.hpp"
+
 #include "game/classes/ColoringBook.hpp"
 #include "game/levels/coloring/ColoringGamesMC.hpp"
 #include "game/levels/coloring/PaperRollAnimation.hpp"
@@ -7,9 +9,24 @@
 namespace game {
 
 void registerColoringClasses(rt::ClassRegistry& registry) {
-    registry.add<ColoringGamesMC>("ColoringGamesMC");
-    registry.add<ColoringBook>("ColoringBook");
-    registry.add<PaperRollAnimation>("PaperRollAnimation");
+    // The timeline's cues (content/coloring/ColoringGamesMC.json) reach the game, its two slots,
+    // the book's swatches and the paper roll through these tables.
+    registry.add<ColoringGamesMC>("ColoringGamesMC", "GameBase")
+        .op("setActors", &ColoringGame::setActors)
+        .op("characterLookUp", &ColoringGame::characterLookUp)
+        .op("characterLookUpExit", &ColoringGame::characterLookUpExit)
+        .op("characterCorrect", &ColoringGame::characterCorrect)
+        .op("characterSmileBigWhenDone", &ColoringGame::characterSmileBigWhenDone)
+        .op("characterHop", &ColoringGame::characterHop)
+        .op("soundFXWhoosh", &ColoringGame::soundFXWhoosh)
+        .op("soundFXPaper", &ColoringGame::soundFXPaper)
+        .op("soundFXSparkle", &ColoringGame::soundFXSparkle)
+        .slot("V", &ColoringGame::velkaActor, "ActorBase")
+        .slot("T", &ColoringGame::temborActor, "ActorBase");
+    registry.add<ColoringBook>("ColoringBook")
+        .op("animateIn", &ColoringBook::animateIn)
+        .op("hideAllButtons", &ColoringBook::hideAllButtons);
+    registry.add<PaperRollAnimation>("PaperRollAnimation").op("open", &PaperRollAnimation::open);
 }
 
 } // namespace game

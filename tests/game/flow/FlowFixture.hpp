@@ -2,6 +2,8 @@
 
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
+#include "game/classes/PickObjectExercise.hpp"
+#include "game/classes/PickObjectExerciseButton.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -112,8 +114,14 @@ protected:
         tap("beginButtonMC");
         ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
     }
+    /// Plays the activity of this type on its stretch as a child would, up to its Next button, and
+    /// presses that. Activities that only wait for Next need nothing before it.
+    void playActivity(const std::string& type) {
+        if (type == "pick_object") playPickObject();
+        pressNextOn(type);
+    }
     /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
-    void playActivityByNext(const std::string& label) {
+    void pressNextOn(const std::string& label) {
         ASSERT_TRUE(runUntil([&] {
             rt::Clip* next = find("topLeftMenuMC/nextButtonMC");
             return main->currentLabel() == label && next && next != m_pressedNext.get() && next->isVisible();
@@ -121,6 +129,20 @@ protected:
         m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
         frames(30);  // a child taps once the button has come in
         tap("topLeftMenuMC/nextButtonMC");
+    }
+    /// Taps the right picture of each of the three exercises once it takes presses.
+    void playPickObject() {
+        ASSERT_TRUE(runToLabel("pick_object"));
+        for (int k = 1; k <= 3; ++k) {
+            const std::string exercise = "pickObjectContentMC/exercise" + std::to_string(k) + "MC";
+            PickObjectExerciseButton* right = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                auto* ex = dynamic_cast<PickObjectExercise*>(find(exercise));
+                right = ex ? ex->correctAnswerMC() : nullptr;
+                return right && right->isOnStage() && right->isPointerEnabled();
+            })) << "the pictures of " << exercise << " never took presses";
+            tapClip(right, exercise + " right picture");
+        }
     }
 
     /// Compares the trace with tests/game/flow/golden/<name>.txt; ALIFBA_UPDATE_GOLDEN=1 rewrites it.
@@ -160,8 +182,8 @@ protected:
     std::vector<std::string> trace;
 
 private:
-    std::string m_lastLabel = "?";
     rt::Weak<rt::Clip> m_pressedNext;
+    std::string m_lastLabel = "?";
 };
 
 } // namespace game::test

@@ -112,8 +112,8 @@ TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
 TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
     MainMC::setDevelopmentSwitches({.startGameType = "missing_letter", .startLetter = 7});
     launch();
-    playActivityByNext("missing_letter");
-    playActivityByNext("coloring");
+    playActivity("missing_letter");
+    playActivity("coloring");
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
@@ -189,7 +189,7 @@ TEST_F(Flow, StoryLetterOnePlaysSixActivitiesThenTheCelebrationAndCountsTheLette
     trace.clear();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    for (const char* type : STORY_ORDER) playActivityByNext(type);
+    for (const char* type : STORY_ORDER) playActivity(type);
     ASSERT_TRUE(runToLabel("homeEnterLevelComplete"));
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     EXPECT_EQ(storedCount(), 1);
@@ -202,7 +202,7 @@ TEST_F(Flow, ReplayAndBackGiveFreshTopMenusAndHolder) {
     launchToHomeIdle();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("intro");
+    playActivity("intro");
     ASSERT_TRUE(runToLabel("tracing"));
     frames(60);
     rt::Weak<rt::Clip> menu(find("topLeftMenuMC")), holder(find("tracingContentMC"));
@@ -232,9 +232,9 @@ TEST_F(Flow, SkillRunPlaysEachCompletedLetterThenRestsOnTheSkillMenuWithTheSameT
     tap("skillMenuMC/skillMenuBut1");
     frames(40);
     tap("skillLettersMenuMC/menuMC/menu1MC/b_1");
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_EQ(GameLogic::currentLetter(), 2);
-    playActivityByNext("tracing");
+    playActivity("tracing");
     ASSERT_TRUE(runToLabel("skillModeMenuOpen"));
     frames(30);
     EXPECT_EQ(main->currentFrame(), SKILL_MENU_STOP);

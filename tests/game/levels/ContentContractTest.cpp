@@ -19,8 +19,24 @@ bool classMatches(const rt::Symbol& s, const char* pattern) { return std::regex_
 
 /// One row per level family: a family's issue adds its row here, with what its engine and
 /// content name (docs/levels.md).
+LevelFamily pickObjectLevels() {
+    LevelFamily f;
+    f.name = "pick-object";
+    f.isLevel = [](const rt::Symbol& s) { return s.name() == "PickObjectGameMC_v2"; };
+    f.isExercise = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExercise"); };
+    f.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "PickObjectExerciseButton"); };
+    // The exercise moves itself down on wide screens; it brings its pictures and words in by
+    // scale, rotation and alpha, and tints the words.
+    f.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (classMatches(s, "PickObjectExercise")) return GEOMETRY;
+        if (classMatches(s, "PickObjectExerciseButton") || p.name.rfind("textMC", 0) == 0) return BOTH;
+        return NONE;
+    };
+    return f;
+}
+
 std::vector<LevelFamily> levelFamilies() {
-    return {};
+    return {pickObjectLevels()};
 }
 
 class ContentContract : public ::testing::Test {

@@ -3,6 +3,8 @@
 // in story and in skill mode.
 // A run of frames ends where the timeline waits or jumps: a stop or jump cue, a cue whose operation
 // stops or moves the clip, and any frame the class scripts in code (the check cannot see into it).
+// The engines' voice cues are the operations named say...; a clip's own mouth shapes are not cues
+// of the sheet's clip itself.
 #include "PackSupport.hpp"
 #include "shell/ShellTestSupport.hpp"
 
@@ -85,7 +87,10 @@ protected:
                     }
                     stopped = stopped || (e.action == "stop" && e.path == SENTINEL);
                 }
-                if (stopped && !started) out.push_back({Event::VoiceStop, frame, {}});
+                // A voice cue whose line is chosen at run time (the picture a child is shown) says
+                // nothing here, off the stage; it still cuts the line before it.
+                const bool voiceCue = op.starts_with("say");
+                if ((stopped || voiceCue) && !started) out.push_back({Event::VoiceStop, frame, {}});
                 if (!clip->isPlaying() || clip->currentFrame() != frame) out.push_back({Event::Wait, frame, {}});
                 VoiceOver::stopAudio();
             }

@@ -23,7 +23,7 @@ TEST_F(PackFlow, StoryRunOfLetterOneFindsEverySoundItPlays) {
     launchToHomeIdle();
     openStoryMenu();
     tap("storyLettersMenuMC/menuMC/menu1MC/b_1");
-    for (const char* type : STORY_ORDER) playActivityByNext(type);
+    for (const char* type : STORY_ORDER) playActivity(type);
     ASSERT_TRUE(runToLabel("homeEnterLevelComplete"));
     ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
     const auto played = std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return l.starts_with("sound play "); });

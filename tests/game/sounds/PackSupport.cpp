@@ -1,13 +1,10 @@
 #include "PackSupport.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 namespace game::test {
@@ -40,12 +37,6 @@ Mixer& mixer() {
     return m;
 }
 
-nlohmann::json readJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return nlohmann::json::parse(in);
-}
-
 } // namespace
 
 std::optional<Decoded> decode(const std::string& relativePath, std::string& why) {
@@ -75,19 +66,6 @@ std::string listed(const std::vector<std::string>& faults, std::size_t shown) {
     for (std::size_t i = 0; i < faults.size() && i < shown; ++i) out += "  " + faults[i] + "\n";
     if (faults.size() > shown) out += "  ... " + std::to_string(faults.size()) + " in all\n";
     return out;
-}
-
-std::vector<std::string> objectKeys() {
-    const std::filesystem::path tools = SOUND_SOURCES_DIR;
-    std::vector<std::string> keys;
-    if (std::filesystem::exists(tools / "data" / "objects.json")) {
-        const auto table = readJson(tools / "data" / "objects.json");
-        for (const auto& object : table.at("objects")) keys.push_back(object.at("key").get<std::string>());
-    } else {
-        const auto voices = readJson(tools / "sounds" / "voices.json");
-        for (const auto& key : voices.at("pendingObjectKeys")) keys.push_back(key.get<std::string>());
-    }
-    return keys;
 }
 
 } // namespace game::test

@@ -20,10 +20,6 @@ struct Decoded {
 /// Decodes a file below the pack; nullopt with `why` set when the decoder refuses it.
 std::optional<Decoded> decode(const std::string& relativePath, std::string& why);
 
-/// The object keys that the pick-object pictures use: those of tools/data/objects.json, or the
-/// keys that the voice table stands in with until that table is there.
-std::vector<std::string> objectKeys();
-
 /// The first lines of a list of faults, one per line, and how many there are in all.
 std::string listed(const std::vector<std::string>& faults, std::size_t shown = 20);
 

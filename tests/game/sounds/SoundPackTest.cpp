@@ -6,6 +6,7 @@
 #include "shell/ShellTestSupport.hpp"
 
 #include "game/classes/MusicPlayer.hpp"
+#include "game/classes/PickObjectGameMC.hpp"
 #include "game/classes/enums/GameType.hpp"
 
 #include <set>
@@ -17,7 +18,7 @@ class SoundPackTest : public ShellTest {
 protected:
     /// Every path the players' operations name: each voice line for letters 1 to 28 (skill mode
     /// moves the letter on, as a skill run does), the words the missing-letter levels ask for,
-    /// every object word, every effect and every music track.
+    /// the word of every object the pick-object engine can show, every effect and every track.
     std::set<std::string> playable() {
         std::set<std::string> paths;
         auto take = [&] {
@@ -34,7 +35,7 @@ protected:
             for (int n = 1; n <= WORDS_PER_LETTER; ++n) VoiceOver::missingLetterWord(n);
             take();
         }
-        for (const auto& key : objectKeys()) VoiceOver::sayObject(key);
+        for (const auto key : PickObjectGameMC::FULL_LIST) VoiceOver::sayObject(key);
         for (const auto& effect : effects()) effect.play();
         take();
         for (int i = 0; i < int(MusicPlayer::FILE_NAMES.size()); ++i) paths.insert(*MusicPlayer::fileNameAtIndex(i));

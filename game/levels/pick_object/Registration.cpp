@@ -1,0 +1,30 @@
+#include "game/Registration.hpp"
+
+#include "game/actors/ActorBase.hpp"
+#include "game/classes/PickObjectExercise.hpp"
+#include "game/classes/PickObjectExerciseButton.hpp"
+#include "game/classes/PickObjectGameMC.hpp"
+
+namespace game {
+
+void registerPickObjectClasses(rt::ClassRegistry& registry) {
+    using P = PickObjectGameMC;
+    registry.addCues("PickObjectGameMC", "GameBase")
+        .slot("V", &P::velkaActor, "ActorBase")
+        .slot("T", &P::temborActor, "ActorBase")
+        .slot("A", &P::characterActor, "ActorBase")
+        .op("setVelkaAndTembor", &P::setVelkaAndTembor)
+        .op("sayIntro", &P::sayIntro)
+        .op("sayAnswerChoice1", &P::sayAnswerChoice1)
+        .op("sayAnswerChoice2", &P::sayAnswerChoice2)
+        .op("sayCorrect1", &P::sayCorrect1)
+        .op("sayCorrect2", &P::sayCorrect2)
+        .op("sayCorrect3", &P::sayCorrect3)
+        .op("sayClickHereToContinue", &P::sayClickHereToContinue);
+    // The one level of all 28 letters: the engine runs its cue sheet.
+    registry.add<P>("PickObjectGameMC_v2", "PickObjectGameMC");
+    registry.add<PickObjectExercise>("PickObjectExercise");
+    registry.add<PickObjectExerciseButton>("PickObjectExerciseButton");
+}
+
+} // namespace game

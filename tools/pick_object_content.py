@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Writes the drawn content of the pick-object activity under content/levels/pick_object/: the one
+level timeline that serves all 28 letters, its per-letter backgrounds and foregrounds, the exercise
+clip, the picture buttons (one labelled frame per object) and the word clips.
+
+    python3 tools/pick_object_content.py [OUTPUT_FOLDER]   # default: content/levels/pick_object
+
+The words come from tools/data/objects.json and the animals from tools/data/letters.json, so the
+word a child reads is the word the voice line says. The level's frames that the cue sheet and the
+engine rely on are fixed here; the places of the clips and the art are chosen here too.
+Standard library only; the output is committed.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, placement, polygon, rect, shape,  # noqa: E402
+                       symbol, ROOT)
+
+DATA = os.path.join(ROOT, 'tools', 'data')
+DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'pick_object')
+
+with open(os.path.join(DATA, 'objects.json'), encoding='utf-8') as f:
+    OBJECTS = json.load(f)['objects']
+with open(os.path.join(DATA, 'letters.json'), encoding='utf-8') as f:
+    LETTERS = json.load(f)['letters']
+
+# The keys in the order of the distractor pool (plain alphabetical order); frame i + 1 is key i.
+KEYS = sorted(o['key'] for o in OBJECTS)
+WORDS = {o['key']: o['arabic'] for o in OBJECTS}
+ROW_OF = {o['key']: o['letter'] for o in OBJECTS}
+ACTOR_OF = dict(zip(IDS, ORDER))
+
+# The tint of each letter's words; the boards behind the words are dark under light tints and
+# light under dark ones, so every word can be read.
+TEXT_COLORS = [0x693C5A, 0x4B2843, 0x4B2843, 0xFFFFFF, 0xEA0125, 0xEBFF3C, 0x29724A, 0xFFFFFF, 0xFFFFFF,
+               0xFFFFFF, 0xFFFFFF, 0x46235B, 0x3F3A60, 0xFFFFFF, 0xFFFFFF, 0x28133B, 0xFFFFFF, 0xFFFFFF,
+               0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+               0xFFFFFF]
+
+
+def luminance(rgb):
+    def lin(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    return 0.2126 * lin(rgb >> 16) + 0.7152 * lin((rgb >> 8) & 255) + 0.0722 * lin(rgb & 255)
+
+
+def wants_dark_board(letter):
+    return luminance(TEXT_COLORS[letter - 1]) > 0.4
+
+
+# --- level frames -----------------------------------------------------------------------------
+
+LEVEL_FRAMES = 809
+PLAY_GAME = 120
+DONE = {1: 247, 2: 439, 3: 648}
+EXIT = 690
+SEGMENT_START = {1: 139, 2: 323, 3: 514}
+EXERCISE_STOP = {1: 246, 2: 438, 3: 647}
+NEXT_WAIT = 689
+LAST_STOP = 809
+# Each exercise clip enters after the praise label before it and before its segment's first
+# choice cue, and stays until its closing animation (1.4 s after the right pick) is over.
+EXERCISE_SPANS = {1: (130, 292), 2: (300, 482), 3: (490, NEXT_WAIT)}
+
+# --- layout (level units; everything a child must see stays within y 96..672, also after the
+# exercise's move down by 85 on wide screens) ------------------------------------------------
+
+PICTURE_Y, WORD_Y = 280, 435
+SIDE_X = {1: 780, 2: 244}        # picture 1 on the side the characters' right-hand turns face
+CARD = 200
+BOARD_W, BOARD_TOP, BOARD_BOTTOM = 250, 168, 575
+FEET_Y = 652
+TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
+
+
+# --- the pictures -------------------------------------------------------------------------------
+
+EMOJI = {
+    'alligator': '🐊', 'apple': '🍎', 'arabicCoffee': '☕', 'axe': '🪓', 'bag': '🎒', 'ball': '⚽', 'bee': '🐝',
+    'bell': '🔔', 'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣',
+    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕', 'caterpillar': '🐛',
+    'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀', 'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒',
+    'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'falcon': '🦅', 'flower': '🌹',
+    'fly': '🪰', 'fox': '🦊', 'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐',
+    'gold': '🪙', 'grapes': '🍇', 'grasshopper': '🦗', 'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘',
+    'ladybug': '🐞', 'lantern': '🏮', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
+    'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
+    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
+    'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳',
+    'watermelon': '🍉',
+}
+EMOJI_SIZE = 132
+
+
+def drawing(key):
+    """Simple drawings of the objects that have no emoji, in card units (centre 0, 0)."""
+    ink = '#3b2a20'
+    if key == 'cushion':
+        d = 'M -62 -52 Q 0 -38 62 -52 Q 50 0 62 52 Q 0 38 -62 52 Q -50 0 -62 -52 Z'
+        return [path(d, fill='#e76f51', stroke='#9c3d22', sw=4),
+                path('M 0 -40 L 44 0 L 0 40 L -44 0 Z', stroke='#ffd6a5', sw=3),
+                circle(0, 0, 7, fill='#ffd6a5', stroke='#9c3d22', sw=2)] + \
+            [circle(x, y, 7, fill='#f4a261', stroke='#9c3d22', sw=2) for x, y in ((-64, -54), (64, -54), (-64, 54), (64, 54))]
+    if key == 'gazelle':
+        tan, dark = '#d9a066', '#7f4f24'
+        return [path('M 22 -34 Q 30 -70 48 -78', stroke=dark, sw=5), path('M 30 -32 Q 44 -64 62 -70', stroke=dark, sw=5),
+                rect(-44, 8, 7, 58, fill=tan, radius=3), rect(-26, 10, 7, 56, fill=tan, radius=3),
+                rect(18, 10, 7, 56, fill=tan, radius=3), rect(34, 8, 7, 58, fill=tan, radius=3),
+                path('M -58 -6 Q -72 -2 -70 14', stroke=dark, sw=4),
+                ellipse(-4, 0, 58, 26, fill=tan, stroke=dark, sw=2),
+                path('M -52 6 Q -4 22 46 6', stroke='#5c3d1e', sw=5), ellipse(-4, 16, 44, 9, fill='#fff3e0'),
+                polygon([26, -12, 40, -44, 52, -38, 44, -6], fill=tan),
+                ellipse(48, -40, 20, 12, fill=tan, stroke=dark, sw=2), ellipse(22, -40, 10, 5, fill=tan, stroke=dark, sw=2),
+                circle(52, -43, 3.5, fill=ink), circle(66, -38, 3, fill=ink)]
+    if key == 'ghutra':
+        # The head cloth as worn: it covers the head and falls to the shoulders, held by the black cord.
+        cloth = 'M -20 -52 Q 0 -62 20 -52 Q 44 -40 46 -8 Q 50 30 66 66 L 24 66 Q 30 30 26 0 Q 0 -14 -26 0 Q -30 30 -24 66 L -66 66 Q -50 30 -46 -8 Q -44 -40 -20 -52 Z'
+        checks = [path('M %d %d L %d 64' % (x, y, x * 1.35), stroke='#d62828', sw=2)
+                  for x, y in ((-40, -14), (-33, -30), (33, -30), (40, -14))]
+        return [ellipse(0, 14, 26, 34, fill='#e0ac69', stroke='#a86f3a', sw=2),
+                circle(-9, 8, 3.5, fill=ink), circle(9, 8, 3.5, fill=ink), path('M -8 28 Q 0 34 8 28', stroke=ink, sw=2.5),
+                path(cloth, fill='#f4f4f4', stroke='#8d99ae', sw=3)] + checks + [
+                path('M -24 -2 Q 0 -16 24 -2', stroke='#8d99ae', sw=2),
+                ellipse(0, -44, 40, 11, stroke='#111111', sw=7), ellipse(0, -52, 34, 9, stroke='#111111', sw=6)]
+    if key == 'hoopoeBird':
+        body, dark = '#e8a15b', '#3b2a20'
+        crest = [polygon([-6 + i * 9, -40, -14 + i * 12, -78 + abs(i - 2) * 6, -2 + i * 12, -76 + abs(i - 2) * 6], fill=body)
+                 for i in range(5)]
+        tips = [circle(-8 + i * 12, -76 + abs(i - 2) * 6, 4, fill=dark) for i in range(5)]
+        return crest + tips + [
+            ellipse(-6, 14, 52, 30, fill=body, stroke=dark, sw=2),
+            polygon([-56, 4, -86, 24, -52, 30], fill=dark),
+            path('M -40 0 Q 0 -6 30 14 Q 0 40 -44 28 Z', fill=dark),
+            path('M -30 6 L -22 30 M -14 6 L -6 32 M 2 8 L 10 32', stroke='#ffffff', sw=5),
+            circle(14, -30, 20, fill=body, stroke=dark, sw=2), circle(20, -34, 4, fill=dark),
+            path('M 32 -28 Q 60 -24 78 -8', stroke=dark, sw=4),
+            path('M -10 42 L -14 62 M 6 42 L 10 62', stroke='#6d4c41', sw=4)]
+    if key == 'hyena':
+        # A spotted hyena: front legs longer than the hind ones, the back sloping down to the tail.
+        fur, dark = '#c8a165', '#4e3b24'
+        spots = [circle(x, y, 6, fill='#6d5232') for x, y in ((-30, 8), (-8, 4), (14, -8), (-42, 20), (2, 20), (24, 8))]
+        return [rect(-46, 22, 10, 40, fill=fur, radius=4), rect(-28, 24, 10, 38, fill=fur, radius=4),
+                rect(20, 4, 10, 58, fill=fur, radius=4), rect(38, 2, 10, 60, fill=fur, radius=4),
+                path('M -56 12 Q -74 20 -68 40', stroke=dark, sw=6),
+                path('M -58 20 Q -58 4 -20 -4 Q 20 -26 50 -24 Q 58 8 40 22 Q -10 34 -58 20 Z', fill=fur, stroke=dark, sw=2)] + \
+            spots + [path('M -34 0 Q 10 -30 46 -30', stroke=dark, sw=7),
+                     circle(60, -30, 22, fill=fur, stroke=dark, sw=2), circle(50, -54, 9, fill=fur, stroke=dark, sw=2),
+                     circle(68, -54, 9, fill=fur, stroke=dark, sw=2), ellipse(78, -22, 12, 9, fill=dark),
+                     circle(62, -36, 3.5, fill=ink), path('M 64 -12 Q 74 -8 82 -14', stroke=ink, sw=2)]
+    if key == 'pomegranate':
+        return [circle(0, 12, 58, fill='#c1121f', stroke='#780000', sw=3),
+                polygon([-20, -40, -26, -64, -10, -50, 0, -68, 10, -50, 26, -64, 20, -40], fill='#9d0208', stroke='#780000', sw=2),
+                ellipse(-22, -8, 14, 20, fill='#ffffff55'),
+                circle(30, 34, 5, fill='#ff8fa3'), circle(16, 46, 5, fill='#ff8fa3'), circle(36, 18, 4, fill='#ff8fa3')]
+    if key == 'stork':
+        return [path('M -8 30 L -10 76 M 8 30 L 14 54 L 2 60', stroke='#e63946', sw=4),
+                ellipse(-6, 10, 44, 26, fill='#ffffff', stroke='#555555', sw=2),
+                path('M -50 4 Q -30 30 10 30 Q -20 14 -30 -6 Z', fill='#111111'),
+                path('M 24 0 Q 38 -30 26 -56', stroke='#555555', sw=16), path('M 24 0 Q 38 -30 26 -56', stroke='#ffffff', sw=12),
+                circle(26, -60, 14, fill='#ffffff', stroke='#555555', sw=2), circle(30, -63, 3, fill=ink),
+                polygon([36, -64, 82, -46, 36, -54], fill='#f77f00', stroke='#c1121f', sw=1)]
+    if key == 'ruby':
+        return [polygon([-50, -22, -28, -48, 28, -48, 50, -22, 0, 58], fill='#d90429', stroke='#7a0019', sw=3),
+                polygon([-50, -22, 50, -22, 0, 58], fill='#b00020'),
+                polygon([-28, -48, -12, -22, 12, -22, 28, -48], fill='#ff4d6d'),
+                polygon([-12, -22, 0, 58, 12, -22], fill='#ef233c'),
+                path('M -50 -22 L 50 -22', stroke='#7a0019', sw=2), polygon([-20, -40, -10, -40, -16, -30], fill='#ffffffcc')]
+    if key == 'pumpkin':
+        return [path('M 0 -44 Q 6 -62 20 -66', stroke='#2d6a4f', sw=8),
+                ellipse(-34, 10, 34, 46, fill='#f77f00', stroke='#b35c00', sw=3),
+                ellipse(34, 10, 34, 46, fill='#f77f00', stroke='#b35c00', sw=3),
+                ellipse(0, 10, 32, 50, fill='#fb8b24', stroke='#b35c00', sw=3),
+                path('M 10 -50 Q 30 -56 34 -40 Q 20 -38 10 -50 Z', fill='#52b788')]
+    raise KeyError(key)
+
+
+DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'pomegranate', 'pumpkin', 'ruby', 'stork']
+
+
+def picture_art(key, frame):
+    if key in EMOJI:
+        return [glyph(EMOJI[key], 0, 0, EMOJI_SIZE, frames=(frame, frame))]
+    items = drawing(key)
+    for item in items:
+        item['frames'] = [frame, frame]
+    return items
+
+
+def picture_symbol():
+    half = CARD / 2
+    card = [rect(-half, -half, CARD, CARD, fill='#ffffff', stroke='#f4a261', sw=7, radius=40)]
+    art = list(card)
+    for i, key in enumerate(KEYS):
+        art += picture_art(key, i + 1)
+    s = symbol('POButton_AllObjects', frames=len(KEYS), cls='PickObjectExerciseButton',
+               labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
+    s['hitArea'] = [{k: v for k, v in card[0].items() if k not in ('fill', 'stroke', 'strokeWidth')}]
+    return s
+
+
+# --- the words ------------------------------------------------------------------------------------
+
+WORD_W, WORD_H = 240, 84
+
+
+def word_size(word):
+    # Amiri at 52 fits about ten letters with their marks in the board's width.
+    letters = sum(1 for ch in word if not ('\u064b' <= ch <= '\u0652'))
+    return 52 if letters <= 9 else 40
+
+
+def word_symbol():
+    art = [shape('text', frames=(i + 1, i + 1), text=WORDS[k], font='Amiri', size=word_size(WORDS[k]),
+                 color='#ffffff', bold=True, x=-WORD_W / 2, y=-WORD_H / 2, width=WORD_W, height=WORD_H)
+           for i, k in enumerate(KEYS)]
+    return symbol('POText_AllObjects', frames=len(KEYS), labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
+
+
+# --- the exercise clip ----------------------------------------------------------------------------
+
+def exercise_symbol():
+    # Code sets every property of these children, so they are placed with held values only.
+    children = [
+        placement('POButton_AllObjects', 'but2_PO', x=SIDE_X[2], y=PICTURE_Y),
+        placement('POText_AllObjects', 'textMC2', x=SIDE_X[2], y=WORD_Y),
+        placement('POButton_AllObjects', 'but1_PO', x=SIDE_X[1], y=PICTURE_Y),
+        placement('POText_AllObjects', 'textMC1', x=SIDE_X[1], y=WORD_Y),
+    ]
+    return symbol('POExercise', cls='PickObjectExercise', children=children)
+
+
+# --- backgrounds and foregrounds --------------------------------------------------------------------
+
+def board_symbol(name, fill, stroke):
+    art = []
+    for side in (2, 1):
+        x = SIDE_X[side] - BOARD_W / 2
+        # An easel: two legs reach the ground behind the board.
+        art += [rect(SIDE_X[side] + dx - 8, BOARD_BOTTOM - 20, 16, 90, fill='#8d6e63', stroke='#5d4037', sw=2, radius=4)
+                for dx in (-80, 80)]
+        art += [rect(x + 6, BOARD_TOP + 8, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill='#00000030', radius=30),
+                rect(x, BOARD_TOP, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill=fill, stroke=stroke, sw=9, radius=30)]
+    return symbol(name, art=art)
+
+
+def background_symbols():
+    out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63')]
+    frames = []
+    for n in range(1, 29):
+        animal = LETTERS[n - 1]['animal']
+        name = 'PO_Background%d' % n
+        out.append(symbol(name, children=[
+            placement('Background%d' % n, 'sceneryMC'),
+            placement('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
+            placement(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
+        ]))
+        frames.append(placement(name, 'backgroundMC', span=(n, n)))
+    out.append(symbol('PO_Backgrounds', frames=28, children=frames))
+    return out
+
+
+# Two plants or props at the lower corners, in front of the scene and clear of everything pressed.
+FOREGROUND = [('🌿', '🌿'), ('🌻', '🌷'), ('🌱', '🍄'), ('🌵', '🪨'), ('🌸', '🌼'), ('🌾', '🪵'), ('🪨', '⛄'),
+              ('🌲', '🍄'), ('🌿', '🪨'), ('🌼', '🌷'), ('🌴', '🐚'), ('🐚', '🦀'), ('🪨', '🌿'), ('🌻', '🌱'),
+              ('🪷', '🌿'), ('🌷', '🌸'), ('🪵', '🪨'), ('📚', '🕯️'), ('🌾', '🌿'), ('🌴', '🌺'), ('🪸', '🐚'),
+              ('🦴', '🌼'), ('🌷', '🌿'), ('🌵', '🪨'), ('🌳', '🌾'), ('🌸', '🪴'), ('🪨', '🍄'), ('🍃', '🌱')]
+
+
+def foreground_symbol():
+    art = []
+    for n, (left, right) in enumerate(FOREGROUND, start=1):
+        art += [glyph(left, 58, 704, 110, frames=(n, n)), glyph(right, 966, 704, 110, frames=(n, n))]
+    return symbol('PO_Foregrounds', frames=28, art=art)
+
+
+# --- the level ----------------------------------------------------------------------------------------
+
+# --- the cue sheet ------------------------------------------------------------------------------
+# V is Velka, T Tembor and A the letter's animal (the engine's actor slots). On one frame the flow
+# cue comes first, then Velka's, Tembor's and the animal's operations; one actor's go body move,
+# head turn, look, mouth.
+
+INSTRUCTIONS = [
+    (10, 'V closeEyes'), (12, 'self sayIntro'), (14, 'V shiftLeft'), (14, 'V talk'), (23, 'T turnRight'),
+    (25, 'A turnLeft'), (30, 'V lookUpLeft'), (40, 'T headTiltLeft'), (44, 'A headTiltRight'), (52, 'V closeEyes'),
+    (60, 'V leanRight'), (60, 'V lookCenter'), (66, 'V loopBlinking'), (80, 'T headTiltLeftExit'),
+    (84, 'A headTiltRightExit'), (100, 'T turnCenter'), (106, 'A turnCenter'), (110, 'V closeEyes'), (114, 'V smile'),
+]
+
+
+def segment(k):
+    """Exercise segment k: the characters look at picture 1 while it is named, then at picture 2."""
+    s = SEGMENT_START[k]
+    a_left = 56 if k == 3 else 55
+    v_left = 61 if k == 1 else 56
+    second = 58 if k == 1 else 59
+    a_centre = 100 if k == 3 else 99
+    rows = [
+        (0, 'V pointRight'), (0, 'V turnRight'), (0, 'V lookUpRight'),
+        (1, 'T turnRight'), (1, 'T lookUpRight'),
+        (2, 'A turnRight'), (2, 'A lookUpRight'),
+        (4, 'self sayAnswerChoice1'), (6, 'V talk'), (26, 'V smile'), (37, 'T turnCenter'),
+        (38, 'V turnCenter'), (38, 'A turnCenter'),
+        (54, 'T turnLeft'), (54, 'T lookUpLeft'),
+        (a_left, 'A turnLeft'), (a_left, 'A lookUpLeft'),
+        (v_left, 'V pointLeft'), (v_left, 'V turnLeft'), (v_left, 'V lookUpLeft'),
+        (second, 'self sayAnswerChoice2'), (61, 'V talk'), (82, 'V smile'), (96, 'T turnCenter'), (98, 'V turnCenter'),
+        (a_centre, 'A turnCenter'), (EXERCISE_STOP[k] - s, 'self stop'),
+    ]
+    return [(s + offset, cue) for offset, cue in rows]
+
+
+PRAISES = {
+    1: [(247, 'self sayCorrect1'), (248, 'V talk'), (250, 'V leanRight'), (252, 'T raiseHands'), (253, 'A correct'),
+        (258, 'V closeEyes'), (260, 'T closeEyes'), (261, 'A closeEyesHappily'), (264, 'T smileBig'), (265, 'A smileBig'),
+        (270, 'V lookUp'), (282, 'T loopBlinking'), (282, 'T smile'), (284, 'A loopBlinking'), (284, 'A smile'),
+        (292, 'V loopBlinking'), (297, 'V smile')],
+    2: [(439, 'self sayCorrect2'), (441, 'V talk'), (443, 'V raiseHands'), (445, 'T correct'), (446, 'A hop'),
+        (452, 'V closeEyes'), (454, 'T closeEyes'), (455, 'A closeEyesHappily'), (458, 'T smileBig'), (459, 'A smileBig'),
+        (466, 'V smileBig'), (472, 'A loopBlinking'), (476, 'V loopBlinking'), (480, 'V smile')],
+    3: [(648, 'self sayCorrect3'), (651, 'V talk'), (653, 'V jump'), (654, 'self showNextButtonInMainMenu'),
+        (655, 'T jump'), (656, 'A raiseHands'), (660, 'V closeEyes'), (662, 'T closeEyes'), (663, 'A closeEyesHappily'),
+        (666, 'T smileBig'), (667, 'A smileBig'), (668, 'self showLanternLevelUpAnimation'), (668, 'V sayOh'),
+        (674, 'V lookUp'), (678, 'T loopBlinking'), (678, 'T smile'), (680, 'A loopBlinking'), (680, 'A smile'),
+        (684, 'V smile'), (688, 'V lookCenter'), (NEXT_WAIT, 'self stop')],
+}
+
+
+def level_cues():
+    sections = [('the protagonists fill their slots', [(1, 'self setVelkaAndTembor velkaPO temborPO')]),
+                ('instructions: Velka explains, Tembor and the animal listen', INSTRUCTIONS)]
+    for k in (1, 2, 3):
+        sections += [('exercise %d: picture 1 is named, then picture 2; the exercise stop' % k, segment(k)),
+                     ('praise %d ("done%d")' % (k, k), PRAISES[k])]
+    sections.append(('the end of the exit stretch', [(LAST_STOP, 'self stop')]))
+    # Within a frame: the flow cue, then Velka, Tembor, the animal; each actor's in the order written.
+    rank = {'self': 0, 'V': 1, 'T': 2, 'A': 3}
+    out = []
+    for title, rows in sections:
+        out.append('# ' + title)
+        out += ['%d %s' % (frame, cue) for frame, cue in sorted(rows, key=lambda r: (r[0], rank[r[1].split()[0]]))]
+    return out
+
+
+def level_symbol():
+    labels = [('playGame', PLAY_GAME), ('done1', DONE[1]), ('done2', DONE[2]), ('done3', DONE[3]), ('exit', EXIT)]
+    children = [
+        placement('PO_Backgrounds', 'backgroundMC', depth=0),
+        placement('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
+        placement('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
+        placement('PO_Foregrounds', 'foregroundMC', depth=3),
+    ]
+    for k, span in EXERCISE_SPANS.items():
+        children.append(placement('POExercise', 'exercise%dMC' % k, span=span, depth=10 + k))
+    s = symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
+    s['cues'] = level_cues()
+    return s
+
+
+def write(out, filename, symbols):
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
+        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+def main(out):
+    write(out, 'PickObjectGameMC_v2.json', [level_symbol()])
+    write(out, 'Backgrounds.json', background_symbols() + [foreground_symbol()])
+    write(out, 'Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
+
+
+if __name__ == '__main__':
+    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
