@@ -11,6 +11,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerSceneryClasses(registry);
     registerColoringClasses(registry);
     registerPickObjectClasses(registry);
+    registerPickAccentClasses(registry);
 }
 
 } // namespace game

@@ -16,5 +16,6 @@ void registerActorClasses(rt::ClassRegistry& registry);    // actors/
 void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
 void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
+void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
 
 } // namespace game

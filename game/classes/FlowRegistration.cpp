@@ -8,7 +8,6 @@
 #include "game/classes/IntroMC.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
-#include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
 #include "game/classes/TracingGameMC.hpp"
@@ -42,7 +41,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     // Until the activities' own levels exist, each activity shows a stand-in level.
     registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
     registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
-    registry.add<StandInLevel<PickAccentGameMC>>("StandInPickAccentLevel", "GameBase");
     registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
 }
 

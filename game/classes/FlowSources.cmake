@@ -8,6 +8,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlowRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickAccentExercise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickAccentExerciseButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectExerciseButton.cpp

@@ -270,14 +270,12 @@ def stand_ins():
     holders = []
     for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC"),
                                       ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC"),
-                                      ("PickAccentMCs", "StandInPickAccentLevel", "pickAccentLevelMC"),
                                       ("MissingLetterGamesMC", "StandInMissingLetterLevel", "missingLetterLevelMC")]:
         holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
                         "children": [child(level, 11, 38, 0, level_name)]})
     levels = [
         stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
         stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
-        stand_in_level("StandInPickAccentLevel", "StandInPickAccentLevel", "pick_accent"),
         stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
     ]
     return [letters, animals, types] + holders + levels

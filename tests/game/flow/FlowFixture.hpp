@@ -4,6 +4,8 @@
 #include "game/classes/MainMC.hpp"
 #include "game/classes/PickObjectExercise.hpp"
 #include "game/classes/PickObjectExerciseButton.hpp"
+#include "game/classes/PickAccentExercise.hpp"
+#include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -118,6 +120,7 @@ protected:
     /// presses that. Activities that only wait for Next need nothing before it.
     void playActivity(const std::string& type) {
         if (type == "pick_object") playPickObject();
+        if (type == "pick_accent") playPickAccent();
         pressNextOn(type);
     }
     /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
@@ -142,6 +145,20 @@ protected:
                 return right && right->isOnStage() && right->isPointerEnabled();
             })) << "the pictures of " << exercise << " never took presses";
             tapClip(right, exercise + " right picture");
+        }
+    }
+    /// Pick-accent: at each of the three exercise stops, taps the picture of the vowel asked.
+    void playPickAccent() {
+        for (int k = 0; k < PickAccentGameMC::NUMBER_OF_EXERCISES; ++k) {
+            PickAccentGameMC* level = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                level = PickAccentGameMC::current();
+                return level && level->isOnStage() && !level->isPlaying() && level->exerciseMC() &&
+                       level->currentLabel().rfind("exercise", 0) == 0;
+            })) << "no exercise stop " << k + 1;
+            const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
+            tapClip(level->exerciseMC()->childByName(picture), picture);
+            ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
         }
     }
 

@@ -36,7 +36,17 @@ LevelFamily pickObjectLevels() {
 }
 
 std::vector<LevelFamily> levelFamilies() {
-    return {pickObjectLevels()};
+    LevelFamily pickAccent;
+    pickAccent.name = "pick-accent";
+    pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
+    pickAccent.stopOperations = {"stop", "stopIfInSkillMode", "stopForStoryMode"};
+    pickAccent.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("exerciseMC_", 0) == 0; };
+    pickAccent.isAnswer = [](const rt::Placement& p, const rt::Symbol&) { return p.name.rfind("but", 0) == 0; };
+    // The exercise clip and its pictures stay where their own timelines put them.
+    pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
+        return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
+    };
+    return {pickObjectLevels(), pickAccent};
 }
 
 class ContentContract : public ::testing::Test {

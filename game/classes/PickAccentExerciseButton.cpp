@@ -1,0 +1,33 @@
+#include "game/classes/PickAccentExerciseButton.hpp"
+
+#include "rt/Debug.hpp"
+#include "rt/Event.hpp"
+
+namespace game {
+
+PickAccentExerciseButton::PickAccentExerciseButton(const rt::ClipInit& init) : Clip(init) {
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &PickAccentExerciseButton::onAddedToStage);
+}
+
+PickAccentExerciseButton::~PickAccentExerciseButton() = default;
+
+void PickAccentExerciseButton::say() {
+    if (!gotoAndPlay("say")) rt::trace("No frame 'say' in : " + toString());
+}
+
+void PickAccentExerciseButton::addStops(std::initializer_list<int> frames) {
+    for (int f : frames) addFrameScript(f, [this] { stop(); });
+}
+
+void PickAccentExerciseButton::onAddedToStage(rt::Event&) {
+    setChildPointerEnabled(false);
+    if (!hasEventListener(rt::PointerEvent::DOWN))
+        addEventListener(rt::PointerEvent::DOWN, this, &PickAccentExerciseButton::onPress);
+}
+
+void PickAccentExerciseButton::onPress(rt::Event&) {
+    // A closed picture takes no presses at all; the check stays for a press routed here anyway.
+    if (isPointerEnabled()) say();
+}
+
+} // namespace game
