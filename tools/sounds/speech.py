@@ -19,7 +19,8 @@ SILENT = 64  # samples quieter than this at the ends count as silence
 
 
 def espeak_args(tools, recipe, language):
-    speed = recipe['speed'] if language == 'en' else round(recipe['speed'] * ARABIC_SPEED)
+    pace = recipe.get('pace') or (1 if language == 'en' else ARABIC_SPEED)
+    speed = round(recipe['speed'] * pace)
     return [tools.espeak, '-v', '%s+%s' % (VOICE_OF[language], recipe['variant']),
             '-p', str(recipe['pitch']), '-s', str(speed), '--stdin']
 

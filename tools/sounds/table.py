@@ -149,6 +149,7 @@ def voice_jobs(src):
                 'pitch': voice['pitch'],
                 'speed': voice['speed'],
                 'language': language,
+                'pace': line.get('pace'),
                 'text': text,
                 'segments': segments(language, text),
             }
