@@ -12,6 +12,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerColoringClasses(registry);
     registerPickObjectClasses(registry);
     registerPickAccentClasses(registry);
+    registerMissingLetterClasses(registry);
 }
 
 } // namespace game

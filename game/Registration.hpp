@@ -17,5 +17,6 @@ void registerSceneryClasses(rt::ClassRegistry& registry);  // scenery/
 void registerColoringClasses(rt::ClassRegistry& registry); // levels/coloring/ and the painting book
 void registerPickObjectClasses(rt::ClassRegistry& registry);  // levels/pick_object/
 void registerPickAccentClasses(rt::ClassRegistry& registry);  // levels/pick_accent/
+void registerMissingLetterClasses(rt::ClassRegistry& registry);  // levels/missing_letter/
 
 } // namespace game

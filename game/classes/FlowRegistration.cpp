@@ -7,7 +7,6 @@
 #include "game/classes/FaderTransitionMC.hpp"
 #include "game/classes/IntroMC.hpp"
 #include "game/classes/MainMC.hpp"
-#include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
 #include "game/classes/TracingGameMC.hpp"
@@ -41,7 +40,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     // Until the activities' own levels exist, each activity shows a stand-in level.
     registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
     registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
-    registry.add<StandInLevel<MissingLetterGameMC>>("StandInMissingLetterLevel", "GameBase");
 }
 
 } // namespace game

@@ -7,6 +7,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FaderTransitionMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissingLetterExercise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissingLetterExerciseButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickAccentExerciseButton.cpp

@@ -269,14 +269,12 @@ def stand_ins():
                               align="left", frames=(i + 1, i + 1))]
     holders = []
     for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC"),
-                                      ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC"),
-                                      ("MissingLetterGamesMC", "StandInMissingLetterLevel", "missingLetterLevelMC")]:
+                                      ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC")]:
         holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
                         "children": [child(level, 11, 38, 0, level_name)]})
     levels = [
         stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
         stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
-        stand_in_level("StandInMissingLetterLevel", "StandInMissingLetterLevel", "missing_letter"),
     ]
     return [letters, animals, types] + holders + levels
 

@@ -6,7 +6,10 @@
 #include "game/classes/PickObjectExerciseButton.hpp"
 #include "game/classes/PickAccentExercise.hpp"
 #include "game/classes/PickAccentGameMC.hpp"
+#include "game/classes/MissingLetterExercise.hpp"
+#include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/enums/Constants.hpp"
+#include "game/classes/enums/GameType.hpp"
 
 #include "rt/ContentLoader.hpp"
 #include "rt/Debug.hpp"
@@ -121,6 +124,7 @@ protected:
     void playActivity(const std::string& type) {
         if (type == "pick_object") playPickObject();
         if (type == "pick_accent") playPickAccent();
+        if (type == GameType::SENTENCE) playMissingLetter();
         pressNextOn(type);
     }
     /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
@@ -159,6 +163,34 @@ protected:
             const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
             tapClip(level->exerciseMC()->childByName(picture), picture);
             ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
+        }
+    }
+    /// Drags each gap's right tile into its gap as soon as its tiles are open, gap after gap.
+    void playMissingLetter() {
+        auto level = [this] { return dynamic_cast<MissingLetterGameMC*>(find("missingLetterContentMC/missingLetterLevelMC")); };
+        ASSERT_TRUE(runUntil([&] { return level() && level()->isOnStage(); })) << "no missing-letter level";
+        const int gaps = int(MissingLetterGameMC::gameAnswers(level()->letterIndex()).size());
+        while (MissingLetterGameMC::exercisesCompleted() < gaps) {
+            MissingLetterExercise* open = nullptr;
+            ASSERT_TRUE(runUntil([&] {
+                open = nullptr;
+                for (int i = 0; level() && i < level()->numChildren(); ++i) {
+                    auto* e = dynamic_cast<MissingLetterExercise*>(level()->childAt(i));
+                    if (e && e->isOnStage() && !e->correctAnswerBut() && e->correctAnswerMC() &&
+                        e->correctAnswerMC()->isPointerEnabled())
+                        open = e;
+                }
+                return open != nullptr;
+            })) << "gap " << MissingLetterGameMC::getExerciseIndex() << " never opened";
+            rt::Clip* tile = open->correctAnswerMC();
+            const rt::Rect from = tile->bounds(), to = open->dropTargetMC()->bounds();
+            trace.push_back("drag " + tile->name() + " into the gap of " + open->name());
+            rt.stage().postPointerDown({from.x + from.width / 2, from.y + from.height / 2});
+            frame();
+            rt.stage().postPointerMove({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+            rt.stage().postPointerUp({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
         }
     }
 

@@ -46,7 +46,20 @@ std::vector<LevelFamily> levelFamilies() {
     pickAccent.codeSets = [](const rt::Placement& p, const rt::Symbol&) -> unsigned {
         return p.name.rfind("exerciseMC_", 0) == 0 || p.name.rfind("but", 0) == 0 ? BOTH : NONE;
     };
-    return {pickObjectLevels(), pickAccent};
+    LevelFamily missingLetter;
+    missingLetter.name = "missing_letter";
+    missingLetter.isLevel = [](const rt::Symbol& s) { return classMatches(s, "MLG_Level[0-9]+"); };
+    missingLetter.stopOperations = {"stop", "stopIfInSkillMode"};
+    missingLetter.isExercise = [](const rt::Placement&, const rt::Symbol& s) {
+        return s.className() == "MissingLetterExercise";
+    };
+    missingLetter.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return classMatches(s, "MLG_[0-9]+_Button"); };
+    // Code fades the exercise clips, and moves, scales, fades and closes the tiles.
+    missingLetter.codeSets = [](const rt::Placement&, const rt::Symbol& s) -> unsigned {
+        if (s.className() == "MissingLetterExercise") return LOOK;
+        return classMatches(s, "MLG_[0-9]+_Button") ? BOTH : NONE;
+    };
+    return {pickObjectLevels(), pickAccent, missingLetter};
 }
 
 class ContentContract : public ::testing::Test {
