@@ -66,7 +66,8 @@ class Sources(unittest.TestCase):
         self.addCleanup(shutil.rmtree, tools)
         os.makedirs(os.path.join(tools, 'data'))
         os.makedirs(os.path.join(tools, 'sounds'))
-        shutil.copy(os.path.join(ROOT, 'tools', 'data', 'letters.json'), os.path.join(tools, 'data'))
+        for table_file in ('letters.json', 'sentences.json'):
+            shutil.copy(os.path.join(ROOT, 'tools', 'data', table_file), os.path.join(tools, 'data'))
         self.write_objects(tools, [])
         voices = {
             'speakers': {'velka': {'variant': 'f4', 'pitch': 82, 'speed': 150},

@@ -121,9 +121,8 @@ def list_voices(jobs):
         if job.kind != 'voice':
             continue
         r = job.recipe
-        mark = '\t(from its key until %s is there)' % job.placeholder if job.placeholder else ''
-        print('%s\t%s\t%s\t%s%s' % (job.path[len(table.VOICE_FOLDER):-len(table.EXTENSION)], r['speaker'],
-                                   r['language'], r['text'], mark))
+        print('%s\t%s\t%s\t%s' % (job.path[len(table.VOICE_FOLDER):-len(table.EXTENSION)], r['speaker'],
+                                 r['language'], r['text']))
 
 
 def main(argv=None):
@@ -191,13 +190,7 @@ def main(argv=None):
         new.pop(path, None)
     write_manifest(manifest_path, new)
 
-    placeholders = {}
-    for job in jobs:
-        if job.placeholder:
-            placeholders[job.placeholder] = placeholders.get(job.placeholder, 0) + 1
     print('sound pack: made %d of %d files in %s' % (len(todo) - len(failed), len(jobs), out_dir))
-    for source, count in sorted(placeholders.items()):
-        print('sound pack: %d voice lines are made from their keys until %s is there' % (count, source))
     for path, why in sorted(failed):
         print('sound pack: %s: %s' % (path, why), file=sys.stderr)
     return 1 if failed else 0

@@ -1,9 +1,8 @@
 """The sound pack as a list of jobs: one per file, with everything that decides the file's sound.
 
 The sources are tools/sounds/voices.json (the voice lines), effects.json and music.json (the
-recipes), and the game's word tables in tools/data/: letters.json, objects.json, and
-sentences.json once it is there. Until then the missing-letter lines are made from their keys and
-marked as placeholders.
+recipes), and the game's word tables in tools/data/: letters.json, objects.json and
+sentences.json, which the drawn content reads too.
 """
 
 import json
@@ -30,11 +29,10 @@ class SourceError(Exception):
 
 
 class Job:
-    def __init__(self, path, kind, recipe, placeholder=None):
-        self.path = path              # relative to the assets folder
-        self.kind = kind              # 'voice', 'effect' or 'music'
-        self.recipe = recipe          # JSON data that decides the sound
-        self.placeholder = placeholder  # the table that will give the real text, if pending
+    def __init__(self, path, kind, recipe):
+        self.path = path      # relative to the assets folder
+        self.kind = kind      # 'voice', 'effect' or 'music'
+        self.recipe = recipe  # JSON data that decides the sound
 
     def __repr__(self):
         return 'Job(%r)' % self.path
@@ -83,22 +81,10 @@ class Sources:
         self.voices = read_json(os.path.join(sounds, 'voices.json'))
         self.effects = read_json(os.path.join(sounds, 'effects.json'))
         self.music = read_json(os.path.join(sounds, 'music.json'))
-        self.objects_path = os.path.join(data, 'objects.json')
-        self.sentences_path = os.path.join(data, 'sentences.json')
-        self.objects = read_json(self.objects_path)['objects']
-        self.sentences = self._read_sentences() if os.path.exists(self.sentences_path) else None
-
-    def _read_sentences(self):
-        rows = read_json(self.sentences_path)
-        rows = rows.get('sentences', rows.get('letters', rows)) if isinstance(rows, dict) else rows
-        out = {}
-        for row in rows:
-            words = [w['arabic'] if isinstance(w, dict) else w for w in row['words']]
-            sentence = row.get('sentence')
-            if isinstance(sentence, dict):
-                sentence = sentence.get('arabic')
-            out[int(row['letter'])] = {'words': words, 'sentence': sentence or ' '.join(words)}
-        return out
+        self.objects = read_json(os.path.join(data, 'objects.json'))['objects']
+        # The sentence a level says is its three words read together.
+        self.sentences = {row['letter']: row['words']
+                          for row in read_json(os.path.join(data, 'sentences.json'))['sentences']}
 
 
 def fill(template, values, where):
@@ -135,13 +121,14 @@ def voice_jobs(src):
     jobs = []
     for index, line in enumerate(src.voices['lines']):
         where = 'voices.json: lines[%d] (%s)' % (index, line.get('file'))
-        for values, placeholder, language, text in expand_line(src, line, where):
+        for values in expand_line(src, line, where):
             speaker = fill(line['speaker'], values, where)
             if speaker not in speakers:
                 raise SourceError('%s: unknown speaker %r' % (where, speaker))
             voice = speakers[speaker]
             values = dict(values, cry=voice.get('cry', ''))
-            text = fill(text, values, where).strip()
+            language = line['language']
+            text = fill(line['text'], values, where).strip()
             check_language(language, text, where)
             recipe = {
                 'speaker': speaker,
@@ -154,38 +141,34 @@ def voice_jobs(src):
                 'segments': segments(language, text),
             }
             path = VOICE_FOLDER + fill(line['file'], values, where) + EXTENSION
-            jobs.append(Job(path, 'voice', recipe, placeholder))
+            jobs.append(Job(path, 'voice', recipe))
     return jobs
 
 
 def expand_line(src, line, where):
-    """(values, placeholder, language, text) for each file that one row of the table makes."""
-    language, text = line['language'], line['text']
+    """The values of the fields for each file that one row of the table makes."""
     each = line.get('each')
     if each is None:
         if '{L}' in line['file'] or '{A}' in line['file']:
             for letter in src.letters:
-                yield letter_values(letter), None, language, text
+                yield letter_values(letter)
         else:
-            yield {}, None, language, text
+            yield {}
     elif each == 'object':
         for obj in src.objects:
-            yield {'key': obj['key'], 'arabic': obj['arabic']}, None, language, text
+            yield {'key': obj['key'], 'arabic': obj['arabic']}
     elif each in ('sentence', 'word'):
         for letter in src.letters:
             values = letter_values(letter)
-            row = src.sentences.get(letter['number']) if src.sentences else None
+            words = src.sentences.get(letter['number'])
+            if not words or len(words) < WORDS_PER_LETTER:
+                raise SourceError('%s: sentences.json has no %d words for letter %d'
+                                  % (where, WORDS_PER_LETTER, letter['number']))
             if each == 'sentence':
-                if row:
-                    yield dict(values, sentence=row['sentence']), None, language, text
-                else:
-                    yield values, 'tools/data/sentences.json', 'en', 'The words of the letter {name}.'
-                continue
-            for n in range(1, WORDS_PER_LETTER + 1):
-                if row:
-                    yield dict(values, n=n, word=row['words'][n - 1]), None, language, text
-                else:
-                    yield dict(values, n=n), 'tools/data/sentences.json', 'en', 'Word %d of the letter {name}.' % n
+                yield dict(values, sentence=' '.join(words))
+            else:
+                for n in range(1, WORDS_PER_LETTER + 1):
+                    yield dict(values, n=n, word=words[n - 1])
     else:
         raise SourceError('%s: unknown "each": %r' % (where, each))
 
