@@ -28,6 +28,11 @@
 
 namespace game::test {
 
+constexpr int HOME_IDLE_STOP = 1106;
+constexpr int STORY_MENU_STOP = 1206;
+
+inline const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"};
+
 /// The whole app on the headless fixture, driven by pointer input at stage points. Every debug
 /// line, every sound started, paused, resumed or stopped and every label the main timeline comes
 /// to goes into one readable trace, in order.
@@ -106,6 +111,16 @@ protected:
         frame();
     }
 
+    /// A launch that passes the sign-up check and waits on the home idle.
+    void launchToHomeIdle() {
+        storeUser("Sara");
+        launch();
+        ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    }
+    void openStoryMenu() {
+        tap("beginButtonMC");
+        ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
+    }
     /// Plays the activity of this type on its stretch as a child would, up to its Next button, and
     /// presses that. Activities that only wait for Next need nothing before it.
     void playActivity(const std::string& type) {
