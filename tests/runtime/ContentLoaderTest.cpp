@@ -3,6 +3,8 @@
 #include "rt/Debug.hpp"
 #include "rt/Library.hpp"
 
+#include "ScratchFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,31 +25,6 @@ std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// A scratch content folder, removed with everything in it at the end of the test.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        m_dir = fs::temp_directory_path() /
-                ("content-loader-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(m_dir);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    const fs::path& dir() const { return m_dir; }
-    fs::path write(const std::string& relative, const std::string& text) const {
-        const fs::path file = m_dir / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-private:
-    fs::path m_dir;
-};
 
 class ContentLoaderSample : public ::testing::Test {
 protected:
@@ -481,7 +458,7 @@ TEST(ContentLoader, FolderLoadsEveryJsonFileAndLinksAcrossFiles) {
 }
 
 TEST(ContentLoader, SymbolNameDefinedInTwoFilesNamesBoth) {
-    ScratchFolder folder;
+    ScratchFolder folder{"content-loader-test"};
     const auto first = folder.write("a/Foo.json", R"({"name": "Foo"})");
     const auto second = folder.write("b/family.json", R"({"symbols": [{"name": "Bar"}, {"name": "Foo", "frames": 2}]})");
     rt::Library library;
@@ -495,7 +472,7 @@ TEST(ContentLoader, SymbolNameDefinedInTwoFilesNamesBoth) {
 }
 
 TEST(ContentLoader, FirstBrokenFileStopsTheLoadAndAddsNothing) {
-    ScratchFolder folder;
+    ScratchFolder folder{"content-loader-test"};
     folder.write("a.json", R"({"name": "Good"})");
     const auto broken = folder.write("b/broken.json", R"({"name": "Bad", "frames": -1})");
     folder.write("c.json", R"({"name": "AlsoBad", "nope": 1})");
@@ -518,7 +495,7 @@ TEST(ContentLoader, FirstBrokenFileStopsTheLoadAndAddsNothing) {
 
 // The files are read side by side; what the load reports must still be what a read in path order finds.
 TEST(ContentLoader, ManyFilesGiveThePathOrderResultWhicheverFileIsReadFirst) {
-    ScratchFolder folder;
+    ScratchFolder folder{"content-loader-test"};
     auto name = [](int i) { return "f" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".json"; };
     for (int i = 1; i < 300; ++i)  // a tree: S<i> places S<i/2>
         folder.write(name(i), R"({"name": "S)" + std::to_string(i) + R"(", "children": [{"symbol": "S)" + std::to_string(i / 2) + R"("}]})");
@@ -575,7 +552,7 @@ TEST(ContentLoader, ContentNestedTooDeepOrExpandingTooFarIsALoadError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder folder;
+        ScratchFolder folder{"content-loader-test"};
         const auto file = folder.write("deep.json", c.json);
         rt::Library library;
         const auto error = rt::loadContentFolder(folder.dir(), library);
@@ -585,7 +562,7 @@ TEST(ContentLoader, ContentNestedTooDeepOrExpandingTooFarIsALoadError) {
         EXPECT_NE(error->message.find(c.message), std::string::npos) << error->text();
         EXPECT_EQ(library.size(), 0u);
     }
-    ScratchFolder folder;
+    ScratchFolder folder{"content-loader-test"};
     folder.write("fine.json", chain(60));
     rt::Library library;
     EXPECT_FALSE(rt::loadContentFolder(folder.dir(), library)) << "sixty levels are still content";

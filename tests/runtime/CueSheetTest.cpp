@@ -5,6 +5,8 @@
 #include "rt/Debug.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
+#include "ScratchFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -58,30 +60,6 @@ void registerTestClasses(rt::ClassRegistry& r) {
     r.add<Actor>("Actor").op("wave", &Actor::wave).op("gotoCustom", &Actor::gotoCustom, rt::CueArg::Label);
 }
 
-// A scratch content folder, removed at the end of the test.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        m_dir = fs::temp_directory_path() / ("cue-sheet-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(m_dir);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    const fs::path& dir() const { return m_dir; }
-    fs::path write(const std::string& relative, const std::string& text) const {
-        const fs::path file = m_dir / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-private:
-    fs::path m_dir;
-};
-
 // The props every fixture level stands on: the cow (an Actor) on frames 1..3, a door with labels.
 const std::string kProps = R"({"symbols": [
   {"name": "Cow", "class": "Actor", "frames": 20, "labels": [["graze", 4]]},
@@ -108,7 +86,7 @@ class CueSheetLoad : public ::testing::TestWithParam<Rejection> {};
 
 TEST_P(CueSheetLoad, RejectsTheCueNamingFileSymbolLineFrameAndName) {
     const Rejection& c = GetParam();
-    ScratchFolder folder;
+    ScratchFolder folder{"cue-sheet-test"};
     folder.write("props.json", kProps);
     const fs::path file = folder.write("levels/Level5.json", level(c.cues, c.cls));
     rt::Library library;
@@ -159,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CueSheetLoadBlocks, ABlockNameIsDefinedOnceAcrossTheFolder) {
-    ScratchFolder folder;
+    ScratchFolder folder{"cue-sheet-test"};
     folder.write("props.json", kProps);
     const auto second = folder.write("z.json", R"({"cueBlocks": {"greet": ["1 self hello"]}})");
     rt::Library library;
@@ -185,7 +163,7 @@ protected:
         levelClip = dynamic_cast<Level*>(clip.get());
         rt.stage().setRoot(std::move(clip));
     }
-    ScratchFolder folder;
+    ScratchFolder folder{"cue-sheet-test"};
     rt::headless::HeadlessRuntime rt;
     Level* levelClip = nullptr;
 };
