@@ -1,5 +1,6 @@
 // Pictures of the characters for people to look at (not a test): every mouth shape and eye state
-// on a few heads, and characters caught in their gestures. Usage: actor_showcase OUTPUT_FOLDER
+// on a few heads, characters caught in their gestures, and the whole cast at rest, in the poses
+// the scenes cue most and with shut eyes. Usage: actor_showcase OUTPUT_FOLDER
 #include "game/Registration.hpp"
 #include "game/actors/ActorBase.hpp"
 #include "game/actors/HeadBase.hpp"
@@ -10,8 +11,10 @@
 #include "rt/render/Png.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,74 @@ bool gestureSheet(const std::filesystem::path& out) {
     return shoot(run, painter, out);
 }
 
+/// The 30 characters, in letter order after the two children.
+const std::vector<std::pair<std::string, std::string>>& cast() {
+    static const std::vector<std::pair<std::string, std::string>> all = {
+        {"VelkaActor", "velka"},         {"TemborActor", "tembor"},     {"LionActor", "lion"},
+        {"CowActor", "cow"},             {"DragonActor", "dragon"},     {"SnakeActor", "snake"},
+        {"GrashopperActor", "grasshopper"}, {"PigeonActor", "pigeon"},  {"GoatActor", "goat"},
+        {"BearActor", "bear"},           {"WolfActor", "wolf"},         {"RacoonActor", "raccoon"},
+        {"GiraffeActor", "giraffe"},     {"TurtleActor", "turtle"},     {"FalconActor", "falcon"},
+        {"ChickActor", "chick"},         {"FrogActor", "frog"},         {"PeacockActor", "peacock"},
+        {"GazelleActor", "gazelle"},     {"SpiderActor", "spider"},     {"CrowActor", "crow"},
+        {"ElephantActor", "elephant"},   {"ShrimpActor", "shrimp"},     {"DogActor", "dog"},
+        {"StorkActor", "stork"},         {"OryxActor", "oryx"},         {"MeetkatActor", "meerkat"},
+        {"CatActor", "cat"},             {"BatActor", "bat"},           {"CaterpillarActor", "caterpillar"}};
+    return all;
+}
+
+using Pose = std::tuple<std::string, std::function<void(game::ActorBase&)>, int>;
+
+/// Characters from `first` on in a grid, `columns` to a row; with several poses each character
+/// fills a row, one pose a column. Every character is caught `framesAfter` frames after its
+/// pose's operation.
+bool castSheet(const std::filesystem::path& out, const std::vector<Pose>& poses, std::size_t first, std::size_t count,
+               int columns, double scale) {
+    rt::headless::HeadlessRuntime run;
+    game::registerClasses(run.library().classes());
+    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
+    auto root = backdrop(run.library(), "SheetBackdrop");
+    rt::Clip* rootClip = root.get();
+    run.stage().setRoot(root);
+    struct Placed {
+        game::ActorBase* actor;
+        const Pose* pose;
+    };
+    std::vector<Placed> made;
+    const std::size_t cells = count * poses.size();
+    const int rows = int((cells + std::size_t(columns) - 1) / std::size_t(columns));
+    const double cellW = 1024.0 / columns, cellH = 768.0 / rows;
+    for (std::size_t i = 0; i < cells && first + i / poses.size() < cast().size(); ++i) {
+        const auto& [cls, id] = cast()[first + i / poses.size()];
+        const Pose& pose = poses[i % poses.size()];
+        auto a = run.library().create<game::ActorBase>(cls);
+        if (!a) return false;
+        a->setName(id + "Actor");
+        a->setScaleX(scale);
+        a->setScaleY(scale);
+        const double x = cellW * (double(int(i) % columns) + 0.5), y = cellH * (double(int(i) / columns) + 1) - 26;
+        a->setPosition(x, y);
+        made.push_back({a.get(), &pose});
+        rootClip->addChild(a);
+        auto label = caption(run.library(), id + " " + std::get<0>(pose), int(i));
+        label->setPosition(x, y + 4);
+        rootClip->addChild(label);
+    }
+    run.stage().advanceFrames(30);
+    for (auto& m : made)
+        if (auto* h = m.actor->headMC()) h->openEyes();  // no blink of the loop in the picture
+    run.stage().advanceFrames(4);
+    int longest = 0;
+    for (const auto& pose : poses) longest = std::max(longest, std::get<2>(pose));
+    for (int f = longest; f >= 0; --f) {
+        for (auto& m : made)
+            if (std::get<2>(*m.pose) == f && std::get<1>(*m.pose)) std::get<1>(*m.pose)(*m.actor);
+        if (f > 0) run.stage().advanceFrames(1);
+    }
+    rt::render::Painter painter(CONTENT_DIR);
+    return shoot(run, painter, out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -210,5 +281,24 @@ int main(int argc, char** argv) {
     ok = headSheet(out / "eyes.png", heads, eyes, 0.8) && ok;
     ok = headSheet(out / "turns.png", heads, turns, 1.1) && ok;
     ok = gestureSheet(out / "gestures.png") && ok;
+    using A = game::ActorBase;
+    const std::vector<Pose> poses = {
+        {"rest", nullptr, 0},
+        {"raiseHands", [](A& a) { a.raiseHands(); }, 10},
+        {"pointLeft", [](A& a) { a.pointLeft(); }, 12},
+        {"closeEyes", [](A& a) { a.closeEyes(); }, 8},
+        {"headsUpRight", [](A& a) { a.headsUpRight(); }, 12},
+        {"blink", [](A& a) {
+             if (auto* h = a.headMC()) h->blink();
+         },
+         2},
+    };
+    // The whole cast in each pose, then each character close up at rest, raising its hands,
+    // pointing left and with shut eyes.
+    for (const auto& pose : poses)
+        ok = castSheet(out / ("cast-" + std::get<0>(pose) + ".png"), {pose}, 0, 30, 6, 0.5) && ok;
+    const std::vector<Pose> contact(poses.begin(), poses.begin() + 4);
+    for (std::size_t first = 0; first < 30; first += 4)
+        ok = castSheet(out / ("contact-" + std::to_string(first / 4 + 1) + ".png"), contact, first, 4, 4, 0.62) && ok;
     return ok ? 0 : 1;
 }
