@@ -13,6 +13,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registerPickObjectClasses(registry);
     registerPickAccentClasses(registry);
     registerMissingLetterClasses(registry);
+    registerTracingClasses(registry);
 }
 
 } // namespace game

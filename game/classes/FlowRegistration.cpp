@@ -9,7 +9,6 @@
 #include "game/classes/MainMC.hpp"
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/StandInLevel.hpp"
-#include "game/classes/TracingGameMC.hpp"
 #include "game/classes/VoiceOver.hpp"
 
 namespace game {
@@ -39,7 +38,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
     registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
     // Until the activities' own levels exist, each activity shows a stand-in level.
     registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
-    registry.add<StandInLevel<TracingGameMC>>("StandInTracingLevel", "GameBase");
 }
 
 } // namespace game

@@ -16,5 +16,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectExerciseButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickObjectGameMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TracingExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TracingGameMC.cpp
 )

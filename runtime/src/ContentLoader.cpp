@@ -567,6 +567,7 @@ Placement readPlacement(const Json& j, const std::string& path, int frameCount, 
 std::vector<CueLine> readCueLines(const Json& list, const std::string& field, int maxFrame) {
     if (!list.is_array()) throw Invalid{field, "expected a list of cue strings"};
     std::vector<CueLine> lines;
+    lines.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = element(field, i);
         if (!list[i].is_string()) throw Invalid{at, "expected a cue string"};
@@ -660,41 +661,51 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     return symbol;
 }
 
-// nlohmann keeps the last of two equal keys; a repeated key is as much a typo as an unknown one, so a
-// second, event-only pass over the text notes the first repeat with the path to it. (nlohmann's
-// filtering parser would do it in the same pass, but it scans the enclosing list at the end of every
-// object, which is quadratic in a long list of placements.)
+// nlohmann keeps the last of two equal keys; a repeated key is as much a typo as an unknown one. This
+// reader builds the document from the parser's events and notes the first repeat with the path to
+// it, in the one pass over the text. (nlohmann's filtering parser would watch keys too, but it scans
+// the enclosing list at the end of every object, which is quadratic in a long list of placements;
+// a second, event-only pass would lex the whole text twice.)
 class RepeatedKeyWatch final : public nlohmann::json_sax<Json> {
 public:
     using Step = std::variant<std::string, std::size_t>;
 
-    bool null() override { return finishElement(); }
-    bool boolean(bool) override { return finishElement(); }
-    bool number_integer(number_integer_t) override { return finishElement(); }
-    bool number_unsigned(number_unsigned_t) override { return finishElement(); }
-    bool number_float(number_float_t, const string_t&) override { return finishElement(); }
-    bool string(string_t&) override { return finishElement(); }
-    bool binary(binary_t&) override { return finishElement(); }
+    explicit RepeatedKeyWatch(Json& root) : m_root(root) {}
+
+    bool null() override { return value(nullptr); }
+    bool boolean(bool v) override { return value(v); }
+    bool number_integer(number_integer_t v) override { return value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return value(v); }
+    bool string(string_t& v) override { return value(std::move(v)); }
+    bool binary(binary_t& v) override { return value(std::move(v)); }
     bool start_object(std::size_t) override {
+        m_refs.push_back(place(Json::value_t::object));
         m_levels.push_back({true});
         return true;
     }
     bool key(string_t& key) override {
-        if (m_levels.empty()) return true;
         auto& top = m_levels.back();
         top.key = key;
         if (!top.keys.insert(top.key).second && !m_repeat) m_repeat = currentPath();
+        m_member = &(*m_refs.back())[key];
         return true;
     }
     bool end_object() override { return endContainer(); }
     bool start_array(std::size_t) override {
+        m_refs.push_back(place(Json::value_t::array));
         m_levels.push_back({false});
         return true;
     }
     bool end_array() override { return endContainer(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        m_error = e.what();
+        return false;
+    }
 
     const std::optional<std::vector<Step>>& repeat() const { return m_repeat; }
+    /// The parser's message when the text is no JSON.
+    const std::optional<std::string>& error() const { return m_error; }
 
 private:
     struct Level {
@@ -704,11 +715,32 @@ private:
         std::size_t count = 0;
     };
 
+    // Where the next value goes: the root, the end of the open list, or the member just keyed.
+    template <class V>
+    Json* place(V&& v) {
+        if (m_refs.empty()) {
+            m_root = Json(std::forward<V>(v));
+            return &m_root;
+        }
+        Json& open = *m_refs.back();
+        if (open.is_array()) {
+            open.emplace_back(std::forward<V>(v));
+            return &open.back();
+        }
+        *m_member = Json(std::forward<V>(v));
+        return m_member;
+    }
+    template <class V>
+    bool value(V&& v) {
+        place(std::forward<V>(v));
+        return finishElement();
+    }
     bool finishElement() {
         if (!m_levels.empty() && !m_levels.back().object) ++m_levels.back().count;
         return true;
     }
     bool endContainer() {
+        m_refs.pop_back();
         if (!m_levels.empty()) m_levels.pop_back();
         return finishElement();
     }
@@ -722,8 +754,12 @@ private:
         return path;
     }
 
+    Json& m_root;
+    std::vector<Json*> m_refs;
+    Json* m_member = nullptr;
     std::vector<Level> m_levels;
     std::optional<std::vector<Step>> m_repeat;
+    std::optional<std::string> m_error;
 };
 
 // Names the symbol that holds a repeated key when its name can be read, with the field relative to it.
@@ -782,9 +818,12 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
     LoadResult result;
     std::string symbol = kUnknownSymbol;
     try {
-        const Json root = Json::parse(jsonText.begin(), jsonText.end());
-        RepeatedKeyWatch watch;
-        Json::sax_parse(jsonText.begin(), jsonText.end(), &watch);
+        Json root;
+        RepeatedKeyWatch watch(root);
+        if (!Json::sax_parse(jsonText.begin(), jsonText.end(), &watch)) {
+            result.error = ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(watch.error().value_or(""))};
+            return result;
+        }
         if (watch.repeat()) {
             result.error = repeatedKeyError(root, *watch.repeat(), path);
             return result;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace rt {
 
@@ -186,16 +187,31 @@ std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, in
     line.text = std::string(text);
     line.index = index;
     line.frame = *frame;
-    line.target = std::string(target);
-    line.operation = std::string(operation);
-    line.rest = std::string(trim(rest));
+    const auto at = [&](std::string_view part) {
+        return CueLine::Part{std::uint32_t(part.data() - text.data()), std::uint32_t(part.size())};
+    };
+    line.m_target = at(target);
+    line.m_operation = at(operation);
+    line.m_rest = at(trim(rest));
     return line;
 }
 
 // --- sheets ------------------------------------------------------------------------------------
 
-CueSheet::CueSheet(std::vector<Cue> cues) : m_cues(std::move(cues)) {
-    std::stable_sort(m_cues.begin(), m_cues.end(), [](const Cue& a, const Cue& b) { return a.frame < b.frame; });
+CueSheet::CueSheet(std::vector<Cue> cues) {
+    // By frame, the order written kept within a frame. Sheets are mostly written in frame order;
+    // otherwise each cue moves once.
+    const auto byFrame = [](const Cue& a, const Cue& b) { return a.frame < b.frame; };
+    if (std::is_sorted(cues.begin(), cues.end(), byFrame)) {
+        m_cues = std::move(cues);
+    } else {
+        std::vector<std::pair<int, std::size_t>> order;
+        order.reserve(cues.size());
+        for (std::size_t i = 0; i < cues.size(); ++i) order.emplace_back(cues[i].frame, i);
+        std::sort(order.begin(), order.end());
+        m_cues.reserve(cues.size());
+        for (const auto& [frame, i] : order) m_cues.push_back(std::move(cues[i]));
+    }
     for (std::size_t i = 0; i < m_cues.size(); ++i)
         if (m_frames.empty() || m_frames.back().first != m_cues[i].frame) m_frames.emplace_back(m_cues[i].frame, i);
 }
@@ -246,6 +262,7 @@ public:
     std::shared_ptr<const CueSheet> bind(const Symbol& symbol) {
         m_symbol = &symbol;
         m_cues.clear();
+        m_cues.reserve(symbol.cueLines().size());
         for (const CueLine& line : symbol.cueLines()) {
             m_origin = &line;
             m_stack.clear();
@@ -257,9 +274,18 @@ public:
     const CueLine* origin() const { return m_origin; }
 
 private:
-    // The table chain of a class: its own table, its bases', then the generic one.
-    const std::vector<const CueTable*>& chain(const std::string& className) {
-        if (auto it = m_chains.find(className); it != m_chains.end()) return it->second;
+    // What a class's cues may name: its own table's operations and slots, then its bases', then
+    // the generic operations; the first of a name wins.
+    struct Names {
+        std::unordered_map<std::string_view, std::shared_ptr<const CueTable::Op>> ops;
+        std::unordered_map<std::string_view, std::shared_ptr<const CueTable::Slot>> slots;
+    };
+
+    const Names& names(const std::string& className) {
+        // Most cues of a sheet name the same two classes: the level's (its slots) and the actors'.
+        for (const auto& [cls, n] : m_recent)
+            if (n && *cls == className) return *n;
+        if (auto it = m_names.find(className); it != m_names.end()) return remember(it);
         std::vector<const CueTable*> tables;
         std::set<std::string> seen;
         std::string name = className;
@@ -272,22 +298,39 @@ private:
             name = t->baseClass();
         }
         tables.push_back(&CueTable::generic());
-        return m_chains.emplace(className, std::move(tables)).first->second;
+        Names n;
+        for (const CueTable* t : tables) {
+            for (const auto& [key, op] : t->ops()) n.ops.emplace(key, op);
+            for (const auto& [key, slot] : t->slots()) n.slots.emplace(key, slot);
+        }
+        return remember(m_names.emplace(className, std::move(n)).first);
+    }
+
+    template <class It>
+    const Names& remember(It it) {
+        m_recent[1] = m_recent[0];
+        m_recent[0] = {&it->first, &it->second};
+        return it->second;
     }
 
     std::shared_ptr<const CueTable::Slot> findSlot(const std::string& className, std::string_view alias) {
-        for (const CueTable* t : chain(className))
-            if (auto s = t->findOwnSlot(alias)) return s;
-        return nullptr;
+        const auto& slots = names(className).slots;
+        auto it = slots.find(alias);
+        return it == slots.end() ? nullptr : it->second;
     }
 
     std::shared_ptr<const CueTable::Op> findOp(const std::string& className, std::string_view name) {
-        for (const CueTable* t : chain(className))
-            if (auto op = t->findOwnOp(name)) return op;
-        return nullptr;
+        const auto& ops = names(className).ops;
+        auto it = ops.find(name);
+        return it == ops.end() ? nullptr : it->second;
     }
 
-    const Symbol* symbolOf(const Placement& p) const { return p.symbol ? p.symbol : m_find(p.symbolName); }
+    const Symbol* symbolOf(const Placement& p) {
+        if (p.symbol) return p.symbol;
+        auto [it, fresh] = m_placed.try_emplace(&p, nullptr);
+        if (fresh) it->second = m_find(p.symbolName);
+        return it->second;
+    }
 
     // The symbol a dotted path leads to from `from`: the first segment preferably by a child that
     // stands on `frame`, deeper ones by any placement. nullptr and the missing segment otherwise.
@@ -310,7 +353,7 @@ private:
     }
 
     void place(const CueLine& line, int frame, const CueBlock* block) {
-        if (line.target != "use") {
+        if (line.target() != "use") {
             if (block && frame > m_symbol->frameCount())
                 throw Fault{"block " + inQuotes(block->name) + " placed at frame " + std::to_string(m_origin->frame) +
                             " puts its cue " + inQuotes(line.text) + " (" + block->source + ", cueBlocks." +
@@ -319,9 +362,9 @@ private:
             bindLine(line, frame, block);
             return;
         }
-        auto it = m_blocks.find(line.operation);
-        if (it == m_blocks.end()) throw Fault{at(line, frame, block) + "no cue block " + inQuotes(line.operation)};
-        if (!line.rest.empty()) throw Fault{at(line, frame, block) + "'use' takes one block name"};
+        auto it = m_blocks.find(line.operation());
+        if (it == m_blocks.end()) throw Fault{at(line, frame, block) + "no cue block " + inQuotes(line.operation())};
+        if (!line.rest().empty()) throw Fault{at(line, frame, block) + "'use' takes one block name"};
         const CueBlock* used = it->second;
         if (std::find(m_stack.begin(), m_stack.end(), used) != m_stack.end())
             throw Fault{at(line, frame, block) + "block " + inQuotes(used->name) + " uses itself"};
@@ -340,54 +383,55 @@ private:
     }
 
     void bindLine(const CueLine& line, int frame, const CueBlock* block) {
-        const std::string where = at(line, frame, block);
-        CueSheet::Cue cue;
+        // Built only for a fault.
+        const auto where = [&] { return at(line, frame, block); };
+        CueSheet::Cue& cue = m_cues.emplace_back();
         cue.frame = frame;
         cue.text = line.text;
         const Symbol* targetSymbol = nullptr;
         std::string targetClass;
-        if (line.target == "self") {
+        if (line.target() == "self") {
             targetSymbol = m_symbol;
             targetClass = m_symbol->className();
-        } else if (auto slot = findSlot(m_symbol->className(), line.target)) {
+        } else if (auto slot = findSlot(m_symbol->className(), line.target())) {
             cue.target = CueSheet::Cue::Target::Slot;
             targetClass = slot->targetClass;
             cue.slot = std::move(slot);
         } else {
             cue.target = CueSheet::Cue::Target::Path;
-            cue.path = splitPath(line.target);
+            cue.path = splitPath(line.target());
             std::string missing;
             if (!cue.path.empty()) targetSymbol = resolve(*m_symbol, cue.path, frame, missing);
             if (!targetSymbol)
-                throw Fault{where + "unknown target " + inQuotes(line.target) + ": not self, not an actor slot of " +
+                throw Fault{where() + "unknown target " + inQuotes(line.target()) + ": not self, not an actor slot of " +
                             m_symbol->className() + ", and no child " +
-                            inQuotes(missing.empty() ? line.target : missing) + " is placed"};
+                            inQuotes(missing.empty() ? line.target() : missing) + " is placed"};
             targetClass = targetSymbol->className();
         }
-        cue.op = findOp(targetClass, line.operation);
+        cue.op = findOp(targetClass, line.operation());
         if (!cue.op)
-            throw Fault{where + "unknown operation " + inQuotes(line.operation) + " for " + inQuotes(line.target) +
+            throw Fault{where() + "unknown operation " + inQuotes(line.operation()) + " for " + inQuotes(line.target()) +
                         " (class " + targetClass + ")"};
         if (!cue.op->fault.empty())
-            throw Fault{where + "the operation " + inQuotes(line.operation) + " of " + targetClass +
+            throw Fault{where() + "the operation " + inQuotes(line.operation()) + " of " + targetClass +
                         " is declared wrongly: " + cue.op->fault};
-        cue.args = arguments(line, frame, *cue.op, targetSymbol, where);
-        m_cues.push_back(std::move(cue));
+        cue.args = arguments(line, frame, *cue.op, targetSymbol, block);
     }
 
     std::vector<CueValue> arguments(const CueLine& line, int frame, const CueTable::Op& op, const Symbol* targetSymbol,
-                                    const std::string& where) {
+                                    const CueBlock* block) {
+        const auto where = [&] { return at(line, frame, block); };
         const auto& kinds = op.args;
         const bool text = !kinds.empty() && kinds.back() == CueArg::Text;
         std::vector<std::string_view> words;
-        std::string_view rest = line.rest;
+        std::string_view rest = line.rest();
         const std::size_t plain = text ? kinds.size() - 1 : kinds.size();
         while (!rest.empty() && (!text || words.size() < plain)) words.push_back(nextWord(rest));
         const std::size_t given = words.size() + (text && !rest.empty() ? 1 : 0);
         if (given != kinds.size() || (!text && !rest.empty())) {
             std::size_t count = words.size();
             for (std::string_view r = rest; !r.empty(); ++count) nextWord(r);
-            throw Fault{where + inQuotes(op.name) + " takes " + std::to_string(kinds.size()) +
+            throw Fault{where() + inQuotes(op.name) + " takes " + std::to_string(kinds.size()) +
                         (kinds.size() == 1 ? " argument" : " arguments") +
                         (kinds.empty() ? std::string() : " (" + kindsText(kinds) + ")") + ", given " +
                         std::to_string(count)};
@@ -395,15 +439,16 @@ private:
         std::vector<CueValue> values;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             const std::string_view word = i < words.size() ? words[i] : std::string_view(rest);
-            values.push_back(value(kinds[i], word, frame, targetSymbol, where, op, i));
+            values.push_back(value(kinds[i], word, frame, targetSymbol, line, block, op, i));
         }
         return values;
     }
 
-    CueValue value(CueArg kind, std::string_view word, int frame, const Symbol* targetSymbol, const std::string& where,
-                   const CueTable::Op& op, std::size_t i) {
+    CueValue value(CueArg kind, std::string_view word, int frame, const Symbol* targetSymbol, const CueLine& line,
+                   const CueBlock* block, const CueTable::Op& op, std::size_t i) {
+        const auto where = [&] { return at(line, frame, block); };
         const auto bad = [&](const std::string& why) {
-            return Fault{where + "argument " + std::to_string(i + 1) + " of " + inQuotes(op.name) + ": " + why};
+            return Fault{where() + "argument " + std::to_string(i + 1) + " of " + inQuotes(op.name) + ": " + why};
         };
         const auto expected = [&] { return bad("expected " + kindExpected(kind) + ", got " + inQuotes(word)); };
         const auto checkLabel = [&] {
@@ -460,7 +505,9 @@ private:
     const ClassRegistry& m_classes;
     const std::function<const Symbol*(std::string_view)>& m_find;
     std::map<std::string, const CueBlock*, std::less<>> m_blocks;
-    std::map<std::string, std::vector<const CueTable*>, std::less<>> m_chains;
+    std::map<std::string, Names, std::less<>> m_names;
+    std::pair<const std::string*, const Names*> m_recent[2] = {};
+    std::unordered_map<const Placement*, const Symbol*> m_placed;
     const Symbol* m_symbol = nullptr;
     const CueLine* m_origin = nullptr;
     std::vector<const CueBlock*> m_stack;

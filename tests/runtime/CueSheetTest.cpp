@@ -238,6 +238,26 @@ TEST_F(CueSheetRun, AMissingTargetIsSkippedAndTheFramesOtherCuesRun) {
     rt::diagnostics().setCapturing(false);
 }
 
+TEST_F(CueSheetRun, ASheetOfHundredsOfLinesRunsEveryCueOnceInFrameOrder) {
+    // 300 cues, three on each of frames 1..10 and the rest spread, written last frame first: each
+    // frame's cues still run in the order written, and every cue once.
+    std::string cues;
+    std::vector<std::string> expected;
+    std::vector<std::vector<std::string>> byFrame(11);
+    for (int i = 0; i < 300; ++i) {
+        const int frame = 10 - (i % 10);
+        const std::string n = std::to_string(i);
+        cues += (i ? ", " : "") + std::string("\"") + std::to_string(frame) + " self count " + n + " 0 false\"";
+        byFrame[std::size_t(frame)].push_back("count " + n + " 0.000000 false");
+    }
+    for (int f = 1; f <= 10; ++f)
+        for (const auto& line : byFrame[std::size_t(f)]) expected.push_back(line);
+    expected.insert(expected.begin() + 90, "script 4");  // the class's own script, before frame 4's cues
+    load(cues + R"(, "10 self stop")");
+    rt.stage().advanceFrames(12);
+    EXPECT_EQ(cueLog(), expected);
+}
+
 TEST_F(CueSheetRun, CuesOffTheStageDoNotRun) {
     load(R"("1 self hello", "2 self hello", "3 self hello")");
     EXPECT_EQ(cueLog(), std::vector<std::string>{"hello"});

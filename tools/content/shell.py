@@ -268,13 +268,11 @@ def stand_ins():
                          text(caption, -150, -35, 400, 70, 44, "#264653", font="Comic Neue", bold=True,
                               align="left", frames=(i + 1, i + 1))]
     holders = []
-    for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC"),
-                                      ("TracingGamesMC", "StandInTracingLevel", "tracingLevelMC")]:
+    for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC")]:
         holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
                         "children": [child(level, 11, 38, 0, level_name)]})
     levels = [
         stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
-        stand_in_level("StandInTracingLevel", "StandInTracingLevel", "tracing"),
     ]
     return [letters, animals, types] + holders + levels
 

@@ -3,6 +3,7 @@
 #include "rt/Trackable.hpp"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -130,6 +131,7 @@ public:
     std::shared_ptr<const Op> findOwnOp(std::string_view name) const;
     std::shared_ptr<const Slot> findOwnSlot(std::string_view alias) const;
     const std::map<std::string, std::shared_ptr<const Op>, std::less<>>& ops() const { return m_ops; }
+    const std::map<std::string, std::shared_ptr<const Slot>, std::less<>>& slots() const { return m_slots; }
 
     /// stop, play, gotoAndStop <frame>, gotoAndPlay <frame>, visible <bool>, pointer <bool>,
     /// trace <text>: the operations every clip takes.
@@ -169,9 +171,21 @@ struct CueLine {
     std::string text;         // as written
     std::size_t index = 0;    // its place in the list, comments counted
     int frame = 1;
-    std::string target;       // self, an alias, a dotted path, or "use"
-    std::string operation;    // the operation, or the block's name after "use"
-    std::string rest;         // everything after the operation, leading blanks dropped
+
+    /// self, an alias, a dotted path, or "use".
+    std::string_view target() const { return part(m_target); }
+    /// The operation, or the block's name after "use".
+    std::string_view operation() const { return part(m_operation); }
+    /// Everything after the operation, blanks around it dropped.
+    std::string_view rest() const { return part(m_rest); }
+
+private:
+    friend std::optional<CueLine> parseCueLine(std::string_view, std::size_t, int, std::string&);
+    struct Part {
+        std::uint32_t at = 0, size = 0;
+    };
+    std::string_view part(Part p) const { return std::string_view(text).substr(p.at, p.size); }
+    Part m_target, m_operation, m_rest;
 };
 
 /// A named list of cues that symbols place at a frame ("<frame> use <block>").

@@ -8,6 +8,7 @@
 #include "game/classes/PickAccentGameMC.hpp"
 #include "game/classes/MissingLetterExercise.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
+#include "game/classes/TracingExercise.hpp"
 #include "game/classes/enums/Constants.hpp"
 #include "game/classes/enums/GameType.hpp"
 
@@ -110,7 +111,20 @@ protected:
         if (type == "pick_object") playPickObject();
         if (type == "pick_accent") playPickAccent();
         if (type == GameType::SENTENCE) playMissingLetter();
+        if (type == "tracing") traceTheLetter();
         pressNextOn(type);
+    }
+    /// Tracing: once a fresh level waits at its tracing stop, the pointer passes over the dots in order.
+    void traceTheLetter() {
+        auto exercise = [&] { return dynamic_cast<TracingExercise*>(find("tracingContentMC/tracingLevelMC/tracingExerciseMC")); };
+        ASSERT_TRUE(runUntil([&] { return exercise() && exercise() != m_traced.get(); }))
+            << "the tracing level never reached its dots";
+        m_traced = rt::Weak<rt::Clip>(exercise());
+        trace.push_back("trace the letter");
+        for (rt::Clip* dot : exercise()->dots()) {
+            rt.stage().postPointerMove(dot->localToGlobal({0, 0}));
+            frame();
+        }
     }
     /// Waits for the activity's Next button (of a stretch entered since the last press) and presses it.
     void pressNextOn(const std::string& label) {
@@ -217,6 +231,7 @@ protected:
 
 private:
     rt::Weak<rt::Clip> m_pressedNext;
+    rt::Weak<rt::Clip> m_traced;
     std::string m_lastLabel = "?";
 };
 

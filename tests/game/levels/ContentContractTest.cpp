@@ -59,7 +59,26 @@ std::vector<LevelFamily> levelFamilies() {
         if (s.className() == "MissingLetterExercise") return LOOK;
         return classMatches(s, "MLG_[0-9]+_Button") ? BOTH : NONE;
     };
-    return {pickObjectLevels(), pickAccent, missingLetter};
+    LevelFamily tracing;
+    tracing.name = "tracing";
+    tracing.isLevel = [](const rt::Symbol& s) { return classMatches(s, "TG_Level_[0-9]+"); };
+    tracing.isExercise = [](const rt::Placement& p, const rt::Symbol&) { return p.name == "tracingExerciseMC"; };
+    tracing.tracing = true;
+    tracing.isAnswer = [](const rt::Placement&, const rt::Symbol& s) { return s.name().rfind("TracingDot", 0) == 0; };
+    tracing.answersAreDots = true;
+    tracing.codeSets = [](const rt::Placement& p, const rt::Symbol& s) -> unsigned {
+        if (p.name == "tracingExerciseMC") return BOTH;
+        if (s.name().rfind("TracingDot", 0) == 0) return GEOMETRY;  // the first dot's pulse
+        // The pieces and effects that move, turn, scale or fade themselves, and the flowers and
+        // worms that their exercises fly.
+        static const std::regex moving(
+            "VelkaTracing(CornShape.*|SeedShape.*|Leaf|PlaneAnimation.*|WandLilliPadAnimation15_.*)|"
+            "TracingCakeFrostingDotBlue|TracingGame_Level5_FallingLeaf|StarShape_Tracing|Worm");
+        if (std::regex_match(s.className(), moving)) return BOTH;
+        if (p.name.rfind("flower", 0) == 0) return GEOMETRY;
+        return NONE;
+    };
+    return {pickObjectLevels(), pickAccent, missingLetter, tracing};
 }
 
 class ContentContract : public ::testing::Test {

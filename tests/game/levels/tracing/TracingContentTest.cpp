@@ -1,0 +1,240 @@
+#include "TracingTestSupport.hpp"
+
+#include "rt/Symbol.hpp"
+#include "rt/render/Painter.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+namespace game::test {
+namespace {
+
+/// The exercise clip of each letter, in letter order.
+std::string exerciseOf(int letter) {
+    if (letter <= 3) return "TG_" + std::to_string(letter) + "_Exercise";
+    return "TracingGame_Level" + std::to_string(letter);
+}
+
+/// A letter drawn alone, black on white, in its exercise clip's units.
+class LetterPicture {
+public:
+    explicit LetterPicture(const rt::TextArt& letter) {
+        auto sym = rt::Symbol::make("LetterAlone", 1);
+        rt::TextArt ink = letter;
+        ink.color = {0, 0, 0, 1};
+        sym->addArt({ink});
+        m_clip = rt::Clip::make(*sym);
+        m_symbol = std::move(sym);
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+        cairo_t* cr = cairo_create(m_surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        rt::render::Painter painter;
+        painter.drawClip(cr, *m_clip, rt::render::Quality::Best);
+        cairo_destroy(cr);
+        cairo_surface_flush(m_surface);
+    }
+    ~LetterPicture() { cairo_surface_destroy(m_surface); }
+    LetterPicture(const LetterPicture&) = delete;
+    LetterPicture& operator=(const LetterPicture&) = delete;
+
+    bool inkAt(rt::Point p) const {
+        const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
+        if (x < 0 || y < 0 || x >= W || y >= H) return false;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(m_surface) +
+                                                                 std::ptrdiff_t(y) * cairo_image_surface_get_stride(m_surface));
+        return (row[x] & 0xff) < 128;
+    }
+
+private:
+    static constexpr int W = 1024, H = 768;
+    std::shared_ptr<rt::Symbol> m_symbol;
+    rt::Clip::Ptr m_clip;
+    cairo_surface_t* m_surface = nullptr;
+};
+
+/// The hand-drawn strokes of each letter, which the dots are laid along.
+std::vector<std::vector<std::vector<rt::Point>>> strokesOfEveryLetter() {
+    std::ifstream in(TRACING_STROKES);
+    const auto data = nlohmann::json::parse(in);
+    std::vector<std::vector<std::vector<rt::Point>>> out;
+    for (const auto& l : data["letters"]) {
+        std::vector<std::vector<rt::Point>> strokes;
+        for (const auto& s : l["strokes"]) {
+            std::vector<rt::Point> poly;
+            for (const auto& p : s) poly.push_back({p[0].get<double>(), p[1].get<double>()});
+            strokes.push_back(std::move(poly));
+        }
+        out.push_back(std::move(strokes));
+    }
+    return out;
+}
+
+double distanceToPolyline(rt::Point p, const std::vector<rt::Point>& poly) {
+    double best = std::hypot(p.x - poly[0].x, p.y - poly[0].y);
+    for (std::size_t i = 1; i < poly.size(); ++i) {
+        const rt::Point a = poly[i - 1], b = poly[i];
+        const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+    }
+    return best;
+}
+
+class TracingContentTest : public TracingTest {
+protected:
+    TracingContentTest() : TracingTest(true) {}
+};
+
+TEST_F(TracingContentTest, EveryDotLiesOnItsLetterAsDrawnAndTheDotsFollowTheStrokesClosely) {
+    // Dots of one stroke are close enough for a child to see the way from one to the next.
+    constexpr double MAX_GAP = 100;
+    const auto strokes = strokesOfEveryLetter();
+    ASSERT_EQ(strokes.size(), 28u);
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE(exerciseOf(letter));
+        const rt::Symbol* sym = rt.library().find(exerciseOf(letter));
+        ASSERT_TRUE(sym);
+        const rt::TextArt* drawn = nullptr;
+        for (const rt::Art& a : sym->art())
+            if (const auto* t = std::get_if<rt::TextArt>(&a.shape); t && t->font == "Amiri") drawn = t;
+        ASSERT_TRUE(drawn) << "the letter is drawn in Amiri";
+        LetterPicture picture(*drawn);
+
+        std::vector<std::pair<rt::Point, int>> dots;  // centre, stroke
+        for (const rt::Placement& p : sym->placements()) {
+            if (p.name.find("but") == std::string::npos) continue;
+            const rt::PlacedProps props = p.propsAt(1);
+            const rt::Point c{props.x, props.y};
+            int stroke = 0;
+            for (std::size_t s = 1; s < strokes[letter - 1].size(); ++s)
+                if (distanceToPolyline(c, strokes[letter - 1][s]) < distanceToPolyline(c, strokes[letter - 1][stroke]))
+                    stroke = int(s);
+            dots.push_back({c, stroke});
+            EXPECT_TRUE(picture.inkAt(c)) << p.name << " at " << c.x << ", " << c.y << " is off the letter";
+        }
+        ASSERT_FALSE(dots.empty());
+        int previousStroke = dots[0].second;
+        for (std::size_t i = 1; i < dots.size(); ++i) {
+            const auto [a, sa] = dots[i - 1];
+            const auto [b, sb] = dots[i];
+            EXPECT_GE(sb, previousStroke) << "dot " << i << " goes back to an earlier stroke";
+            previousStroke = sb;
+            if (sa != sb) continue;
+            EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), MAX_GAP) << "dots " << i - 1 << " and " << i;
+        }
+        // The strokes the dots are laid along keep to the letter all the way.
+        for (const auto& poly : strokes[letter - 1])
+            for (std::size_t i = 1; i < poly.size(); ++i) {
+                const rt::Point a = poly[i - 1], b = poly[i];
+                const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 3));
+                for (int t = 0; t <= steps; ++t) {
+                    const rt::Point q{a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps};
+                    EXPECT_TRUE(picture.inkAt(q)) << "a stroke leaves the letter at " << q.x << ", " << q.y;
+                }
+            }
+    }
+}
+
+/// The frames of a symbol's "self stop" cues, in order.
+std::vector<int> stopFrames(const rt::Symbol& sym) {
+    std::vector<int> out;
+    if (const auto& sheet = sym.cueSheet())
+        for (const auto& cue : sheet->cues())
+            if (cue.target == rt::CueSheet::Cue::Target::Self && cue.op->name == "stop") out.push_back(cue.frame);
+    return out;
+}
+
+const rt::Placement* exercisePlacement(const rt::Symbol& level) {
+    for (const rt::Placement& p : level.placements())
+        if (p.name == "tracingExerciseMC") return &p;
+    return nullptr;
+}
+
+TEST_F(TracingContentTest, EachLevelKeepsTheTimelineRulesOfATracingLevel) {
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE("TG_Level_" + std::to_string(letter));
+        const rt::Symbol* level = rt.library().find("TG_Level_" + std::to_string(letter));
+        ASSERT_TRUE(level);
+        const std::vector<int> stops = stopFrames(*level);
+        ASSERT_EQ(stops.size(), 3u) << "the tracing stop, the next wait and the last stop";
+        const int tracingStop = stops[0], nextWait = stops[1], lastStop = stops[2];
+        EXPECT_EQ(lastStop, level->frameCount()) << "a level ends at its last stop";
+        const auto playGame = level->labelFrame("playGame"), exit = level->labelFrame("exit");
+        ASSERT_TRUE(playGame && exit);
+        EXPECT_GT(*playGame, 1);
+        EXPECT_LE(*playGame, tracingStop);
+        EXPECT_GT(*exit, nextWait);
+        EXPECT_LE(*exit, lastStop);
+        const rt::Placement* exercise = exercisePlacement(*level);
+        ASSERT_TRUE(exercise);
+        EXPECT_GT(exercise->firstFrame, 1) << "the exercise does not stand on frame 1";
+        EXPECT_TRUE(exercise->covers(tracingStop)) << "the exercise stands at the tracing stop";
+        EXPECT_EQ(exercise->symbolName, exerciseOf(letter));
+        EXPECT_TRUE(exercise->keys.size() <= 1) << "the exercise clip is not moved by keyframes";
+    }
+}
+
+TEST_F(TracingContentTest, EveryArtStepOfAnExerciseIsReachedByItsDotsAndEveryChildNamedButIsAWholeDot) {
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE(exerciseOf(letter));
+        const rt::Symbol* sym = rt.library().find(exerciseOf(letter));
+        ASSERT_TRUE(sym);
+        int dots = 0;
+        for (const rt::Placement& p : sym->placements()) {
+            if (p.name.find("but") == std::string::npos) continue;
+            ++dots;
+            EXPECT_EQ(p.firstFrame, 1) << p.name << " is gathered when the clip is shown";
+            EXPECT_EQ(p.lastFrame, sym->frameCount()) << p.name << " stays on every frame";
+            ASSERT_TRUE(p.symbol);
+            EXPECT_TRUE(p.symbol->labelFrame("selected")) << p.name;
+            EXPECT_TRUE(p.symbol->placements().empty()) << p.name << " holds no clip that could take the pointer";
+        }
+        ASSERT_GT(dots, 0);
+        // Dot k shows frame k + 1: a step on a later frame would never play.
+        int lastStep = 0;
+        if (const auto& sheet = sym->cueSheet())
+            for (const auto& cue : sheet->cues())
+                if (cue.op->name != "stop") lastStep = std::max(lastStep, cue.frame);
+        EXPECT_LE(lastStep, dots + 1) << "the art needs " << lastStep - 1 << " dots";
+        EXPECT_GE(sym->frameCount(), dots + 1);
+    }
+}
+
+TEST_F(TracingContentTest, SelfRunningEffectsThatWouldLoopAreOneFrameAndShadowsStandBelowTheirPieces) {
+    const std::vector<std::string> oneFrame = {
+        "VelkaTracingWandAnimation14_LightBig", "VelkaTracingWandAnimation14_Light",
+        "VelkaTracingWandLilliPadAnimation15_LeafFall", "VelkaTracingWandLilliPadAnimation15_Leaf",
+        "TGLevel19_Plane_Crow", "TGLevel19_Plane_Velka", "TGLevel19_Plane_Tembor",
+        "VelkaTracingCornShape", "VelkaTracingCornShape_v2", "TracingGame_Level5_FallingLeaf"};
+    int checked = 0;
+    for (const std::string& name : rt.library().symbolNames()) {
+        const rt::Symbol* sym = rt.library().find(name);
+        if (std::find(oneFrame.begin(), oneFrame.end(), sym->className()) != oneFrame.end()) {
+            EXPECT_EQ(sym->frameCount(), 1) << name << " would run its frame-1 script again on every loop";
+            ++checked;
+        }
+        // A thrown piece and its shadow that first show on one frame: the shadow stands below.
+        for (const rt::Placement& piece : sym->placements()) {
+            if (!piece.symbol || piece.name.size() < 2 || piece.name[0] == 's') continue;
+            const std::string cls = piece.symbol->className();
+            if (cls.rfind("VelkaTracingCornShape", 0) != 0 && cls.rfind("VelkaTracingSeedShape", 0) != 0) continue;
+            if (cls.find("Shadow") != std::string::npos) continue;
+            for (const rt::Placement& shadow : sym->placements()) {
+                if (shadow.name == "s" + piece.name.substr(1) && shadow.firstFrame == piece.firstFrame) {
+                    EXPECT_LT(shadow.depth, piece.depth) << name << ": " << shadow.name << " under " << piece.name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace game::test
