@@ -165,21 +165,42 @@ def eye_parts():
         symbol('Pupil', frames=len(PUPIL_POSES), cls='CharacterPartMC',
                labels=[(n, i) for i, (n, _, _) in enumerate(PUPIL_POSES, start=1)], art=pupil_art),
         symbol('EyePupilFixed', art=[circle(0.5, 1, 5.2, fill='#1f1a17'), circle(-1.2, -0.9, 1.7, fill='#ffffff')]),
-        # Drawn on the shut lid: the lashes of a sleeping eye, and the arc of a laughing one.
-        symbol('EyeClosedLine', art=[path('M -9.5 1 Q 0 9.5 9.5 1', stroke=INK, sw=2.4),
-                                     path('M -5.5 5 L -7.5 8.5 M 0 6.2 L 0 10 M 5.5 5 L 7.5 8.5', stroke=INK, sw=1.4)]),
-        symbol('EyeHappyLine', art=[path('M -9 5 Q 0 -6.5 9 5', stroke=INK, sw=2.6)]),
-    ]
+    ] + [sym for ink, suffix in ((INK, ''), (LIGHT_INK, '_Light')) for sym in lid_lines(ink, suffix)]
+
+
+# Lashes on a lid darker than this are drawn light.
+LIGHT_INK = '#d9d9d9'
+
+
+def lid_lines(ink, suffix):
+    # Drawn on the shut lid: the lashes of a sleeping eye, and the arc of a laughing one.
+    return [symbol('EyeClosedLine' + suffix, art=[path('M -9.5 1 Q 0 9.5 9.5 1', stroke=ink, sw=2.4),
+                                                  path('M -5.5 5 L -7.5 8.5 M 0 6.2 L 0 10 M 5.5 5 L 7.5 8.5',
+                                                       stroke=ink, sw=1.4)]),
+            symbol('EyeHappyLine' + suffix, art=[path('M -9 5 Q 0 -6.5 9 5', stroke=ink, sw=2.6)])]
+
+
+def dark(colour):
+    c = colour.lstrip('#')
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return 0.299 * r + 0.587 * g + 0.114 * b < 110
 
 
 def lid_name(colour):
     return 'EyeLid_' + colour.lstrip('#')
 
 
+def shade(colour, k):
+    """colour darkened towards black by the factor k (0..1)."""
+    c = colour.lstrip('#')
+    return '#' + ''.join('%02x' % int(int(c[i:i + 2], 16) * (1 - k)) for i in (0, 2, 4))
+
+
 def lid_symbol(colour):
     """The upper lid, drawn from the top of the eye down: scaled to 0 it is not drawn, at 1 it
-    covers the whole eye in the colour of the face around it."""
-    return symbol(lid_name(colour), art=[ellipse(0, 11.5, 10.4, 11.9, fill=colour, stroke=INK, sw=1.6)])
+    covers the whole eye in the colour of the face around it. Its edge is a shade of that colour,
+    so a shut eye reads as skin with lashes rather than as a ball."""
+    return symbol(lid_name(colour), art=[ellipse(0, 11.5, 10.6, 12.1, fill=colour, stroke=shade(colour, 0.3), sw=1.4)])
 
 
 # No label stands on a stretch of one frame: a second call would find the eye already on that
@@ -240,8 +261,9 @@ def eye_symbol(name, lid, eye_class=None):
     else:
         children.append(placement('EyePupilFixed', 'pupil'))
     children.append(placement(lid_name(lid), 'lid', y=-11.5, keys=lid_keys))
+    suffix = '_Light' if dark(lid) else ''
     for sym, inst, kind in (('EyeClosedLine', 'closedLine', 'closed'), ('EyeHappyLine', 'happyLine', 'happy')):
-        children.append(placement(sym, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
+        children.append(placement(sym + suffix, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
     labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
     return symbol(name, frames=last, cls=eye_class, labels=labels, children=children)
 
@@ -1293,26 +1315,39 @@ FACE_CHARS = {
 }
 
 
+# Standing characters whose head would hide arms raised behind it.
+ARMS_OVER_HEAD = {'ElephantActor'}
+
+
 # --- the animals' own limbs: drawn hanging down from the shoulder at (0, 0) ------------------
 
+# Each limb has an outline darker than the animal, so that it still shows where it crosses the
+# animal's own picture of the same colour.
+
 def limb_tail_tip():
-    return [path('M -8 0 Q -10 24 -4 40 Q 2 50 9 45 Q 4 40 3 30 Q 4 14 8 0 Z', fill='#bed04a'),
+    return [path('M -8 0 Q -10 24 -4 40 Q 2 50 9 45 Q 4 40 3 30 Q 4 14 8 0 Z', fill='#bed04a', stroke='#93a832', sw=2),
             path('M -1 4 Q -3 22 0 36', stroke='#dde889', sw=3)]
 
 
-def limb_insect_leg(col, joint):
-    return [rect(-3.5, -3, 7, 28, fill=col, radius=3.5),
-            path('M -3 23 L -12 46 L -5 48 L 3 25 Z', fill=joint),
-            ellipse(-10, 48, 7, 3.5, fill=joint)]
+def limb_insect_leg(col, joint, line, length=28):
+    L = length
+    return [rect(-4.5, -3, 9, L, fill=col, stroke=line, sw=2, radius=4.5),
+            path(fmt_path('M', -3.5, L - 5, 'L', -13, L + 20, 'L', -5, L + 22, 'L', 3.5, L - 3, 'Z'), fill=joint,
+                 stroke=line, sw=2),
+            ellipse(-10, L + 22, 8, 4, fill=joint, stroke=line, sw=1.5)]
 
 
-def limb_hoof(col, hoof):
-    return [rect(-7, -4, 14, 34, fill=col, radius=7), rect(-7.5, 26, 15, 10, fill=hoof, radius=4)]
+def limb_hoof(col, hoof, line=None, length=34):
+    return [rect(-7, -4, 14, length, fill=col, stroke=line, sw=2 if line else None, radius=7),
+            rect(-7.5, length - 8, 15, 10, fill=hoof, radius=4)]
 
 
-def limb_flipper():
-    return [path('M -9 -4 L 9 -4 Q 13 24 4 40 Q -4 44 -10 38 Q -13 20 -9 -4 Z', fill='#bdcf47'),
-            path('M -6 34 L -4 38 M 0 36 L 1 40 M 5 33 L 7 37', stroke='#8a9a2a', sw=2)]
+def limb_flipper(length=40):
+    L = length
+    return [path(fmt_path('M', -9, -4, 'L', 9, -4, 'Q', 13, L * 0.6, 4, L, 'Q', -4, L + 4, -10, L - 2, 'Q', -13, L / 2,
+                          -9, -4, 'Z'), fill='#c6d95a', stroke='#6f7f1c', sw=2.2),
+            path(fmt_path('M', -6, L - 6, 'L', -4, L - 2, 'M', 0, L - 4, 'L', 1, L, 'M', 5, L - 7, 'L', 7, L - 3),
+                 stroke='#6f7f1c', sw=2)]
 
 
 def limb_wing(col, line, tip, bar=None, length=50, width=13):
@@ -1328,17 +1363,23 @@ def limb_wing(col, line, tip, bar=None, length=50, width=13):
 
 
 def limb_spider_leg():
-    return [rect(-3.5, -3, 7, 30, fill='#616569', radius=3.5), path('M -3 25 L -14 50 L -7 52 L 3 27 Z', fill='#575b5f')]
+    # a front leg, bent at the knee, lighter than the legs of the picture
+    line = '#2f3134'
+    return [rect(-4.5, -3, 9, 40, fill='#8d9297', stroke=line, sw=2, radius=4.5),
+            path('M -4 35 L -16 66 L -7 69 L 4 38 Z', fill='#7d8287', stroke=line, sw=2),
+            circle(-11.5, 67.5, 5.5, fill='#8d9297', stroke=line, sw=1.8)]
 
 
 def limb_claw():
-    return [rect(-4, -3, 8, 28, fill='#fe6117', radius=4),
-            path('M -1 22 Q -14 30 -8 44 Q -4 36 0 32 Z', fill='#fe8609', stroke='#e4532a', sw=1.5),
-            path('M 1 22 Q 14 30 8 44 Q 4 36 0 32 Z', fill='#fe8609', stroke='#e4532a', sw=1.5)]
+    line = '#a8320a'
+    return [rect(-4.5, -3, 9, 40, fill='#ff7a33', stroke=line, sw=2, radius=4.5),
+            path('M -1 34 Q -16 43 -9 60 Q -4 50 0 45 Z', fill='#ff9a3c', stroke=line, sw=2),
+            path('M 1 34 Q 16 43 9 60 Q 4 50 0 45 Z', fill='#ff9a3c', stroke=line, sw=2)]
 
 
-def limb_small_arm(col, hand):
-    return [rect(-4.5, -3, 9, 30, fill=col, radius=4.5), circle(0, 30, 6.5, fill=hand)]
+def limb_small_arm(col, hand, line, length=30):
+    return [rect(-4.5, -3, 9, length, fill=col, stroke=line, sw=1.8, radius=4.5),
+            circle(0, length, 6.5, fill=hand, stroke=line, sw=1.8)]
 
 
 def pigeon_body():
@@ -1392,46 +1433,48 @@ def stork_body():
 # to the hand, and whether the limbs stand over the head.
 ANIMAL_RIGS = {
     'SnakeActor': dict(body=('🐍', 200, 0.45), head=('Snake_Head', 'snakeActorHead', -20, -148),
-                       limb=(limb_tail_tip, (-34, -40), None), angles=((-80, 95, 160), None), hand=44),
+                       limb=(limb_tail_tip, (-34, -40), None), angles=((-80, 95, 130), None), hand=44),
     'GrashopperActor': dict(body=('🦗', 210, 0.38), head=('GrasshopperHead', 'grasshopperActorHead', -62, -63),
-                            limb=(lambda: limb_insect_leg('#b99680', '#9c7b66'), (-32, -42), (-20, -40)),
-                            angles=((30, 100, 165), (-20, 110, 165)), hand=46, over_head=True),
+                            limb=(lambda: limb_insect_leg('#c9ab92', '#a8876f', '#5a3e2e', 34), (-64, -36), (-26, -46)),
+                            angles=((40, 95, 138), (10, 100, 150)), hand=56, over_head=True),
     'PigeonActor': dict(body=pigeon_body, head=('PigeonHead', 'pigeonActorHead', 0, -146), tail=('pigeonActorTail', 28, -44),
                         limb=(lambda: limb_wing('#dedede', '#9e9e9e', '#bdbdbd', '#c4c4c4', 52, 13), (-36, -100), (36, -100)),
                         angles=((10, 100, 160), (10, 100, 160)), hand=52),
     'GoatActor': dict(body=('🐐', 200, 0.45), head=('Goat_Head', 'goatActorHead', -30, -110),
-                      limb=(lambda: limb_hoof('#b68859', '#4d4d4d'), (-28, -74), (-6, -72)),
-                      angles=((6, 100, 160), (-6, 100, 160)), hand=38),
+                      limb=(lambda: limb_hoof('#c49a6c', '#4d4d4d', '#5d4037', 42), (-40, -66), (-6, -72)),
+                      angles=((6, 100, 125), (-6, 100, 150)), hand=46),
     'GiraffeActor': dict(body=('🦒', 230, 0.47), head=('Giraffe_Head', 'giraffeActorHead', -44, -178),
-                         limb=(lambda: limb_hoof('#f8a911', '#d57657'), (-24, -106), (-8, -108)),
-                         angles=((8, 100, 160), (-4, 100, 160)), hand=40),
+                         limb=(lambda: limb_hoof('#f8b22a', '#6b4a2e', '#b86e00', 42), (-24, -104), (-6, -108)),
+                         angles=((8, 100, 135), (-4, 100, 150)), hand=48),
     'TurtleActor': dict(body=('🐢', 200, 0.42), head=('Turtle_Head', 'turtleActorHead', -55, -80),
-                        limb=(limb_flipper, (-34, -40), (2, -44)), angles=((12, 88, 160), (-12, 100, 160)), hand=40),
+                        limb=(lambda: limb_flipper(50), (-60, -32), (10, -44)), angles=((55, 92, 130), (-35, 100, 150)), hand=50,
+                        over_head=True),
     'FalconActor': dict(body=falcon_body, head=('Falcon_Head', 'falconActorHead', 0, -166),
                         limb=(lambda: limb_wing('#56697a', '#2f3b46', '#2f3b46', '#8fa1b1', 64, 13), (-36, -124),
                               (36, -124)), angles=((8, 100, 160), (8, 100, 160)), hand=64),
     'ChickActor': dict(body=('🐤', 190, 0.46), head=('Chick_Head', 'chickActorHead', -42, -122),
-                       limb=(lambda: limb_wing('#ffb903', '#fc9301', '#ffa000', None, 48, 14), (-20, -74), (24, -88)),
-                       angles=((14, 86, 160), (14, 100, 160)), hand=48),
+                       limb=(lambda: limb_wing('#ffc933', '#c76e00', '#ff9f00', None, 60, 15), (-56, -62), (26, -88)),
+                       angles=((35, 92, 125), (14, 100, 150)), hand=60, over_head=True),
     'PeacockActor': dict(body=('🦚', 210, 0.45), head=('Peacock_Head', 'peacockActorHead', -4, -128),
-                         limb=(lambda: limb_wing('#0054af', '#0d3c7a', '#1b5e20', '#64b5f6', 48, 12), (-16, -98),
-                               (16, -98)), angles=((12, 100, 160), (12, 100, 160)), hand=48),
+                         limb=(lambda: limb_wing('#2f8fe8', '#0b2e66', '#0d47a1', '#9fd0ff', 58, 13), (-20, -92),
+                               (20, -92)), angles=((12, 95, 135), (12, 95, 135)), hand=58),
     'SpiderActor': dict(body=('🕷️', 190, 0.45), head=('Spider_Head', 'spiderActorHead', -3, -62),
-                        limb=(limb_spider_leg, (-24, -70), (18, -70)), angles=((35, 100, 165), (35, 100, 165)), hand=50),
+                        limb=(limb_spider_leg, (-24, -70), (18, -70)), angles=((35, 100, 140), (35, 100, 140)), hand=68),
     'CrowActor': dict(body=('🐦\u200d⬛', 190, 0.42), head=('Crow_Head', 'crowActorHead', -44, -112),
-                      limb=(lambda: limb_wing('#555555', '#2b2b2b', '#2b2b2b', None, 50, 13), (-16, -76), (18, -80)),
-                      angles=((16, 92, 160), (30, 100, 160)), hand=50),
+                      limb=(lambda: limb_wing('#6e6e6e', '#141414', '#333333', '#8c8c8c', 62, 14), (-44, -58), (18, -80)),
+                      angles=((16, 95, 125), (30, 100, 150)), hand=62, over_head=True),
     'ShrimpActor': dict(body=('🦐', 200, 0.38), head=('Shrimp_Head', 'shrimpActorHead', -42, -92),
-                        limb=(limb_claw, (-34, -64), (-14, -62)), angles=((10, 96, 160), (-10, 100, 160)), hand=40),
+                        limb=(limb_claw, (-50, -58), (-14, -62)), angles=((10, 96, 125), (-10, 100, 150)), hand=56,
+                        over_head=True),
     'StorkActor': dict(body=stork_body, head=('Stork_Head', 'storkActorHead', 0, -198),
                        limb=(lambda: limb_wing('#f7f7f7', '#9aa3ab', '#2b2b2b', None, 58, 12), (-32, -142), (32, -142)),
                        angles=((8, 100, 160), (8, 100, 160)), hand=58),
     'BatActor': dict(body=('🦇', 210, 0.3), head=('Bat_Head', 'batActorHead', 0, -84),
-                     limb=(lambda: limb_small_arm('#c49a80', '#e6c2a8'), (-14, -62), (14, -62)),
-                     angles=((20, 100, 160), (20, 100, 160)), hand=30),
+                     limb=(lambda: limb_small_arm('#c49a80', '#e6c2a8', '#5e3b2e', 36), (-14, -62), (14, -62)),
+                     angles=((20, 100, 125), (20, 100, 125)), hand=36),
     'CaterpillarActor': dict(body=('🐛', 200, 0.45), head=('Caterpillar_Head', 'caterpillarActorHead', -40, -146),
-                             limb=(lambda: limb_small_arm('#b7d019', '#7a8f1e'), (-46, -102), (-22, -98)),
-                             angles=((14, 100, 160), (-4, 100, 160)), hand=30),
+                             limb=(lambda: limb_small_arm('#b7d019', '#7a8f1e', '#55671a', 38), (-56, -100), (-22, -98)),
+                             angles=((14, 100, 125), (-4, 100, 150)), hand=38),
 }
 
 
@@ -1544,12 +1587,15 @@ def face_rig(cls):
     if tail:
         parts.append(Part(tail, cls + '_Tail', 'body', x=30, y=-62))
     arm_r = Part('armR', cls + '_Arm', 'armR', x=33, y=-124, rot=14)
-    parts += [
-        Part('armL', cls + '_Arm', 'armL', x=-33, y=-124, rot=14),
-        arm_r,
-        Part('body', cls + '_Body', 'body'),
-        Part(head_name, head_sym, 'head', y=head_y),
-    ]
+    arms = [Part('armL', cls + '_Arm', 'armL', x=-33, y=-124, rot=14), arm_r]
+    head = Part(head_name, head_sym, 'head', y=head_y)
+    if cls in ARMS_OVER_HEAD:
+        # Raised, the arms spread out over the big ears, where they still show.
+        for arm in arms:
+            arm.extra = {'angles': (14, 100, 140)}
+        parts += [Part('body', cls + '_Body', 'body'), head] + arms
+    else:
+        parts += arms + [Part('body', cls + '_Body', 'body'), head]
     symbols = [symbol(cls + '_Body', art=face_body_art(style)),
                arm_symbol(cls + '_Arm', limb, hand, line, ARM_LENGTH_FACE, 15)]
     if tail:
