@@ -372,5 +372,9 @@ int main(int argc, char** argv) {
         ok = castSheet(out / ("contact-" + std::to_string(first / 4 + 1) + ".png"), contact, first, 4, 4, 0.62) && ok;
     for (std::size_t first = 0; first < 30; first += 6)
         ok = faceSheet(out / ("faces-" + std::to_string(first / 6 + 1) + ".png"), first, 6) && ok;
+    // The children's faces up close, where the picture's own mouth must not show past the drawn one.
+    const std::vector<Cell> close = {op("smile", &H::smile, 0), op("sayAh", &H::sayAh, 0), op("sayEee", &H::sayEee, 0),
+                                     op("closeEyes", &H::closeEyes, 6)};
+    ok = headSheet(out / "faces-children.png", {heads[0], heads[1]}, close, 2.2) && ok;
     return ok ? 0 : 1;
 }
