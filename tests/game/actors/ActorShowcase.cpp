@@ -56,6 +56,19 @@ rt::Clip::Ptr backdrop(rt::Library& library, const std::string& name) {
     return library.create(name);
 }
 
+/// Loads the content into the run and puts a plain backdrop on its stage; the backdrop, or null
+/// when the content does not load.
+rt::Clip* sheetRoot(rt::headless::HeadlessRuntime& run) {
+    game::registerClasses(run.library().classes());
+    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) {
+        std::fprintf(stderr, "%s\n", e->text().c_str());
+        return nullptr;
+    }
+    auto root = backdrop(run.library(), "SheetBackdrop");
+    run.stage().setRoot(root);
+    return root.get();
+}
+
 bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, const std::filesystem::path& file) {
     const auto picture = rt::render::captureStage(painter, run.stage(), 1);
     const auto error = picture ? rt::render::writePng(*picture, file) : std::optional<std::string>("no picture");
@@ -68,14 +81,8 @@ bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, con
 bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std::string, std::string>>& heads,
                const std::vector<Cell>& cells, double scale) {
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) {
-        std::fprintf(stderr, "%s\n", e->text().c_str());
-        return false;
-    }
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     const double cellW = 1024.0 / double(cells.size()), cellH = (768.0 - 24) / double(heads.size());
     std::vector<std::vector<game::HeadBase*>> made;
     int captionIndex = 0;
@@ -116,11 +123,8 @@ bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std
 
 bool gestureSheet(const std::filesystem::path& out) {
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     struct Shot {
         std::string cls, caption;
         std::function<void(game::ActorBase&)> op;
@@ -207,11 +211,8 @@ using Pose = std::tuple<std::string, std::function<void(game::ActorBase&)>, int>
 bool castSheet(const std::filesystem::path& out, const std::vector<Pose>& poses, std::size_t first, std::size_t count,
                int columns, double scale) {
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     struct Placed {
         game::ActorBase* actor;
         const Pose* pose;
@@ -275,11 +276,8 @@ bool faceSheet(const std::filesystem::path& out, std::size_t first, std::size_t 
     };
     // headSheet draws a row per head; here each head is a column, so the sheet is built turned.
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     const double cellW = 1024.0 / double(heads.size()), cellH = 744.0 / double(states.size());
     std::vector<std::vector<H*>> made(states.size());
     int captionIndex = 0;
