@@ -168,7 +168,7 @@ def eye_parts():
     ] + [sym for ink, suffix in ((INK, ''), (LIGHT_INK, '_Light')) for sym in lid_lines(ink, suffix)]
 
 
-# Lashes on a lid darker than this are drawn light.
+# The lashes on a dark lid, where ink would hardly show.
 LIGHT_INK = '#d9d9d9'
 
 
@@ -181,6 +181,7 @@ def lid_lines(ink, suffix):
 
 
 def dark(colour):
+    """Whether a lid of this colour is too dark for lashes in ink."""
     c = colour.lstrip('#')
     r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
     return 0.299 * r + 0.587 * g + 0.114 * b < 110
@@ -1441,8 +1442,8 @@ ANIMAL_RIGS = {
                         limb=(lambda: limb_wing('#dedede', '#9e9e9e', '#bdbdbd', '#c4c4c4', 52, 13), (-36, -100), (36, -100)),
                         angles=((10, 100, 160), (10, 100, 160)), hand=52),
     'GoatActor': dict(body=('🐐', 200, 0.45), head=('Goat_Head', 'goatActorHead', -30, -110),
-                      limb=(lambda: limb_hoof('#c49a6c', '#4d4d4d', '#5d4037', 42), (-40, -66), (-6, -72)),
-                      angles=((6, 100, 125), (-6, 100, 150)), hand=46),
+                      limb=(lambda: limb_hoof('#c49a6c', '#4d4d4d', '#5d4037', 58), (-34, -62), (-8, -64)),
+                      angles=((4, 100, 125), (-4, 100, 150)), hand=60),
     'GiraffeActor': dict(body=('🦒', 230, 0.47), head=('Giraffe_Head', 'giraffeActorHead', -44, -178),
                          limb=(lambda: limb_hoof('#f8b22a', '#6b4a2e', '#b86e00', 42), (-24, -104), (-6, -108)),
                          angles=((8, 100, 135), (-4, 100, 150)), hand=48),
