@@ -6,12 +6,13 @@
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
 #include "rt/Runtime.hpp"
+#include "rt/desktop/CurlHttpClient.hpp"
 #include "rt/desktop/DesktopDevice.hpp"
+#include "rt/desktop/DesktopTextInput.hpp"
 #include "rt/desktop/DesktopPhotoLibrary.hpp"
 #include "rt/desktop/SdlAudioDevice.hpp"
 #include "rt/desktop/Window.hpp"
 #include "rt/desktop/XdgBrowser.hpp"
-#include "rt/headless/Fakes.hpp"
 #include "rt/render/CairoRenderer.hpp"
 
 #include <chrono>
@@ -63,10 +64,10 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
     rt::Platform platform;
     platform.audio = audio;
     platform.stores = stores(options);
-    // The desktop has no e-mail client or native text fields yet: posts fail from the queue and
-    // fields take no typing.
-    platform.http = std::make_shared<rt::headless::FakeHttpClient>();
-    platform.textInput = std::make_shared<rt::headless::FakeTextInputHost>();
+    platform.http = std::make_shared<rt::desktop::CurlHttpClient>();
+    auto textInput = std::make_shared<rt::desktop::DesktopTextInputHost>();
+    window->setTextInput(textInput);
+    platform.textInput = textInput;
     platform.device = device;
     platform.photos = std::make_shared<rt::desktop::DesktopPhotoLibrary>();
     platform.browser = std::make_shared<rt::desktop::XdgBrowser>();

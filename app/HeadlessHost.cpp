@@ -9,19 +9,43 @@
 #include "rt/Debug.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 #include "rt/render/CairoRenderer.hpp"
+#include "rt/render/FieldPainter.hpp"
 #include "rt/render/Png.hpp"
 
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-void deliver(rt::headless::HeadlessRuntime& rt, const InputEvent& e) {
+void deliver(rt::headless::HeadlessRuntime& rt, const InputEvent& e, bool& pressOnField) {
     auto& stage = rt.stage();
+    auto& text = rt.textInput();
+    // Native fields lie above every clip, as in the window: a press on one focuses it, a press
+    // elsewhere takes the focus away.
+    if (e.kind == "down") {
+        rt::Weak<rt::headless::FakeTextField> field(text.fieldAt(e.point));
+        pressOnField = bool(field);
+        stage.post([&text, field] {
+            if (field) field->setFocus();
+            else text.clear();
+        });
+        if (pressOnField) return;
+    }
+    if (e.kind == "up" && std::exchange(pressOnField, false)) return;
+    if (e.kind == "type" || e.kind == "key") {
+        stage.post([&text, e] {
+            auto* field = dynamic_cast<rt::headless::FakeTextField*>(text.focused());
+            if (!field) return;
+            if (e.kind == "type") field->type(e.text);
+            else if (auto key = keyNamed(e.text)) field->pressKey(*key);
+        });
+        return;
+    }
     if (e.kind == "down") stage.postPointerDown(e.point);
     else if (e.kind == "up") stage.postPointerUp(e.point);
     else if (e.kind == "move") stage.postPointerMove(e.point);
@@ -70,6 +94,10 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     auto painter = std::make_shared<rt::render::Painter>(contentDir);
     rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);
     rt.runtime().platform().textMetrics = std::make_shared<rt::render::PainterTextMetrics>(painter);
+    // Fields are sized by the fonts' real line metrics, as in the window.
+    auto fields = std::make_shared<rt::render::FieldPainter>();
+    rt.textInput().setMeasure([fields](std::string_view sample, const std::string& font, double size, bool bold,
+                                       bool italic) { return fields->measure(sample, font, size, bold, italic); });
 
     game::registerClasses(rt.library().classes());
     game::MainMC::setDevelopmentSwitches(options.dev);
@@ -113,15 +141,26 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
                        : options.seconds ? int(*options.seconds * rt::Stage::DEFAULT_FRAME_RATE + 0.5)
                                          : 300;
     std::size_t next = 0;
+    bool pressOnField = false;
     // A wide counter: --frames may be the largest int, and the count must still end.
     for (std::int64_t pass = 1; pass <= frames; ++pass) {
-        for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next]);
+        for (; next < input.size() && input[next].pass <= pass; ++next) deliver(rt, input[next], pressOnField);
         stage.advanceFrames(1);
     }
 
     if (options.screenshot) {
         // What a window of the screen's size would show.
-        const auto picture = rt::render::captureView(*painter, stage, options.screenWidth, options.screenHeight);
+        // The native fields above the stage, as the window draws them (the caret shown).
+        auto drawFields = [&](cairo_t* cr) {
+            for (const auto& f : rt.textInput().fields()) {
+                if (!f->isShown()) continue;
+                rt::render::FieldLook look{f->text(), f->editing().caret(), f->editing().anchor(), {}, f->hasFocus(), true};
+                double scroll = 0;
+                fields->draw(cr, f->style(), f->viewport(), look, scroll);
+            }
+        };
+        const auto picture =
+            rt::render::captureView(*painter, stage, options.screenWidth, options.screenHeight, drawFields);
         const auto error = picture ? rt::render::writePng(*picture, *options.screenshot)
                                    : std::optional<std::string>("the stage could not be drawn");
         if (error) {

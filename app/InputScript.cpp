@@ -6,6 +6,17 @@
 
 namespace app {
 
+std::optional<rt::Key> keyNamed(std::string_view name) {
+    static const std::pair<std::string_view, rt::Key> keys[] = {
+        {"Enter", rt::Key::Enter}, {"Tab", rt::Key::Tab},   {"Backspace", rt::Key::Backspace},
+        {"Delete", rt::Key::Delete}, {"Left", rt::Key::Left}, {"Right", rt::Key::Right},
+        {"Home", rt::Key::Home},   {"End", rt::Key::End},
+    };
+    for (const auto& [n, k] : keys)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
 std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, std::string& error) {
     static const std::set<std::string> pointKinds{"down", "up", "move"};
     static const std::set<std::string> plainKinds{"upoutside", "activate", "deactivate"};
@@ -26,6 +37,20 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
         if (pointKinds.count(e.kind)) {
             if (!(in >> e.point.x >> e.point.y)) {
                 error = "line " + std::to_string(n) + ": '" + e.kind + "' needs x and y";
+                return std::nullopt;
+            }
+        } else if (e.kind == "type") {
+            std::getline(in, e.text);
+            if (!e.text.empty() && e.text.front() == ' ') e.text.erase(0, 1);
+            while (!e.text.empty() && (e.text.back() == ' ' || e.text.back() == '\r')) e.text.pop_back();
+            if (e.text.empty()) {
+                error = "line " + std::to_string(n) + ": 'type' needs a text";
+                return std::nullopt;
+            }
+        } else if (e.kind == "key") {
+            if (!(in >> e.text) || !keyNamed(e.text)) {
+                error = "line " + std::to_string(n) + ": 'key' needs one of Enter, Tab, Backspace, Delete, Left, Right, "
+                        "Home, End";
                 return std::nullopt;
             }
         } else if (!plainKinds.count(e.kind)) {

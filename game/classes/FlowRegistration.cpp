@@ -2,13 +2,10 @@
 
 #include "game/actors/ActorBase.hpp"
 
-#include "game/classes/ColoringSnapshotForm.hpp"
-#include "game/classes/EmailForm.hpp"
 #include "game/classes/FaderTransitionMC.hpp"
-#include "game/classes/IntroMC.hpp"
+#include "game/classes/GameBase.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/SoundFX.hpp"
-#include "game/classes/StandInLevel.hpp"
 #include "game/classes/VoiceOver.hpp"
 
 namespace game {
@@ -33,11 +30,6 @@ void registerFlowClasses(rt::ClassRegistry& registry) {
         .op("showLanternLevelUpAnimation", &GameBase::showLanternLevelUpAnimation)
         .op("skipContentInstructions", &GameBase::skipContentInstructions);
     registry.add<FaderTransitionMC>("FaderTransitionMC");
-    registry.add<EmailFormContainerMC>("EmailFormContainerMC");
-    registry.add<EmailForm>("EmailForm");
-    registry.add<ColoringSnapshotForm>("ColoringSnapshotFormMC");
-    // Until the activities' own levels exist, each activity shows a stand-in level.
-    registry.add<StandInLevel<IntroMC>>("StandInIntroLevel", "GameBase");
 }
 
 } // namespace game

@@ -2,11 +2,10 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActivityEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColoringBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColoringGame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ColoringSnapshotForm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EmailForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaderTransitionMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IntroPart2ButtonOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterExercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterExerciseButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterGameMC.cpp

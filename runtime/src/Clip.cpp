@@ -432,6 +432,10 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
     m_scripts[std::size_t(frame)] = std::move(script);
 }
 
+bool Clip::hasFrameScript(int frame) const {
+    return frame >= 1 && std::size_t(frame) < m_scripts.size() && m_scripts[std::size_t(frame)];
+}
+
 void Clip::buildFirstFrame() {
     if (!m_built) enterFrame(m_frame);
 }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -14,9 +16,10 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <set>
 #include <iterator>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <variant>
 
@@ -685,10 +688,12 @@ public:
         return true;
     }
     bool key(string_t& key) override {
-        auto& top = m_levels.back();
-        top.key = key;
-        if (!top.keys.insert(top.key).second && !m_repeat) m_repeat = currentPath();
-        m_member = &(*m_refs.back())[key];
+        // The open object's own members are the keys seen so far in it.
+        auto& members = m_refs.back()->get_ref<Json::object_t&>();
+        auto [it, fresh] = members.try_emplace(std::move(key));
+        m_levels.back().key = &it->first;
+        if (!fresh && !m_repeat) m_repeat = currentPath();
+        m_member = &it->second;
         return true;
     }
     bool end_object() override { return endContainer(); }
@@ -710,8 +715,7 @@ public:
 private:
     struct Level {
         bool object;
-        std::set<std::string> keys{};
-        std::string key{};
+        const std::string* key = nullptr;  // the member being read, kept by the object itself
         std::size_t count = 0;
     };
 
@@ -748,7 +752,7 @@ private:
     std::vector<Step> currentPath() const {
         std::vector<Step> path;
         for (const auto& l : m_levels) {
-            if (l.object) path.emplace_back(l.key);
+            if (l.object) path.emplace_back(*l.key);
             else path.emplace_back(l.count);
         }
         return path;
@@ -860,6 +864,52 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
     return result;
 }
 
+namespace {
+
+// One file's symbols, or why it could not be read. Never throws.
+LoadResult readContentFile(const fs::path& file) {
+    LoadResult result;
+    const std::string fileText = file.string();
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in.is_open()) {
+            result.error = ContentError{fileText, kUnknownSymbol, "", "cannot be opened"};
+            return result;
+        }
+        std::string text;
+        std::error_code ec;
+        if (const auto size = fs::file_size(file, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+        std::array<char, 1 << 16> chunk{};
+        while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) {
+            result.error = ContentError{fileText, kUnknownSymbol, "", "cannot be read"};
+            return result;
+        }
+        return parseSymbols(text, fileText);
+    } catch (const std::exception& e) {
+        result.error = ContentError{fileText, kUnknownSymbol, "", e.what()};
+        return result;
+    }
+}
+
+// Runs work(0) .. work(count - 1) on up to one thread per core; work must not throw.
+void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    auto drain = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::jthread> pool;
+    try {
+        for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(drain);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the rest.
+    }
+    drain();
+}
+
+} // namespace
+
 std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library) {
     try {
         const std::string dirText = dir.string();
@@ -874,17 +924,18 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
         if (ec) return ContentError{dirText, kUnknownSymbol, "", "cannot list the content folder: " + ec.message()};
         std::sort(files.begin(), files.end());
 
+        // The files are independent: they are read on every core, then taken in path order, so the
+        // symbols, the names defined twice and the first error do not depend on which thread was quick.
+        std::vector<LoadResult> results(files.size());
+        forEachIndex(files.size(), [&](std::size_t i) { results[i] = readContentFile(files[i]); });
+
         std::vector<std::shared_ptr<Symbol>> all;
         std::vector<CueBlock> blocks;
         std::map<std::string, std::string, std::less<>> definedIn;
         std::map<std::string, std::string, std::less<>> blockIn;
-        for (const auto& file : files) {
-            const std::string fileText = file.string();
-            std::ifstream in(file, std::ios::binary);
-            if (!in.is_open()) return ContentError{fileText, kUnknownSymbol, "", "cannot be opened"};
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (in.bad()) return ContentError{fileText, kUnknownSymbol, "", "cannot be read"};
-            auto loaded = parseSymbols(text, fileText);
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const std::string fileText = files[f].string();
+            auto& loaded = results[f];
             if (loaded.error) return loaded.error;
             for (auto& s : loaded.symbols) {
                 if (auto [it, fresh] = definedIn.emplace(s->name(), fileText); !fresh)

@@ -74,4 +74,10 @@ void Graphics::drawCircle(double cx, double cy, double radius) {
     ++m_version;
 }
 
+void Graphics::drawText(const TextArt& text) {
+    m_shapes.emplace_back(text);
+    m_pathOpen = false;
+    ++m_version;
+}
+
 } // namespace rt

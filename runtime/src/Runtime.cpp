@@ -15,7 +15,10 @@ Runtime::Runtime(Platform platform) : m_platform(std::move(platform)) {
     g_current = this;
     m_stage = std::make_unique<Stage>();
     if (auto audio = m_platform.audio) m_stage->addPoller([audio] { audio->poll(); });
-    if (auto http = m_platform.http) m_stage->addPoller([http] { http->poll(); });
+    // Read at each pass, so a client put in after start-up (a test's real one) is moved on too.
+    m_stage->addPoller([this] {
+        if (m_platform.http) m_platform.http->poll();
+    });
 }
 
 Runtime::~Runtime() {

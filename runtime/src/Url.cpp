@@ -65,4 +65,31 @@ std::optional<Url> parseUrl(std::string_view text) {
     return url;
 }
 
+bool isLoopbackHost(std::string_view host) {
+    std::string lower(host);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
+    if (lower == "localhost" || lower == "[::1]") return true;
+    // Exactly four decimal parts of 0..255, the first 127: "127.1" or "127.0.0.1.example" is not.
+    int parts = 0;
+    std::string_view rest = host;
+    while (true) {
+        const std::size_t dot = rest.find('.');
+        const std::string_view part = rest.substr(0, dot);
+        int value = -1;
+        const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || part.size() > 3 || ec != std::errc() || ptr != part.data() + part.size() || value > 255)
+            return false;
+        if (parts == 0 && value != 127) return false;
+        ++parts;
+        if (dot == std::string_view::npos) break;
+        rest.remove_prefix(dot + 1);
+    }
+    return parts == 4;
+}
+
+bool isPrivateTransport(const Url& url) {
+    return url.scheme == "https" || (url.scheme == "http" && isLoopbackHost(url.host));
+}
+
 } // namespace rt

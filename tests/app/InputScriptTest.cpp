@@ -22,6 +22,17 @@ TEST(InputScript, ReadsPointerAndAppEventsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*events)[4].kind, "deactivate");
 }
 
+TEST(InputScript, TypedTextKeepsItsSpacesAndKeysGoByName) {
+    std::string error;
+    auto events = app::parseInputScript("at 5 type  سارة علي \nat 6 key Enter\n", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 2u);
+    EXPECT_EQ((*events)[0].kind, "type");
+    EXPECT_EQ((*events)[0].text, " سارة علي") << "one blank separates the word from the text";
+    EXPECT_EQ((*events)[1].text, "Enter");
+    EXPECT_EQ(app::keyNamed("Enter"), rt::Key::Enter);
+}
+
 TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     const struct {
         const char* text;
@@ -33,6 +44,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
         {"at 0 down 1 2\n", "line 1: expected 'at <pass> <event> ...'"},
         {"at 3 down 1 2 3\n", "line 1: unexpected '3'"},
         {"at 5 down 1 2\nat 5 move 2 2\nat 3 up 1 2\n", "line 3: pass 3 comes after pass 5"},
+        {"at 3 type\n", "line 1: 'type' needs a text"},
+        {"at 3 key Space\n", "line 1: 'key' needs one of Enter, Tab, Backspace, Delete, Left, Right, Home, End"},
     };
     for (const auto& c : cases) {
         std::string error;

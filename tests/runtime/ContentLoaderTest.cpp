@@ -516,6 +516,30 @@ TEST(ContentLoader, FirstBrokenFileStopsTheLoadAndAddsNothing) {
     EXPECT_EQ(library.size(), 0u);
 }
 
+// The files are read side by side; what the load reports must still be what a read in path order finds.
+TEST(ContentLoader, ManyFilesGiveThePathOrderResultWhicheverFileIsReadFirst) {
+    ScratchFolder folder;
+    auto name = [](int i) { return "f" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".json"; };
+    for (int i = 1; i < 300; ++i)  // a tree: S<i> places S<i/2>
+        folder.write(name(i), R"({"name": "S)" + std::to_string(i) + R"(", "children": [{"symbol": "S)" + std::to_string(i / 2) + R"("}]})");
+    folder.write(name(0), R"({"name": "S0"})");
+    rt::Library library;
+    ASSERT_FALSE(rt::loadContentFolder(folder.dir(), library));
+    EXPECT_EQ(library.size(), 300u);
+    EXPECT_EQ(library.find("S7")->placements()[0].symbol, library.find("S3"));
+
+    folder.write(name(250), R"({"name": "Late", "frames": -1})");
+    const auto twice = folder.write(name(120), R"({"name": "S7"})");
+    for (int round = 0; round < 5; ++round) {
+        rt::Library fresh;
+        const auto error = rt::loadContentFolder(folder.dir(), fresh);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->path, twice.string());
+        EXPECT_NE(error->message.find(name(7)), std::string::npos) << error->message;
+        EXPECT_EQ(fresh.size(), 0u);
+    }
+}
+
 TEST(ContentLoader, MissingFolderIsAnErrorNotAnEmptyLibrary) {
     rt::Library library;
     const fs::path dir = TEST_FIXTURES_DIR "/no-such-content";

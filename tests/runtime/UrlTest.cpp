@@ -37,4 +37,30 @@ TEST(Url, TextThatIsNoAbsoluteAddressIsRefused) {
     }
 }
 
+TEST(Url, OnlyHttpsOrPlainHttpToThisMachineMayCarryASecret) {
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://mail.example.org/api/1.0/messages/send.json", true},
+        {"http://127.0.0.1:8080/api/1.0/messages/send.json", true},
+        {"http://127.45.3.9/send", true},
+        {"http://LocalHost:9000/send", true},
+        {"http://[::1]:9000/send", true},
+        {"http://mail.example.org/send", false},
+        {"http://127.0.0.1.example.org/send", false},
+        {"http://127.1/send", false},
+        {"http://128.0.0.1/send", false},
+        {"http://127.0.0.256/send", false},
+        {"http://127.0.0.1@mail.example.org/send", false},
+        {"http://localhost.example.org/send", false},
+        {"ftp://127.0.0.1/send", false},
+    };
+    for (const auto& c : cases) {
+        const auto url = rt::parseUrl(c.url);
+        ASSERT_TRUE(url) << c.url;
+        EXPECT_EQ(rt::isPrivateTransport(*url), c.allowed) << c.url;
+    }
+}
+
 } // namespace

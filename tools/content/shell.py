@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the drawn content of the app shell: the main timeline, the fader, the home and menu
-backgrounds, the content holders and the stand-in activities and forms.
+backgrounds (the forms: tools/forms_content.py).
 
     python3 tools/content/shell.py [OUT]   # rewrites content/shell/*.json, or writes them to OUT
 
@@ -17,18 +17,6 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
 WIDE_LEFT, WIDE_RIGHT = -700, 1724
-
-LETTERS = "ا ب ت ث ج ح خ د ذ ر ز س ش ص ض ط ظ ع غ ف ق ك ل م ن ه و ي".split()
-ANIMALS = ["🦁", "🐄", "🐉", "🐍", "🦗", "🕊️", "🐐", "🐻", "🐺", "🦝", "🦒", "🐢", "🦅", "🐥",
-           "🐸", "🦚", "🦌", "🕷️", "🐦\u200d⬛", "🐘", "🦐", "🐕", "🪿", "🐃", "🦫", "🐈", "🦇", "🐛"]
-TYPES = [
-    ("intro", "👋", "Meet the letter"),
-    ("tracing", "✏️", "Trace the letter"),
-    ("pick_accent", "🔊", "Listen and pick"),
-    ("pick_object", "🍎", "Find the object"),
-    ("missing_letter", "🧩", "Complete the word"),
-    ("coloring", "🎨", "Paint the picture"),
-]
 
 
 def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None, frames=None):
@@ -228,90 +216,9 @@ def backgrounds():
     ]
 
 
-# --- content holders and stand-in activities -------------------------------------------------------
-
-LEVEL_FRAMES = 120
-PLAY_GAME, ASK_NEXT, EXIT_STRETCH, EXIT = 60, 90, 100, 110
-
-
-def stand_in_level(name, cls, game_type, exit_label=None):
-    labels = [["playGame", PLAY_GAME], ["exit", EXIT]]
-    if exit_label:
-        labels.append([exit_label, EXIT_STRETCH])
-    panel = [
-        rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#e8f4ea"),
-        rect(112, 140, 800, 520, fill="#ffffff", stroke="#2a9d8f", width=8, radius=48),
-        text("Ready!", 312, 560, 400, 60, 36, "#2a9d8f", font="Comic Neue", bold=True, frames=(PLAY_GAME, EXIT)),
-    ]
-    kids = [
-        child("StandInTypes", 1, LEVEL_FRAMES, 1, "typeMC", x=512, y=200),
-        child("StandInLetters", 1, LEVEL_FRAMES, 2, "letterMC", x=400, y=390),
-        child("StandInAnimals", 1, LEVEL_FRAMES, 3, "animalMC", x=660, y=390),
-    ]
-    sym = {"name": name, "frames": LEVEL_FRAMES, "labels": labels, "children": kids, "art": panel}
-    if cls != name:
-        sym["class"] = cls
-    return sym
-
-
-def stand_ins():
-    letters = {"name": "StandInLetters", "frames": 28,
-               "art": [text(l, -150, -150, 300, 300, 220, "#264653", frames=(i + 1, i + 1))
-                       for i, l in enumerate(LETTERS)]}
-    animals = {"name": "StandInAnimals", "frames": 28,
-               "art": [glyph(a, 0, 0, 190, frames=(i + 1, i + 1)) for i, a in enumerate(ANIMALS)]}
-    types = {"name": "StandInTypes", "frames": len(TYPES),
-             "labels": [[t, i + 1] for i, (t, _, _) in enumerate(TYPES)],
-             "art": []}
-    for i, (_, icon, caption) in enumerate(TYPES):
-        types["art"] += [glyph(icon, -200, 0, 64, frames=(i + 1, i + 1)),
-                         text(caption, -150, -35, 400, 70, 44, "#264653", font="Comic Neue", bold=True,
-                              align="left", frames=(i + 1, i + 1))]
-    holders = []
-    for holder, level, level_name in [("IntrosMC", "StandInIntroLevel", "introLevelMC")]:
-        holders.append({"name": holder, "class": "GameRootMC", "frames": 38,
-                        "children": [child(level, 11, 38, 0, level_name)]})
-    levels = [
-        stand_in_level("StandInIntroLevel", "StandInIntroLevel", "intro", "gotoExit"),
-    ]
-    return [letters, animals, types] + holders + levels
-
-
-def forms():
-    container = {
-        "name": "EmailFormContainerMC", "frames": 248,
-        "labels": [["onCancel", 230]],
-        "children": [child("EmailForm", 1, 248, 0, "formMC",
-                           keys=[{"frame": 1, "alpha": 0, "ease": "easeOutCubic"},
-                                 {"frame": 16, "alpha": 1},
-                                 {"frame": 230, "alpha": 1, "ease": "easeInCubic"},
-                                 {"frame": 248, "alpha": 0}])],
-    }
-    form = {"name": "EmailForm", "children": [child("FormCancelButton", 1, 1, 1, "cancelButtonMC", x=0, y=150)],
-            "art": [
-                rect(-1500, -1000, 3000, 2000, fill="#00000066"),
-                rect(-330, -230, 660, 460, fill="#ffffff", stroke="#457b9d", width=8, radius=36),
-                glyph("✉️", 0, -140, 90),
-                text("Sign up", -300, -80, 600, 70, 52, "#1d3557", font="Comic Neue", bold=True),
-                text("Ask a grown-up to sign up later.", -300, -5, 600, 60, 30, "#457b9d", font="Comic Neue"),
-            ]}
-    cancel = {"name": "FormCancelButton", "class": "VemTouchButton", "art": [
-        rect(-120, -40, 240, 80, fill="#e63946", stroke="#9d0208", width=4, radius=30),
-        text("Not now", -110, -35, 220, 70, 34, "#ffffff", font="Comic Neue", bold=True),
-    ]}
-    snapshot = {"name": "ColoringSnapshotFormMC", "frames": 2, "art": [
-        rect(-200, -60, 400, 120, fill="#ffffff", stroke="#2a9d8f", width=6, radius=30),
-        glyph("📤", -140, 0, 60),
-        text("Sending…", -90, -40, 260, 80, 40, "#2a9d8f", font="Comic Neue", bold=True),
-    ]}
-    return [container, form, cancel, snapshot]
-
-
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         OUT = os.path.abspath(sys.argv[1])
     write("MainMC.json", [main_timeline()])
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())
-    write("StandIns.json", stand_ins())
-    write("Forms.json", forms())

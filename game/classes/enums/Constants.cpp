@@ -19,10 +19,11 @@ std::optional<std::string> nonEmpty(std::string_view key) {
 std::optional<std::string> Constants::emailApiAddress() {
     auto address = nonEmpty(rt::Settings::EMAIL_ENDPOINT);
     if (!address) return std::nullopt;
-    // The key goes with every request, so a plain or malformed address is refused rather than used.
+    // The key goes with every request, so a plain or malformed address is refused rather than used;
+    // plain http only reaches a peer on this machine (a local test service).
     const auto url = rt::parseUrl(*address);
-    if (!url || url->scheme != "https") {
-        rt::diag("Constants: the e-mail endpoint setting is not an https:// address; not used");
+    if (!url || !rt::isPrivateTransport(*url)) {
+        rt::diag("Constants: the e-mail endpoint setting is not an https:// address (or http:// to this machine); not used");
         return std::nullopt;
     }
     return address;

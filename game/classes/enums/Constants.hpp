@@ -16,8 +16,8 @@ struct Constants {
     static constexpr std::string_view USER_EMAIL_ID = "user_email";
 
     // The e-mail settings have no built-in values: nullopt when the installation gives none.
-    /// The service's send endpoint; only an "https://" address is given out, so the API key never
-    /// travels in clear.
+    /// The service's send endpoint; only an "https://" address, or an "http://" one to a loopback
+    /// host, is given out, so the API key never travels in clear off this machine.
     static std::optional<std::string> emailApiAddress();
     /// The sender of every message.
     static std::optional<std::string> emailFromAddress();

@@ -158,6 +158,8 @@ public:
     /// the symbol's cue sheet also cues runs this script first, then its cues (unless the script
     /// moved the clip off the frame).
     void addFrameScript(int frame, std::function<void()> script);
+    /// Whether code registered a script for the frame (the cue sheet aside).
+    bool hasFrameScript(int frame) const;
 
     /// Calls obj->fn(event) each time this clip, on the stage, enters a frame with the label.
     template <class T, class E>

@@ -21,6 +21,8 @@ public:
     void endFill();
     void drawRect(double x, double y, double width, double height);
     void drawCircle(double cx, double cy, double radius);
+    /// A run of text laid out in its box, in its own font, size and colour.
+    void drawText(const TextArt& text);
 
     const std::vector<ArtShape>& shapes() const { return m_shapes; }
     bool isEmpty() const { return m_shapes.empty(); }

@@ -18,4 +18,12 @@ struct Url {
 /// that is not 1..65535, or any space or control character anywhere.
 std::optional<Url> parseUrl(std::string_view text);
 
+/// Whether a host names this machine's loopback interface: "localhost" (any case), a dotted
+/// address 127.a.b.c, or "[::1]".
+bool isLoopbackHost(std::string_view host);
+
+/// Whether the address may carry a secret: https, or plain http to a loopback host (a local peer
+/// that never leaves the machine).
+bool isPrivateTransport(const Url& url);
+
 } // namespace rt

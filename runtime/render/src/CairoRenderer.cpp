@@ -13,7 +13,8 @@ namespace rt::render {
 namespace {
 
 // Draws the stage through the stage-to-picture matrix into a new opaque picture.
-std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int height, const Matrix& toPicture) {
+std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int height, const Matrix& toPicture,
+                                  const StageOverlay& overlay = nullptr) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         diag("render: no memory for a stage picture of " + std::to_string(width) + " x " + std::to_string(height));
@@ -28,6 +29,7 @@ std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int
     cairo_matrix_init(&m, toPicture.a, toPicture.b, toPicture.c, toPicture.d, toPicture.tx, toPicture.ty);
     cairo_transform(cr, &m);
     painter.drawStage(cr, stage, Quality::Best);
+    if (overlay) overlay(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
@@ -62,13 +64,13 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
     return drawPicture(painter, stage, int(w), int(h), Matrix{scale, 0, 0, scale, 0, 0});
 }
 
-std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height) {
+std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height, const StageOverlay& overlay) {
     const StageView view = StageView::fit(width, height, stage.width(), stage.height());
     if (width > MAX_CAPTURE_SIDE || height > MAX_CAPTURE_SIDE || !(view.scale > 0)) {
         diag("render: cannot capture a view of " + std::to_string(width) + " x " + std::to_string(height));
         return std::nullopt;
     }
-    return drawPicture(painter, stage, width, height, view.matrix());
+    return drawPicture(painter, stage, width, height, view.matrix(), overlay);
 }
 
 std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,

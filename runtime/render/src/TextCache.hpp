@@ -31,9 +31,13 @@ public:
     /// black lines about linePx pixels wide; nullptr when it draws nothing.
     cairo_surface_t* glyphOutline(const GlyphArt& glyph, int n, double linePx);
     void clear();
+    /// The font family that draws `font`: itself when installed, else the fallback (one
+    /// diagnostics line per font), else sans-serif.
+    const std::string& family(const std::string& font, std::string_view fallback);
+    /// The unhinted context the layouts are made in, for layouts that are not kept.
+    PangoContext* context() const { return m_context; }
 
 private:
-    const std::string& family(const std::string& font, std::string_view fallback);
 
     PangoContext* m_context = nullptr;
     std::unordered_set<std::string> m_installed;  // lower-case family names

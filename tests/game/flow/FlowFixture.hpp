@@ -13,6 +13,7 @@
 #include "game/classes/enums/GameType.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/Event.hpp"
 #include "rt/Debug.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
@@ -26,6 +27,11 @@
 #include <vector>
 
 namespace game::test {
+
+constexpr int HOME_IDLE_STOP = 1106;
+constexpr int STORY_MENU_STOP = 1206;
+
+inline const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"};
 
 /// The whole app on the headless fixture, driven by pointer input at stage points. Every debug
 /// line, every sound started, paused, resumed or stopped and every label the main timeline comes
@@ -105,9 +111,20 @@ protected:
         frame();
     }
 
+    /// A launch that passes the sign-up check and waits on the home idle.
+    void launchToHomeIdle() {
+        storeUser("Sara");
+        launch();
+        ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
+    }
+    void openStoryMenu() {
+        tap("beginButtonMC");
+        ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
+    }
     /// Plays the activity of this type on its stretch as a child would, up to its Next button, and
     /// presses that. Activities that only wait for Next need nothing before it.
     void playActivity(const std::string& type) {
+        if (type == "intro") playIntro();
         if (type == "pick_object") playPickObject();
         if (type == "pick_accent") playPickAccent();
         if (type == GameType::SENTENCE) playMissingLetter();
@@ -135,6 +152,30 @@ protected:
         m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
         frames(30);  // a child taps once the button has come in
         tap("topLeftMenuMC/nextButtonMC");
+    }
+    /// A lesson: the tap hint at its first stop, then the letter once at the letter wait.
+    void playIntro() {
+        rt::Clip* lesson = nullptr;
+        auto waitsAt = [&](auto&& what) {
+            return runUntil([&] {
+                lesson = find("introContentMC/introLevelMC");
+                return lesson && !lesson->isPlaying() && what(*lesson);
+            });
+        };
+        ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonOverlay(l) != nullptr; })) << "no first stop";
+        tapClip(lessonOverlay(*lesson), "the lesson's tap hint");
+        ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonLetter(l) && lessonLetter(l)->hasEventListener(rt::PointerEvent::DOWN); }))
+            << "no letter wait";
+        tapClip(lessonLetter(*lesson), "the lesson's letter");
+    }
+    static rt::Clip* lessonOverlay(const rt::Clip& lesson) {
+        for (int i = 0; i < lesson.numChildren(); ++i)
+            if (lesson.childAt(i)->toString() == "IntroPart2ButtonOverlay") return lesson.childAt(i);
+        return nullptr;
+    }
+    static rt::Clip* lessonLetter(const rt::Clip& lesson) {
+        rt::Clip* letter = lesson.childByName("letterMC");
+        return letter ? letter : lesson.childByName("letterMC1");
     }
     /// Taps the right picture of each of the three exercises once it takes presses.
     void playPickObject() {

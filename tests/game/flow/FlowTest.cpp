@@ -10,24 +10,10 @@ namespace game::test {
 namespace {
 
 constexpr int SIGN_UP_CHECK = 235;
-constexpr int HOME_IDLE_STOP = 1106;
-constexpr int STORY_MENU_STOP = 1206;
 constexpr int SKILL_MENU_STOP = 1307;
-
-const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"};
 
 class Flow : public FlowTest {
 protected:
-    /// A launch that passes the sign-up check and waits on the home idle.
-    void launchToHomeIdle() {
-        storeUser("Sara");
-        launch();
-        ASSERT_TRUE(runToFrame(HOME_IDLE_STOP));
-    }
-    void openStoryMenu() {
-        tap("beginButtonMC");
-        ASSERT_TRUE(runToFrame(STORY_MENU_STOP));
-    }
     rt::Clip* lastChild() const { return main->childAt(main->numChildren() - 1); }
     int storedCount() {
         auto v = store()->get(Constants::LETTERS_COMPLETED_ID);
@@ -73,10 +59,12 @@ TEST_F(Flow, NeverTwoFormsAtOnce) {
     MainMC::showColoringSnapshotFormMC();
     MainMC::checkIfRegistered(false);
     EXPECT_EQ(main->numChildren(), before + 1) << "one painting overlay";
-    frames(3);
-    EXPECT_EQ(main->numChildren(), before) << "the overlay left at once and is forgotten";
+    // No e-mail service answers here: the overlay shows its failure and leaves.
+    rt::Weak<rt::Clip> overlay(lastChild());
+    ASSERT_TRUE(runUntil([&] { return !overlay || !overlay->parent(); }, 300)) << "the overlay never left";
+    const int after = main->numChildren();
     MainMC::showColoringSnapshotFormMC();
-    EXPECT_EQ(main->numChildren(), before + 1) << "a new one can come once the first has gone";
+    EXPECT_EQ(main->numChildren(), after + 1) << "a new one can come once the first has gone";
 }
 
 TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {

@@ -36,6 +36,13 @@ LevelFamily pickObjectLevels() {
 }
 
 std::vector<LevelFamily> levelFamilies() {
+    LevelFamily intro;
+    intro.name = "intro";
+    intro.isLevel = [](const rt::Symbol& s) { return classMatches(s, "Intro_Level[0-9]+(_New)?"); };
+    // A lesson has no exercise clips or answers, and no code sets its children's properties.
+    intro.isExercise = [](const rt::Placement&, const rt::Symbol&) { return false; };
+    intro.isAnswer = [](const rt::Placement&, const rt::Symbol&) { return false; };
+    intro.codeSets = [](const rt::Placement&, const rt::Symbol&) -> unsigned { return NONE; };
     LevelFamily pickAccent;
     pickAccent.name = "pick-accent";
     pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
@@ -78,7 +85,7 @@ std::vector<LevelFamily> levelFamilies() {
         if (p.name.rfind("flower", 0) == 0) return GEOMETRY;
         return NONE;
     };
-    return {pickObjectLevels(), pickAccent, missingLetter, tracing};
+    return {intro, pickObjectLevels(), pickAccent, missingLetter, tracing};
 }
 
 class ContentContract : public ::testing::Test {

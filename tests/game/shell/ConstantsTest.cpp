@@ -43,6 +43,7 @@ TEST_F(ConstantsTest, EmailSettingsComeFromTheInstallation) {
 
 TEST_F(ConstantsTest, EndpointThatIsNotHttpsIsNotUsedSoTheKeyNeverTravelsInClear) {
     for (const char* address : {"http://mail.example.org/api/1.0/messages/send.json", "mail.example.org", "",
+                                "http://127.0.0.1.example.org/api/1.0/messages/send.json",
                                 "https://", "https:// mail.example.org/send", "https://mail.example.org/\nsend",
                                 "https:/mail.example.org"}) {
         rt::Settings s;
@@ -50,10 +51,13 @@ TEST_F(ConstantsTest, EndpointThatIsNotHttpsIsNotUsedSoTheKeyNeverTravelsInClear
         rt::setSettings(s);
         EXPECT_FALSE(Constants::emailApiAddress()) << address;
     }
-    rt::Settings s;
-    s.set(std::string(rt::Settings::EMAIL_ENDPOINT), "HTTPS://mail.example.org/api/1.0/messages/send.json");
-    rt::setSettings(s);
-    EXPECT_TRUE(Constants::emailApiAddress()) << "the scheme is not case-sensitive";
+    for (const char* address : {"HTTPS://mail.example.org/api/1.0/messages/send.json",
+                                "http://127.0.0.1:8471/api/1.0/messages/send.json"}) {
+        rt::Settings s;
+        s.set(std::string(rt::Settings::EMAIL_ENDPOINT), address);
+        rt::setSettings(s);
+        EXPECT_EQ(Constants::emailApiAddress(), address) << "https in any case, or plain http to a local peer";
+    }
 }
 
 } // namespace

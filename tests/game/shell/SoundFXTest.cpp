@@ -1,5 +1,6 @@
 #include "game/classes/SoundFX.hpp"
 
+#include "PlayerTables.hpp"
 #include "ShellTestSupport.hpp"
 
 #include <filesystem>
@@ -22,66 +23,8 @@ protected:
     std::size_t sounding() { return rt.audio().activeChannels().size(); }
 };
 
-struct EffectCase {
-    void (*play)();
-    const char* file;
-    double volume;
-};
-
 TEST_F(SoundFXTest, EveryEffectPlaysItsFileAtItsVolumeAndSaysSo) {
-    const EffectCase cases[] = {
-        {SoundFX::applause, "applause", 0.4},
-        {SoundFX::applauseForTV, "audience_applause_opera_house_19", 0.2},
-        {SoundFX::boing1, "boing", 0.4},
-        {SoundFX::bell1, "bicycle_bell_07", 0.4},
-        {SoundFX::bell2, "metal_bell01", 0.4},
-        {SoundFX::boing2, "boing_2", 0.4},
-        {SoundFX::boing3, "boing_3", 0.4},
-        {SoundFX::bubble, "bubble", 0.4},
-        {SoundFX::bucketHit, "fdn_bucket_metal_clank_01", 0.4},
-        {SoundFX::camera, "camera_click", 0.4},
-        {SoundFX::cameraFlash, "camera_click", 0.4},
-        {SoundFX::click1, "spleep03", 0.4},
-        {SoundFX::click2, "splip04", 0.2},
-        {SoundFX::click3, "swishy03", 0.4},
-        {SoundFX::computerBeep, "beep_simple_10_double", 0.4},
-        {SoundFX::cornOpen, "corn_open", 0.4},
-        {SoundFX::cutHair, "scissors_snip06_short", 0.4},
-        {SoundFX::ding, "ding", 0.4},
-        {SoundFX::ding2, "drinking_glass_c_set_down_tile_04", 0.4},
-        {SoundFX::filmClap, "clap_04", 0.4},
-        {SoundFX::leafDrop, "leaves_single_drop_12", 0.4},
-        {SoundFX::lionJet, "lion_jet", 0.2},
-        {SoundFX::lionJetReverse, "lion_jet_reverse", 0.2},
-        {SoundFX::magicWand, "magicwand", 0.4},
-        {SoundFX::magicWand2, "playful_sweep_02", 0.4},
-        {SoundFX::marbleDrop, "marble_drop", 0.4},
-        {SoundFX::mouseClick, "computer_mac_mouse_click_04", 0.4},
-        {SoundFX::paperRoll, "paper_rustle", 0.4},
-        {SoundFX::playfulNav1, "playful_navigation_02", 0.4},
-        {SoundFX::playfulNav2, "playful_navigation_05", 0.4},
-        {SoundFX::playfulReveal, "playful_reveal_melodic_06", 0.4},
-        {SoundFX::pop1, "pop_17", 0.4},
-        {SoundFX::pop2, "pop_18", 0.4},
-        {SoundFX::pop3, "pop_19", 0.4},
-        {SoundFX::pop4, "pop1b", 0.4},
-        {SoundFX::pop5, "pop2b", 0.4},
-        {SoundFX::pop6, "pop4c", 0.4},
-        {SoundFX::projectorNoise, "film_projector_on-off_01_short", 0.4},
-        {SoundFX::sparkle, "sparkle", 0.4},
-        {SoundFX::tink1, "tink1", 0.4},
-        {SoundFX::tink2, "tink2", 0.4},
-        {SoundFX::tinker, "tinker01", 0.4},
-        {SoundFX::waterBubble, "water_bubble_lite_07", 0.4},
-        {SoundFX::whoosh1, "whoosh_quick_1", 0.4},
-        {SoundFX::whoosh2, "whip_whoosh_03", 0.4},
-        {SoundFX::whoosh3, "whoosh_quick_2", 0.4},
-        {SoundFX::whooshBig1, "whoosh_big_1", 0.2},
-        {SoundFX::whooshBig2, "whoosh_big_2", 0.2},
-        {SoundFX::whooshBig3, "whoosh_big_3", 0.2},
-        {SoundFX::zipUp, "zip_up", 0.4},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::effects()) {
         rt.audio().takeLog();
         rt.takeDebugLines();
         c.play();

@@ -2,6 +2,7 @@
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameType.hpp"
 
+#include "PlayerTables.hpp"
 #include "ShellTestSupport.hpp"
 
 #include <filesystem>
@@ -34,79 +35,15 @@ std::string expand(std::string pattern, int letter, std::string_view animal) {
 }
 
 TEST_F(VoiceOverTest, EveryLineNamesItsFileForEveryLetter) {
-    const LineCase lines[] = {
-        {VoiceOver::homepageVelkaWelcome, "homepage_menu/homepage_velka_intro_1"},
-        {VoiceOver::homepageTemborWelcome, "homepage_menu/homepage_tembor_intro_1"},
-        {VoiceOver::homepageFinishedLetter, "homepage_menu/homepage_velka_congrats_1"},
-        {VoiceOver::introKidsCallCharacter, "intros/intro_1_call_{L}_{A}"},
-        {VoiceOver::introCharacterHello, "intros/intro_2_hello_{L}_{A}"},
-        {VoiceOver::introWhatItLooksLike, "intros/intro_3_how_it_looks_{L}_{A}"},
-        {VoiceOver::introTapOnLetter, "intros/intro_4_tap_to_hear_{L}_{A}"},
-        {VoiceOver::introLetsStartLesson, "intros/intro_5_lets_start{L}_{A}"},
-        {VoiceOver::introPronounceLetter, "intros/intro_6_pronounce_{L}"},
-        {VoiceOver::tracingVelkasTurn, "tracing/tracing_1_velka_turn"},
-        {VoiceOver::tracingTemborsTurn, "tracing/tracing_2_tembor_turn"},
-        {VoiceOver::tracingVelkasTurnAlternate, "tracing/tracing_1_alternate_{L}_{A}"},
-        {VoiceOver::tracingTemborsTurnAlternate, "tracing/tracing_2_alternate_{L}_{A}"},
-        {VoiceOver::tracingCharacterInstructions, "tracing/tracing_3_connect_dots_{L}_{A}"},
-        {VoiceOver::tracingCongrats, "tracing/tracing_4_congratulations"},
-        {VoiceOver::tracingCongratsShort, "tracing/tracing_4_congratulations_short"},
-        {VoiceOver::accentAh, "pick_accent/pa_1_{L}_{A}_ah"},
-        {VoiceOver::accentOu, "pick_accent/pa_1_{L}_{A}_ou"},
-        {VoiceOver::accentEe, "pick_accent/pa_1_{L}_{A}_ee"},
-        {VoiceOver::accentAhForArt, "pick_accent/pa_1_{L}_{A}_ah_art"},
-        {VoiceOver::accentOuForArt, "pick_accent/pa_1_{L}_{A}_ou_art"},
-        {VoiceOver::accentEeForArt, "pick_accent/pa_1_{L}_{A}_ee_art"},
-        {VoiceOver::accentClickCorrect, "pick_accent/pa_2_click_correct_{L}_{A}"},
-        {VoiceOver::accentReadyGo, "pick_accent/pa_3_ready_go_{L}_{A}"},
-        {VoiceOver::accentGoodJob, "generic/animal/animal_well_done_{L}_{A}"},
-        {VoiceOver::accentNextExercise, "generic/animal/animal_next_exercise_{L}_{A}"},
-        {VoiceOver::objectInstructions, "pick_object/po_1_instructions_{L}_{A}"},
+    std::vector<LineCase> lines;
+    for (const auto& line : test::voiceLines()) lines.push_back({line.say, line.file});
+    const LineCase withArguments[] = {
         {[] { VoiceOver::sayObject("swan"); }, "pick_object/po_object_swan"},
-        {VoiceOver::missingLetterInstructions, "missing_letter/ml_1_instructions_{L}_{A}"},
-        {VoiceOver::missingLetterFullSentence, "missing_letter/ml_2_{L}_sentence"},
         {[] { VoiceOver::missingLetterWord(1); }, "missing_letter/ml_3_{L}_word_1"},
         {[] { VoiceOver::missingLetterWord(2); }, "missing_letter/ml_3_{L}_word_2"},
         {[] { VoiceOver::missingLetterWord(6); }, "missing_letter/ml_3_{L}_word_6"},
-        {VoiceOver::missingLetterWellDone, "generic/animal/animal_well_done_{L}_{A}"},
-        {VoiceOver::missingLetterNextExercise, "generic/animal/animal_next_exercise_{L}_{A}"},
-        {VoiceOver::coloringTemborIntro, "coloring/coloring_1_tembor_love_coloring"},
-        {VoiceOver::coloringVelkaIntro, "coloring/coloring_2_velka_instructions"},
-        {VoiceOver::coloringVelkaCongrats, "coloring/coloring_3_velka_congrats"},
-        {VoiceOver::animalAwesome, "generic/animal/animal_awesome_{L}_{A}"},
-        {VoiceOver::animalCorrect, "generic/animal/animal_correct_{L}_{A}"},
-        {VoiceOver::animalExcellent, "generic/animal/animal_excellent_{L}_{A}"},
-        {VoiceOver::animalGreat, "generic/animal/animal_great_{L}_{A}"},
-        {VoiceOver::animalNopeTryAgain, "generic/animal/animal_oh_no_{L}_{A}"},
-        {VoiceOver::animalNo, "generic/animal/animal_no_{L}_{A}"},
-        {VoiceOver::animalNoNo, "generic/animal/animal_no_no_{L}_{A}"},
-        {VoiceOver::animalNoSound, "generic/animal/animal_no_sound_{L}_{A}"},
-        {VoiceOver::animalOhThatsNotRight, "generic/animal/animal_oh_thats_not_right_{L}_{A}"},
-        {VoiceOver::animalTryAgain, "generic/animal/animal_try_again_{L}_{A}"},
-        {VoiceOver::animalWellDone, "generic/animal/animal_well_done_{L}_{A}"},
-        {VoiceOver::velkaIncorrect, "generic/velka/velka_incorrect"},
-        {VoiceOver::velkaOhIncorrect, "generic/velka/velka_oh_incorrect"},
-        {VoiceOver::velkaOhTryAgain, "generic/velka/velka_oh_try_again"},
-        {VoiceOver::velkaCorrect, "generic/velka/velka_thats_correct"},
-        {VoiceOver::velkaTryAgain, "generic/velka/velka_try_again"},
-        {VoiceOver::velkaWellDone, "generic/velka/velka_well_done"},
-        {VoiceOver::velkaYesThatsCorrect, "generic/velka/velka_yes_thats_correct"},
-        {VoiceOver::velkaYippe, "generic/velka/velka_yippe"},
-        {VoiceOver::velkaClickHereToContinue, "generic/velka/velka_click_here_to_continue"},
-        {VoiceOver::temborHaha, "generic/tembor/tembor_haha"},
-        {VoiceOver::temborHorray, "generic/tembor/tembor_hooray"},
-        {VoiceOver::temborIncorrect, "generic/tembor/tembor_oh_thats_incorrect"},
-        {VoiceOver::temborOhTryAgain, "generic/tembor/tembor_oh_try_again"},
-        {VoiceOver::temborTryAgain, "generic/tembor/tembor_try_again"},
-        {VoiceOver::temborOhYeah, "generic/tembor/tembor_oh_yeah"},
-        {VoiceOver::temborThatsAmazing, "generic/tembor/tembor_thats_amazing"},
-        {VoiceOver::temborThatsCorrect, "generic/tembor/tembor_thats_correct"},
-        {VoiceOver::temborThatsGreat, "generic/tembor/tembor_thats_great"},
-        {VoiceOver::temborWellDone, "generic/tembor/tembor_well_done"},
-        {VoiceOver::temborWow, "generic/tembor/tembor_wow"},
-        {VoiceOver::temborYippe, "generic/tembor/tembor_yippe"},
-        {VoiceOver::temborYippe2, "generic/tembor/tembor_yippe_2"},
     };
+    lines.insert(lines.end(), std::begin(withArguments), std::end(withArguments));
     const std::string_view animals[] = {
         "lion",   "cow",    "dragon", "snake",    "grasshopper", "pigeon", "goat",  "bear",  "wolf",  "raccoon",
         "giraffe", "turtle", "falcon", "chick",   "frog",        "peacock", "gazelle", "spider", "crow", "elephant",

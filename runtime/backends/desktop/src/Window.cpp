@@ -21,6 +21,8 @@ struct Window::Impl {
     bool mousePressed = false;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
+    std::shared_ptr<DesktopTextInputHost> text;
+    bool pressOnField = false;
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -81,6 +83,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d.window, 160, 120);
+    // Typed text is taken only while a text field has the focus.
+    SDL_StopTextInput();
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) {
@@ -91,6 +95,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::isCloseRequested() const { return m_impl->closeRequested; }
+
+void Window::setTextInput(std::shared_ptr<DesktopTextInputHost> host) { m_impl->text = std::move(host); }
 
 int Window::pixelWidth() const {
     int w = 0, h = 0;
@@ -129,8 +135,18 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
     auto raise = [&stage, &device](std::string_view type) {
         stage.post([&device, type = std::string(type)] { device.raise(type); });
     };
+    if (d.text) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        d.text->setView(view(stage), ww > 0 ? double(pixelWidth()) / ww : 1);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (d.text && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
+                       e.type == SDL_TEXTEDITING)) {
+            d.text->handleKeyboard(stage, e);
+            continue;
+        }
         switch (e.type) {
         case SDL_QUIT: d.closeRequested = true; break;
         case SDL_WINDOWEVENT:
@@ -139,7 +155,8 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.active) {
                 d.active = false;
                 if (d.mousePressed || d.fingerDown) stage.postPointerUpOutside();
-                d.mousePressed = d.fingerDown = false;
+                if (d.pressOnField) d.text->pointerUp(stage, stage.pointerPosition());
+                d.mousePressed = d.fingerDown = d.pressOnField = false;
                 raise(Event::DEACTIVATE);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !d.active) {
                 d.active = true;
@@ -148,11 +165,20 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            // Native fields lie above every clip: a press on one never reaches the stage.
+            d.pressOnField = d.text && d.text->pointerDown(stage, d.mouseToStage(stage, e.button.x, e.button.y));
+            if (d.pressOnField) break;
             d.mousePressed = true;
             stage.postPointerDown(d.mouseToStage(stage, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !d.mousePressed) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (d.pressOnField) {
+                d.pressOnField = false;
+                d.text->pointerUp(stage, d.mouseToStage(stage, e.button.x, e.button.y));
+                break;
+            }
+            if (!d.mousePressed) break;
             d.mousePressed = false;
             if (d.insideWindow(e.button.x, e.button.y))
                 stage.postPointerUp(d.mouseToStage(stage, e.button.x, e.button.y));
@@ -161,11 +187,20 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (d.pressOnField) {
+                d.text->pointerMove(stage, d.mouseToStage(stage, e.motion.x, e.motion.y));
+                break;
+            }
             stage.postPointerMove(d.mouseToStage(stage, e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN:
             // One pointer: the first finger down leads until it is lifted.
-            if (d.fingerDown) break;
+            if (d.fingerDown || d.pressOnField) break;
+            if (d.text && d.text->pointerDown(stage, d.fingerToStage(stage, e.tfinger.x, e.tfinger.y))) {
+                // A tap on a field focuses it; the finger is followed no further.
+                d.text->pointerUp(stage, d.fingerToStage(stage, e.tfinger.x, e.tfinger.y));
+                break;
+            }
             d.fingerDown = true;
             d.finger = e.tfinger.fingerId;
             stage.postPointerDown(d.fingerToStage(stage, e.tfinger.x, e.tfinger.y));
@@ -218,6 +253,7 @@ void Window::present(Stage& stage, render::Painter& painter) {
         cairo_translate(cr, v.offsetX, 0);
         cairo_scale(cr, v.scale, v.scale);
         painter.drawStage(cr, stage);
+        if (d.text) d.text->draw(cr, double(SDL_GetTicks()));
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }

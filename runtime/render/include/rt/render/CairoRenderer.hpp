@@ -5,6 +5,7 @@
 #include "rt/TextMetrics.hpp"
 #include "rt/render/Painter.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,11 +23,16 @@ std::optional<Bitmap> captureStage(Painter& painter, Stage& stage, double scale)
 /// diagnostics line.
 std::optional<BitmapData> captureClip(Painter& painter, const Clip& clip, int width, int height, double scale,
                                       bool transparent);
+/// What is drawn above the stage, as the window draws its native text fields; cr maps stage units
+/// to the picture.
+using StageOverlay = std::function<void(cairo_t* cr)>;
+
 /// What a window of width x height pixels shows of the stage (StageView): the full stage height,
 /// centred, with the area beyond the stage's sides on a wider window and the sides cut on a
-/// narrower one; opaque RGB on white, at best quality. A side below 1 or above MAX_CAPTURE_SIDE
-/// gives nullopt and a diagnostics line.
-std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height);
+/// narrower one, and the overlay above it; opaque RGB on white, at best quality. A side below 1 or
+/// above MAX_CAPTURE_SIDE gives nullopt and a diagnostics line.
+std::optional<Bitmap> captureView(Painter& painter, Stage& stage, int width, int height,
+                                  const StageOverlay& overlay = nullptr);
 
 /// The renderer of the desktop and of screenshots: stage pictures drawn with cairo and pango.
 class CairoRenderer : public Renderer {

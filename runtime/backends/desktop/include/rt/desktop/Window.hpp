@@ -2,6 +2,7 @@
 
 #include "rt/Bitmap.hpp"
 #include "rt/desktop/DesktopDevice.hpp"
+#include "rt/desktop/DesktopTextInput.hpp"
 #include "rt/StageView.hpp"
 #include "rt/render/Painter.hpp"
 
@@ -32,15 +33,20 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Takes the window's pending events. Mouse and touch go to the stage's queue in stage units,
+    /// Takes the window's pending events. Keys and typed text go to the focused text field, and
+    /// presses on a text field to it. Mouse and touch go to the stage's queue in stage units,
     /// also beyond the stage's sides (a release outside the window is an up outside, and so is a
     /// press still held when the window loses focus); losing and regaining the focus raise the
     /// device's DEACTIVATE and ACTIVATE from the queue (the app starts active); the device's screen
     /// size follows the window's size in pixels; closing the window is remembered.
     void pollEvents(Stage& stage, DesktopDevice& device);
     bool isCloseRequested() const;
-    /// Draws the stage on white through the view and shows it.
+    /// Draws the stage on white through the view, then the native text fields above it, and
+    /// shows it.
     void present(Stage& stage, render::Painter& painter);
+    /// The native text fields shown above the stage: presses on them, keys and typed text go to
+    /// them (see DesktopTextInputHost). nullptr: none.
+    void setTextInput(std::shared_ptr<DesktopTextInputHost> host);
     /// What the window shows now, read back from it (for tests); nullopt when it cannot be read.
     std::optional<Bitmap> readPixels() const;
     int pixelWidth() const;

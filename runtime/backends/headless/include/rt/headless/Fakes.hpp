@@ -1,8 +1,10 @@
 #pragma once
 
+#include "rt/EditingField.hpp"
 #include "rt/Platform.hpp"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,53 +34,56 @@ private:
     Date m_today{2026, 1, 1};
 };
 
-/// Answers each POST with the next scripted response, a pass later; unscripted posts fail.
+/// Answers each POST with the next scripted response, a pass later; unscripted posts fail. While
+/// holding, posts wait unanswered (a peer that is slow to answer) until release().
 class FakeHttpClient : public HttpClient {
 public:
     void post(HttpRequest request, std::function<void(const HttpResponse&)> done) override;
     void respondWith(HttpResponse response) { m_responses.push_back(std::move(response)); }
     const std::vector<HttpRequest>& requests() const { return m_requests; }
+    void hold() { m_holding = true; }
+    /// Stops holding; the waiting posts are answered, in order, a pass later.
+    void release();
+    std::size_t waiting() const { return m_waiting.size(); }
 
 private:
+    void answer(std::function<void(const HttpResponse&)> done);
+
     std::deque<HttpResponse> m_responses;
     std::vector<HttpRequest> m_requests;
+    std::vector<std::function<void(const HttpResponse&)>> m_waiting;
+    bool m_holding = false;
 };
 
-class FakeTextField : public TextField {
+/// A native field without a screen. It edits and raises events as the desktop field does, so
+/// tests and the headless app can type into it and press keys.
+class FakeTextField : public EditingField {
 public:
-    explicit FakeTextField(TextFieldStyle style) : m_style(std::move(style)) {}
-    std::string text() const override { return m_text; }
-    void setText(std::string text) override { m_text = std::move(text); }
-    void setViewport(const Rect& viewport) override { m_viewport = viewport; }
-    void setStyle(const TextFieldStyle& style) override { m_style = style; }
-    void setFocus() override { m_focused = true; }
-    void setVisible(bool visible) override { m_visible = visible; }
-    void dispose() override { m_disposed = true; }
-
-    /// What a user typing would do: the text changes and CHANGE is raised.
-    void type(std::string text);
-    const Rect& viewport() const { return m_viewport; }
-    const TextFieldStyle& style() const { return m_style; }
-    bool isFocused() const { return m_focused; }
-    bool isShown() const { return m_visible; }
-    bool isDisposed() const { return m_disposed; }
-
-private:
-    TextFieldStyle m_style;
-    std::string m_text;
-    Rect m_viewport;
-    bool m_focused = false, m_visible = true, m_disposed = false;
+    using EditingField::EditingField;
+    /// Typing, character by character: each is a key down, the character, and the key's release.
+    void type(std::string_view text);
+    /// A key pressed and released.
+    void pressKey(Key key, bool shift = false);
 };
 
-class FakeTextInputHost : public TextInputHost {
+class FakeTextInputHost : public TextInputHost, public FieldFocus {
 public:
     std::shared_ptr<TextField> createField(const TextFieldStyle& style) override;
-    /// Ascent 0.8 and descent 0.2 of the size.
-    LineMetrics measure(std::string_view sample, const std::string& font, double size) const override;
+    using Measure = std::function<LineMetrics(std::string_view sample, const std::string& font, double size,
+                                              bool bold, bool italic)>;
+    /// Ascent 0.8 and descent 0.2 of the size, unless a measure is set.
+    LineMetrics measure(std::string_view sample, const std::string& font, double size, bool bold = false,
+                        bool italic = false) const override;
+    /// Real line metrics in place of the fixed ones (the headless app's fonts).
+    void setMeasure(Measure measure) { m_measure = std::move(measure); }
+    /// Every field made, in order, disposed ones included.
     const std::vector<std::shared_ptr<FakeTextField>>& fields() const { return m_fields; }
+    /// The topmost shown field whose viewport holds the stage point, or nullptr.
+    FakeTextField* fieldAt(Point stagePoint) const;
 
 private:
     std::vector<std::shared_ptr<FakeTextField>> m_fields;
+    Measure m_measure;
 };
 
 class FakePhotoLibrary : public PhotoLibrary {

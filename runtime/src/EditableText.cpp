@@ -1,0 +1,141 @@
+#include "rt/EditableText.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one (overlong
+// forms, surrogates and code points past U+10FFFF included).
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07;
+    else return 0;
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if (!isContinuation(b)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+} // namespace
+
+std::string EditableText::clean(std::string_view text, bool keepLineBreaks) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = sequenceLength(text, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool control = n == 1 && (c < 0x20 || c == 0x7F);
+        // C1 controls (U+0080..U+009F) are two bytes, 0xC2 0x80..0x9F.
+        const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if ((!control && !c1) || (keepLineBreaks && c == '\n')) out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::size_t EditableText::previousBoundary(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    if (offset == 0) return 0;
+    --offset;
+    while (offset > 0 && isContinuation(static_cast<unsigned char>(text[offset]))) --offset;
+    return offset;
+}
+
+std::size_t EditableText::nextBoundary(std::string_view text, std::size_t offset) {
+    if (offset >= text.size()) return text.size();
+    ++offset;
+    while (offset < text.size() && isContinuation(static_cast<unsigned char>(text[offset]))) ++offset;
+    return offset;
+}
+
+void EditableText::setText(std::string_view text) {
+    m_text = clean(text, m_multiline);
+    m_caret = m_anchor = m_text.size();
+}
+
+std::pair<std::size_t, std::size_t> EditableText::selection() const {
+    return {std::min(m_caret, m_anchor), std::max(m_caret, m_anchor)};
+}
+
+std::string EditableText::selectedText() const {
+    const auto [from, to] = selection();
+    return m_text.substr(from, to - from);
+}
+
+bool EditableText::removeSelection() {
+    if (!hasSelection()) return false;
+    const auto [from, to] = selection();
+    m_text.erase(from, to - from);
+    m_caret = m_anchor = from;
+    return true;
+}
+
+bool EditableText::insert(std::string_view text) {
+    const std::string add = clean(text, m_multiline);
+    bool changed = removeSelection();
+    if (!add.empty()) {
+        m_text.insert(m_caret, add);
+        m_caret += add.size();
+        m_anchor = m_caret;
+        changed = true;
+    }
+    return changed;
+}
+
+bool EditableText::backspace() {
+    if (removeSelection()) return true;
+    if (m_caret == 0) return false;
+    const std::size_t from = previousBoundary(m_text, m_caret);
+    m_text.erase(from, m_caret - from);
+    m_caret = m_anchor = from;
+    return true;
+}
+
+bool EditableText::deleteForward() {
+    if (removeSelection()) return true;
+    if (m_caret >= m_text.size()) return false;
+    m_text.erase(m_caret, nextBoundary(m_text, m_caret) - m_caret);
+    return true;
+}
+
+void EditableText::setCaret(std::size_t offset, bool extend) {
+    offset = std::min(offset, m_text.size());
+    while (offset > 0 && offset < m_text.size() && isContinuation(static_cast<unsigned char>(m_text[offset]))) --offset;
+    m_caret = offset;
+    if (!extend) m_anchor = m_caret;
+}
+
+void EditableText::step(bool forward, bool extend) {
+    if (!extend && hasSelection()) {
+        // An arrow without shift drops the selection at its side, as text fields do.
+        const auto [from, to] = selection();
+        setCaret(forward ? to : from);
+        return;
+    }
+    setCaret(forward ? nextBoundary(m_text, m_caret) : previousBoundary(m_text, m_caret), extend);
+}
+
+void EditableText::selectAll() {
+    m_anchor = 0;
+    m_caret = m_text.size();
+}
+
+} // namespace rt

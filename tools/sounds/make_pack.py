@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Makes the game's sound pack: every voice line, sound effect and music loop, as mp3 files at
+the paths that the players read, below OUTPUT_FOLDER/mp3s/.
+
+    python3 tools/sounds/make_pack.py [OUTPUT_FOLDER] [--jobs N] [--list]
+
+OUTPUT_FOLDER defaults to build/app/assets, the assets folder beside the program. The sources
+are tools/sounds/voices.json, effects.json and music.json with the word tables of tools/data/
+(see table.py). Voices are spoken by espeak-ng, effects made by sox, music played by fluidsynth
+with a General MIDI soundfont, and everything encoded by lame.
+
+Only what changed is made again: OUTPUT_FOLDER/.sound-pack.json keeps, per file, a digest of
+everything that decides its sound (its recipe, the code that makes its kind, the tools'
+versions). Files are made in parallel, each into a temporary folder and then moved into place,
+and the same sources give the same bytes. A file at the same path below
+tools/sounds/recordings/ (a real recording) is copied in place of the made one. Files that the
+pack made and no longer makes are removed; other files are left alone.
+
+--list prints the voice table as it is expanded (file, speaker, language, text) and exits.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # the build leaves the source tree as it was
+sys.path.insert(0, HERE)
+import effects  # noqa: E402
+import music  # noqa: E402
+import speech  # noqa: E402
+import table  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+DEFAULT_OUT = os.path.join(ROOT, 'build', 'app', 'assets')
+MANIFEST = '.sound-pack.json'
+MAKERS = {'voice': speech, 'effect': effects, 'music': music}
+SOUNDFONTS = ['/usr/share/sounds/sf2/FluidR3_GM.sf2', '/usr/share/sounds/sf2/default-GM.sf2']
+
+
+class Tools:
+    def __init__(self, args):
+        self.espeak = args.espeak or shutil.which('espeak-ng')
+        self.sox = args.sox or shutil.which('sox')
+        self.lame = args.lame or shutil.which('lame')
+        self.fluidsynth = args.fluidsynth or shutil.which('fluidsynth')
+        self.soundfont = args.soundfont or next((f for f in SOUNDFONTS if os.path.exists(f)), None)
+        missing = [name for name, value in [('espeak-ng', self.espeak), ('sox', self.sox), ('lame', self.lame),
+                                            ('fluidsynth', self.fluidsynth), ('a General MIDI soundfont', self.soundfont)]
+                   if not value]
+        if missing:
+            sys.exit('make_pack: missing %s (scripts/setup installs them)' % ', '.join(missing))
+
+    def versions(self):
+        """What of the tools decides each kind of file."""
+        def first_line(cmd):
+            out = subprocess.run(cmd, capture_output=True, text=True).stdout or ''
+            return out.strip().splitlines()[0] if out.strip() else ''
+        lame = first_line([self.lame, '--version'])
+        sox = first_line([self.sox, '--version'])
+        font = os.stat(self.soundfont)
+        return {
+            'voice': [first_line([self.espeak, '--version']), lame],
+            'effect': [sox, lame],
+            'music': [first_line([self.fluidsynth, '--version']), os.path.basename(self.soundfont), font.st_size, sox,
+                      lame],
+        }
+
+
+def source_digest(module):
+    with open(module.__file__, 'rb') as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def digest_of(job, code, versions, recording):
+    if recording:
+        with open(recording, 'rb') as f:
+            return 'recording:' + hashlib.sha256(f.read()).hexdigest()
+    recipe = {k: v for k, v in job.recipe.items() if k != 'about'}
+    text = json.dumps({'kind': job.kind, 'recipe': recipe, 'code': code[job.kind], 'tools': versions[job.kind]},
+                      sort_keys=True, ensure_ascii=False)
+    return hashlib.sha256(text.encode('utf-8')).hexdigest()
+
+
+def make_one(tools, job, out_dir, recording):
+    target = os.path.join(out_dir, job.path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix='sound-') as tmp:
+        made = os.path.join(tmp, 'out.mp3')
+        if recording:
+            shutil.copyfile(recording, made)
+        else:
+            MAKERS[job.kind].make(tools, job, made, tmp)
+        os.replace(made, target)
+
+
+def read_manifest(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            data = json.load(f)
+        return data if isinstance(data, dict) else {}
+    except (OSError, ValueError):
+        return {}
+
+
+def write_manifest(path, data):
+    tmp = path + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        json.dump(data, f, indent=0, sort_keys=True)
+    os.replace(tmp, path)
+
+
+def list_voices(jobs):
+    for job in jobs:
+        if job.kind != 'voice':
+            continue
+        r = job.recipe
+        print('%s\t%s\t%s\t%s' % (job.path[len(table.VOICE_FOLDER):-len(table.EXTENSION)], r['speaker'],
+                                 r['language'], r['text']))
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('out', nargs='?', default=DEFAULT_OUT, help='the assets folder (default: %(default)s)')
+    parser.add_argument('--tools', default=os.path.join(ROOT, 'tools'), help='the folder of the sources')
+    parser.add_argument('--recordings', default=None, help='recordings that replace made files')
+    parser.add_argument('--jobs', type=int, default=0, help='files made at once (default: one per core)')
+    parser.add_argument('--list', action='store_true', help='print the voice table and exit')
+    for tool in ('espeak', 'sox', 'lame', 'fluidsynth', 'soundfont'):
+        parser.add_argument('--' + tool, default=None)
+    args = parser.parse_args(argv)
+
+    try:
+        jobs = table.all_jobs(args.tools)
+    except table.SourceError as e:
+        sys.exit('make_pack: %s' % e)
+    except KeyError as e:
+        sys.exit('make_pack: a source entry has no field %s' % e)
+    if args.list:
+        list_voices(jobs)
+        return 0
+
+    tools = Tools(args)
+    versions = tools.versions()
+    code = {kind: source_digest(module) for kind, module in MAKERS.items()}
+    code['voice'] += source_digest(table)
+    recordings = args.recordings or os.path.join(args.tools, 'sounds', 'recordings')
+
+    out_dir = os.path.abspath(args.out)
+    os.makedirs(out_dir, exist_ok=True)
+    manifest_path = os.path.join(out_dir, MANIFEST)
+    old = read_manifest(manifest_path)
+    new = {}
+    todo = []
+    for job in jobs:
+        recording = os.path.join(recordings, job.path)
+        recording = recording if os.path.isfile(recording) else None
+        digest = digest_of(job, code, versions, recording)
+        new[job.path] = digest
+        if old.get(job.path) != digest or not os.path.isfile(os.path.join(out_dir, job.path)):
+            todo.append((job, recording))
+
+    for path in sorted(set(old) - set(new)):
+        try:
+            table.check_path(path)
+            os.remove(os.path.join(out_dir, path))
+        except (table.SourceError, FileNotFoundError):
+            pass
+
+    failed = []
+    workers = args.jobs if args.jobs > 0 else (os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}
+        for done in concurrent.futures.as_completed(running):
+            job = running[done]
+            try:
+                done.result()
+            except subprocess.CalledProcessError as e:
+                failed.append((job.path, '%s failed: %s' % (os.path.basename(e.cmd[0]),
+                                                            (e.stderr or b'').decode('utf-8', 'replace').strip())))
+            except Exception as e:  # noqa: BLE001 - every fault is reported with its file
+                failed.append((job.path, str(e)))
+    for path, _ in failed:
+        new.pop(path, None)
+    write_manifest(manifest_path, new)
+
+    print('sound pack: made %d of %d files in %s' % (len(todo) - len(failed), len(jobs), out_dir))
+    for path, why in sorted(failed):
+        print('sound pack: %s: %s' % (path, why), file=sys.stderr)
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,266 @@
+"""A music loop: a short tune composed from its recipe (key, mode, chords, instruments, beat and a
+seed for the melody), written as a MIDI file, played by fluidsynth with a General MIDI soundfont
+and encoded by lame.
+
+The tune is played once, and what rings on past its end (the last notes, the reverb) is laid over
+its start, as it would sound when the loop comes round again: so its end runs into its start
+without a seam. The decoder drops lame's start and end padding (the LAME header says how much), so the
+loop is exactly `bars` bars long.
+"""
+
+import os
+import struct
+import subprocess
+
+PPQ = 480
+BAR = 4 * PPQ
+EIGHTH = PPQ // 2
+RATE = 44100
+
+MODES = {
+    'major': [0, 2, 4, 5, 7, 9, 11],
+    'mixolydian': [0, 2, 4, 5, 7, 9, 10],
+    'lydian': [0, 2, 4, 6, 7, 9, 11],
+    'dorian': [0, 2, 3, 5, 7, 9, 10],
+}
+PENTATONIC = [0, 1, 2, 4, 5]  # scale steps of the major mode that the pentatonic tunes keep
+ROMAN = {'I': 0, 'II': 1, 'III': 2, 'IV': 3, 'V': 4, 'VI': 5, 'VII': 6}
+NOTE_NAMES = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
+
+# Rhythms of one bar in eighths.
+CELLS = [
+    [2, 2, 2, 2], [1, 1, 2, 1, 1, 2], [3, 1, 2, 2], [2, 1, 1, 2, 2], [1, 1, 1, 1, 2, 2],
+    [2, 2, 4], [3, 3, 2], [1, 1, 2, 2, 2], [2, 1, 1, 4], [4, 1, 1, 2],
+]
+STEPS = [1, -1, 1, -1, 2, -2, 0, 1, -1, 3, -3, 2]
+
+KICK, SNARE, CLAP, HAT, OPEN_HAT, TAMBOURINE, SHAKER, WOODBLOCK = 36, 38, 39, 42, 46, 54, 70, 76
+DRUMS = {
+    # (drum, eighth, velocity) within one bar
+    'pop': [(KICK, 0, 100), (HAT, 0, 60), (HAT, 1, 45), (SNARE, 2, 90), (HAT, 2, 60), (HAT, 3, 45),
+            (KICK, 4, 95), (KICK, 5, 70), (HAT, 4, 60), (HAT, 5, 45), (SNARE, 6, 90), (HAT, 6, 60), (HAT, 7, 45)],
+    'light': [(KICK, 0, 80), (SHAKER, 0, 55), (SHAKER, 1, 40), (TAMBOURINE, 2, 60), (SHAKER, 2, 55),
+              (SHAKER, 3, 40), (KICK, 4, 70), (SHAKER, 4, 55), (SHAKER, 5, 40), (TAMBOURINE, 6, 60),
+              (SHAKER, 6, 55), (SHAKER, 7, 40)],
+    'clap': [(KICK, 0, 100), (CLAP, 2, 85), (KICK, 3, 70), (KICK, 4, 95), (CLAP, 6, 85), (OPEN_HAT, 7, 50),
+             (HAT, 1, 50), (HAT, 3, 50), (HAT, 5, 50)],
+    'march': [(KICK, 0, 95), (SNARE, 1, 50), (KICK, 2, 80), (SNARE, 3, 70), (KICK, 4, 90), (SNARE, 5, 50),
+              (KICK, 6, 80), (SNARE, 7, 75)],
+    'wood': [(WOODBLOCK, 0, 80), (WOODBLOCK, 3, 60), (WOODBLOCK, 4, 70), (KICK, 0, 70), (KICK, 4, 60),
+             (SHAKER, 2, 50), (SHAKER, 6, 50)],
+}
+
+
+class Rng:
+    """A small fixed generator, so a seed gives the same tune everywhere."""
+
+    def __init__(self, seed):
+        self.state = (seed * 2654435761 + 12345) & 0xffffffff
+
+    def next(self):
+        self.state = (self.state * 1664525 + 1013904223) & 0xffffffff
+        return self.state >> 8
+
+    def pick(self, items):
+        return items[self.next() % len(items)]
+
+
+def tonic_of(key):
+    """'F4' -> 65 (the MIDI note of the tonic in the lead's octave)."""
+    name, accidental = key[0], key[1:-1]
+    return 12 * (int(key[-1]) + 1) + NOTE_NAMES[name] + {'#': 1, 'b': -1, '': 0}[accidental]
+
+
+class Tune:
+    def __init__(self, recipe):
+        self.r = recipe
+        self.bars = recipe['bars']
+        if self.bars < 2 or self.bars % 2:
+            raise ValueError('a tune has an even number of bars, not %r' % self.bars)
+        self.tonic = tonic_of(recipe['key'])
+        self.mode = MODES['major' if recipe['mode'] == 'pentatonic' else recipe['mode']]
+        progression = recipe['progression']
+        self.chords = [ROMAN[progression[b % len(progression)]] for b in range(self.bars)]
+        self.rng = Rng(recipe['seed'])
+        self.notes = []  # (start tick, length, channel, note, velocity)
+
+    def pitch(self, degree, octave_shift=0):
+        """MIDI note of a scale degree counted from the tonic (may be negative or above 6)."""
+        octave, step = divmod(degree, 7)
+        return self.tonic + 12 * (octave + octave_shift) + self.mode[step]
+
+    def chord_degrees(self, bar):
+        root = self.chords[bar]
+        return [root, root + 2, root + 4]
+
+    def melody_allowed(self, degree):
+        return self.r['mode'] != 'pentatonic' or degree % 7 in PENTATONIC
+
+    def nearest(self, degree, choices):
+        return min(choices, key=lambda c: (abs(c - degree), c))
+
+    def chord_tone_near(self, bar, degree):
+        tones = [d + 7 * o for d in self.chord_degrees(bar) for o in (-1, 0, 1)]
+        return self.nearest(degree, [t for t in tones if -3 <= t <= 9])
+
+    def motif(self):
+        return {'cells': [self.rng.pick(CELLS) for _ in range(2)],
+                'steps': [self.rng.pick(STEPS) for _ in range(16)]}
+
+    def phrase(self, motif, first_bar, start, final=False):
+        degree = self.chord_tone_near(first_bar, start)
+        k = 0
+        for b in range(2):
+            bar = first_bar + b
+            at = 0
+            cell = motif['cells'][b]
+            if final and b == 1:
+                cell = [2, 2, 4]
+            for i, length in enumerate(cell):
+                if i > 0 or b > 0:
+                    degree += motif['steps'][k % len(motif['steps'])]
+                    k += 1
+                degree = max(-3, min(9, degree))
+                if at % 4 == 0:  # the strong beats land on the chord
+                    degree = self.chord_tone_near(bar, degree)
+                while not self.melody_allowed(degree):
+                    degree += 1
+                if final and b == 1 and i == len(cell) - 1:
+                    degree = self.nearest(degree, [0, 7])
+                velocity = 100 if at == 0 else 88 if at % 2 == 0 else 76
+                self.add(bar * BAR + at * EIGHTH, length * EIGHTH - 20, 0, self.pitch(degree), velocity)
+                at += length
+        return degree
+
+    def melody(self):
+        # Two-bar phrases A A B A, the last one coming home to the tonic.
+        a, b = self.motif(), self.motif()
+        phrases = self.bars // 2
+        last = 2
+        for p in range(phrases):
+            final = p == phrases - 1
+            motif = b if p % 4 == 2 else a
+            last = self.phrase(motif, 2 * p, 2 if final or p == 0 else last + 1 + (p % 4 == 2), final=final)
+
+    def harmony(self):
+        style = self.r['chords']['style']
+        for bar in range(self.bars):
+            notes = [self.pitch(d, -1) for d in self.chord_degrees(bar)]
+            start = bar * BAR
+            if style == 'block':
+                for half in range(2):
+                    for n in notes:
+                        self.add(start + half * 2 * PPQ, 2 * PPQ - 30, 1, n, 62)
+            elif style == 'offbeat':
+                for beat in range(4):
+                    for n in notes:
+                        self.add(start + beat * PPQ + EIGHTH, EIGHTH - 20, 1, n, 66)
+            elif style == 'arp':
+                order = notes + [notes[0] + 12] + [notes[2], notes[1], notes[0] + 12, notes[1]]
+                for i, n in enumerate(order):
+                    self.add(start + i * EIGHTH, EIGHTH - 10, 1, n, 60)
+            else:
+                raise ValueError('unknown chord style %r' % style)
+
+    def bass(self):
+        style = self.r['bass']['style']
+        for bar in range(self.bars):
+            root = self.chords[bar]
+            start = bar * BAR
+            if style == 'root5':
+                pattern = [(0, root, 3), (3, root, 1), (4, root + 4, 4)]
+            elif style == 'walk':
+                pattern = [(0, root, 2), (2, root + 2, 2), (4, root + 4, 2), (6, root + 5, 2)]
+            elif style == 'octave':
+                pattern = [(i, root + (7 if i % 2 else 0), 1) for i in range(8)]
+            else:
+                raise ValueError('unknown bass style %r' % style)
+            for at, degree, length in pattern:
+                self.add(start + at * EIGHTH, length * EIGHTH - 20, 2, self.pitch(degree, -2), 84)
+
+    def drums(self):
+        pattern = DRUMS[self.r['drums']]
+        for bar in range(self.bars):
+            for drum, at, velocity in pattern:
+                self.add(bar * BAR + at * EIGHTH, EIGHTH // 2, 9, drum, velocity)
+
+    def bells(self):
+        # A high bell answers the melody on the last eighths of every second bar.
+        for bar in range(1, self.bars, 2):
+            top = self.chord_degrees(bar)
+            for i, d in enumerate([top[2], top[1], top[0] + 7]):
+                self.add(bar * BAR + (5 + i) * EIGHTH, EIGHTH, 3, self.pitch(d, 1), 58)
+
+    def add(self, start, length, channel, note, velocity):
+        self.notes.append((start, max(length, 30), channel, note, velocity))
+
+    def compose(self):
+        self.melody()
+        self.harmony()
+        self.bass()
+        if self.r['drums'] != 'none':
+            self.drums()
+        if self.r.get('bells') is not None:
+            self.bells()
+        return self.notes
+
+
+def vlq(n):
+    out = [n & 0x7f]
+    n >>= 7
+    while n:
+        out.append((n & 0x7f) | 0x80)
+        n >>= 7
+    return bytes(reversed(out))
+
+
+def midi_file(recipe, notes, repeats=1):
+    """A one-track MIDI file of the tune played `repeats` times, and one beat more to ring out."""
+    loop = recipe['bars'] * BAR
+    events = []  # (tick, order, bytes): note-offs before note-ons on the same tick
+    programs = [(0, recipe['lead']), (1, recipe['chords']['program']), (2, recipe['bass']['program'])]
+    if recipe.get('bells') is not None:
+        programs.append((3, recipe['bells']))
+    for channel, program in programs:
+        events.append((0, 0, bytes([0xC0 | channel, program])))
+    volumes = {0: 100, 1: 70, 2: 92, 3: 64, 9: 80}
+    for channel, volume in volumes.items():
+        events.append((0, 0, bytes([0xB0 | channel, 7, volume])))
+    for r in range(repeats):
+        for start, length, channel, note, velocity in notes:
+            t = r * loop + start
+            events.append((t, 2, bytes([0x90 | channel, note, velocity])))
+            events.append((t + length, 1, bytes([0x80 | channel, note, 0])))
+    events.sort(key=lambda e: (e[0], e[1], e[2]))
+    track = bytearray()
+    track += vlq(0) + b'\xff\x51\x03' + struct.pack('>I', round(60_000_000 / recipe['tempo']))[1:]
+    now = 0
+    for tick, _, data in events:
+        track += vlq(tick - now) + data
+        now = tick
+    end = repeats * loop + PPQ
+    track += vlq(end - now) + b'\xff\x2f\x00'
+    header = b'MThd' + struct.pack('>IHHH', 6, 0, 1, PPQ)
+    return header + b'MTrk' + struct.pack('>I', len(track)) + bytes(track)
+
+
+def loop_samples(recipe):
+    return round(recipe['bars'] * 4 * 60 / recipe['tempo'] * RATE)
+
+
+def make(tools, job, out_path, tmp):
+    recipe = job.recipe
+    mid = os.path.join(tmp, 'tune.mid')
+    with open(mid, 'wb') as f:
+        f.write(midi_file(recipe, Tune(recipe).compose()))
+    played = os.path.join(tmp, 'played.wav')
+    subprocess.run([tools.fluidsynth, '-n', '-i', '-q', '-g', '0.5', '-r', str(RATE), '-O', 'float',
+                    '-F', played, tools.soundfont, mid], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.PIPE)
+    n = loop_samples(recipe)
+    tail = os.path.join(tmp, 'tail.wav')
+    subprocess.run([tools.sox, '-R', played, tail, 'trim', '%ds' % n], check=True, stderr=subprocess.PIPE)
+    looped = os.path.join(tmp, 'loop.wav')
+    subprocess.run([tools.sox, '-R', '-m', '-v', '1', played, '-v', '1', tail, '-b', '16', looped,
+                    'trim', '0', '%ds' % n, 'norm', '-1'], check=True, stderr=subprocess.PIPE)
+    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '5', '-b', '112', looped, out_path], check=True)
