@@ -154,9 +154,6 @@ def write(relpath, symbols):
 PUPIL_POSES = [('center', 0, 0), ('up', 0, -4.5), ('down', 0, 4.5), ('in', 4.5, 0), ('out', -4.5, 0),
                ('upIn', 3.4, -3.4), ('upOut', -3.4, -3.4), ('downIn', 3.4, 3.4), ('downOut', -3.4, 3.4)]
 
-CLOSED = 0.08
-HALF = 0.5
-
 
 def eye_parts():
     pupil_art = []
@@ -168,10 +165,43 @@ def eye_parts():
         symbol('Pupil', frames=len(PUPIL_POSES), cls='CharacterPartMC',
                labels=[(n, i) for i, (n, _, _) in enumerate(PUPIL_POSES, start=1)], art=pupil_art),
         symbol('EyePupilFixed', art=[circle(0.5, 1, 5.2, fill='#1f1a17'), circle(-1.2, -0.9, 1.7, fill='#ffffff')]),
-        symbol('EyeClosedLine', art=[path('M -10.5 -1 Q 0 7 10.5 -1', stroke=INK, sw=2.6),
-                                     path('M -6 3 L -8 6 M 0 4.6 L 0 8 M 6 3 L 8 6', stroke=INK, sw=1.4)]),
-        symbol('EyeHappyLine', art=[path('M -10.5 4 Q 0 -9 10.5 4', stroke=INK, sw=2.8)]),
-    ]
+    ] + [sym for ink, suffix in ((INK, ''), (LIGHT_INK, '_Light')) for sym in lid_lines(ink, suffix)]
+
+
+# The lashes on a dark lid, where ink would hardly show.
+LIGHT_INK = '#d9d9d9'
+
+
+def lid_lines(ink, suffix):
+    # Drawn on the shut lid: the lashes of a sleeping eye, and the arc of a laughing one.
+    return [symbol('EyeClosedLine' + suffix, art=[path('M -9.5 1 Q 0 9.5 9.5 1', stroke=ink, sw=2.4),
+                                                  path('M -5.5 5 L -7.5 8.5 M 0 6.2 L 0 10 M 5.5 5 L 7.5 8.5',
+                                                       stroke=ink, sw=1.4)]),
+            symbol('EyeHappyLine' + suffix, art=[path('M -9 5 Q 0 -6.5 9 5', stroke=ink, sw=2.6)])]
+
+
+def dark(colour):
+    """Whether a lid of this colour is too dark for lashes in ink."""
+    c = colour.lstrip('#')
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return 0.299 * r + 0.587 * g + 0.114 * b < 110
+
+
+def lid_name(colour):
+    return 'EyeLid_' + colour.lstrip('#')
+
+
+def shade(colour, k):
+    """colour darkened towards black by the factor k (0..1)."""
+    c = colour.lstrip('#')
+    return '#' + ''.join('%02x' % int(int(c[i:i + 2], 16) * (1 - k)) for i in (0, 2, 4))
+
+
+def lid_symbol(colour):
+    """The upper lid, drawn from the top of the eye down: scaled to 0 it is not drawn, at 1 it
+    covers the whole eye in the colour of the face around it. Its edge is a shade of that colour,
+    so a shut eye reads as skin with lashes rather than as a ball."""
+    return symbol(lid_name(colour), art=[ellipse(0, 11.5, 10.6, 12.1, fill=colour, stroke=shade(colour, 0.3), sw=1.4)])
 
 
 # No label stands on a stretch of one frame: a second call would find the eye already on that
@@ -197,56 +227,46 @@ EYE_CLASSES = {
 LOOP_BLINK = 30
 
 
-def eye_symbol(name):
-    loop_end, last, stretches, has_pupil = EYE_CLASSES[name]
-    states = []  # (frame, openness, line, ease)
+def eye_symbol(name, lid, eye_class=None):
+    """An eye of the class eye_class (default: name) whose lid has the colour lid."""
+    loop_end, last, stretches, has_pupil = EYE_CLASSES[eye_class or name]
+    states = []  # (frame, how far the lid is down 0..1, line drawn on the shut lid, ease)
 
-    def at(f, o, line=None, ease=None):
-        states.append((f, o, line, ease))
+    def at(f, shut, line=None, ease=None):
+        states.append((f, shut, line, ease))
 
-    at(1, 1)
-    at(LOOP_BLINK, 1, ease='easeOutQuad')
-    at(LOOP_BLINK + 2, CLOSED, 'closed')
-    at(LOOP_BLINK + 3, CLOSED, 'closed', 'easeOutQuad')
-    at(LOOP_BLINK + 5, 1)
+    def blink(first, end, half=2):
+        at(first, 0, ease='easeOutQuad')
+        at(min(first + half, end), 1, 'closed')
+        at(min(first + half + 1, end), 1, None, 'easeOutQuad')
+        at(min(first + 2 * half + 1, end), 0)
+
+    at(1, 0)
+    blink(LOOP_BLINK, loop_end)
     for first, end, kind in stretches:
-        def clip(f):
-            return min(f, end)
-        if kind is None:
-            at(first, 1)
-        elif kind == 'open':
-            at(first, 1)
-        elif kind == 'close':
-            at(first, 1, ease='easeOutQuad')
-            at(clip(first + 3), CLOSED, 'closed')
-        elif kind == 'closeHappy':
-            at(first, 1, ease='easeOutQuad')
-            at(clip(first + 3), CLOSED, 'happy')
+        if kind in (None, 'open'):
+            at(first, 0)
+        elif kind in ('close', 'closeHappy'):
+            at(first, 0, ease='easeOutQuad')
+            at(min(first + 3, end), 1, 'closed' if kind == 'close' else 'happy')
         elif kind == 'closeForHeadTurn':
-            at(first, 1, ease='easeOutQuad')
-            at(clip(first + 2), CLOSED, 'closed')
-            at(clip(first + 4), CLOSED, 'closed', 'easeOutQuad')
-            at(clip(first + 6), 1)
-        elif kind == 'down':
-            at(first, 1, ease='easeOutQuad')
-            at(clip(first + 3), HALF)
+            blink(first, end)
         elif kind == 'blink':
-            at(first, 1, ease='easeOutQuad')
-            at(clip(first + 2), CLOSED, 'closed')
-            at(clip(first + 3), CLOSED, 'closed', 'easeOutQuad')
-            at(clip(first + 5), 1)
-    ball = [(f, {'scaleY': o}, e) for f, o, _, e in states]
-    closed = [(f, {'visible': line == 'closed'}, None) for f, _, line, _ in states]
-    happy = [(f, {'visible': line == 'happy'}, None) for f, _, line, _ in states]
-    children = [placement('EyeBall', 'ball', keys=ball)]
+            blink(first, end)
+    # The lines show only while the lid is fully down, never across an eye that is opening.
+    lines = [(f, line) for f, shut, line, _ in states]
+    lid_keys = [(f, {'scaleY': shut}, e) for f, shut, _, e in states]
+    children = [placement('EyeBall', 'ball')]
     if has_pupil:
-        children.append(placement('Pupil', 'pupilMC', keys=ball))
+        children.append(placement('Pupil', 'pupilMC'))
     else:
-        children.append(placement('EyePupilFixed', 'pupil', keys=ball))
-    children.append(placement('EyeClosedLine', 'closedLine', keys=closed))
-    children.append(placement('EyeHappyLine', 'happyLine', keys=happy))
+        children.append(placement('EyePupilFixed', 'pupil'))
+    children.append(placement(lid_name(lid), 'lid', y=-11.5, keys=lid_keys))
+    suffix = '_Light' if dark(lid) else ''
+    for sym, inst, kind in (('EyeClosedLine', 'closedLine', 'closed'), ('EyeHappyLine', 'happyLine', 'happy')):
+        children.append(placement(sym + suffix, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
     labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
-    return symbol(name, frames=last, labels=labels, children=children)
+    return symbol(name, frames=last, cls=eye_class, labels=labels, children=children)
 
 
 MOUTH_SHAPES = ['smile', 'smileBig', 'oh', 'ooo', 'ah', 'eee', 'talk']
@@ -284,6 +304,62 @@ def mouth_symbols():
     ]
 
 
+def beak_symbols(name, upper, lower, line, long=False):
+    """A bird's mouth: the beak seen from the front, closed for "smile" and opened as far as
+    each other shape asks; the same labels and frames as the mouth."""
+    f = {n: (2 * i - 1, 2 * i) for i, n in enumerate(MOUTH_SHAPES, start=1)}
+    # how far the beak opens, and whether the tongue shows
+    opening = {'smile': 0, 'smileBig': 9, 'oh': 7, 'ooo': 4, 'ah': 11, 'eee': 5}
+
+    def beak(gap, frames):
+        if long:
+            # a long bill hanging down; open, its two halves part like scissors
+            if gap == 0:
+                return [polygon([-6, -4, 6, -4, 1, 50], fill=upper, stroke=line, sw=1.6, frames=frames),
+                        path('M 0 2 L 1 46', stroke=line, sw=1, frames=frames)]
+            return [polygon([-2, 2, 5, 2, 4 + gap * 0.9, 44], fill=MOUTH_DARK, frames=frames),
+                    polygon([-1, 0, 7, 0, 5 + gap * 1.2, 46], fill=lower, stroke=line, sw=1.6, frames=frames),
+                    polygon([-7, -4, 5, -4, -2 - gap * 0.6, 50], fill=upper, stroke=line, sw=1.6, frames=frames)]
+        art = []
+        if gap:
+            art.append(ellipse(0, 5 + gap / 2, 8, 3 + gap / 2, fill=MOUTH_DARK, frames=frames))
+            if gap >= 9:
+                art.append(ellipse(0, 7 + gap / 2, 4.5, 2.5, fill='#ef6f7d', frames=frames))
+        art.append(polygon([-8, 3 + gap, 8, 3 + gap, 0, 11 + gap], fill=lower, stroke=line, sw=1.5, frames=frames))
+        art.append(polygon([-11, -5, 11, -5, 0, 9], fill=upper, stroke=line, sw=1.5, frames=frames))
+        return art
+
+    art = []
+    for n, gap in opening.items():
+        art += beak(gap, f[n])
+    talker = beak(8, (1, 3)) + beak(4, (4, 5)) + beak(0, (6, 8))
+    talker_name = name + 'Talker'
+    return [
+        symbol(name, frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
+               labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
+               children=[placement(talker_name, 'talker', span=f['talk'])]),
+        symbol(talker_name, frames=8, art=talker),
+    ]
+
+
+# name: upper half, lower half, outline, long bill
+BEAKS = {
+    'Beak_Pigeon': ('#ffc300', '#f0a800', '#c98a00', False),
+    'Beak_Falcon': ('#4a4f57', '#5d636c', '#2a2d31', False),
+    'Beak_Chick': ('#fa9100', '#e67e00', '#b85f00', False),
+    'Beak_Peacock': ('#cfc6b4', '#b9af9c', '#7d7566', False),
+    'Beak_Crow': ('#f97d23', '#e06a15', '#a84c0c', False),
+    'Beak_Stork': ('#e53935', '#c62828', '#8e1b1b', True),
+}
+
+
+def all_beaks():
+    out = []
+    for name, (upper, lower, line, long) in BEAKS.items():
+        out += beak_symbols(name, upper, lower, line, long)
+    return out
+
+
 # --- heads ------------------------------------------------------------------------------------
 
 HEAD_FRAMES = 57
@@ -318,7 +394,7 @@ def head_part_keys(x, y, shift, sx=1.0, sy=1.0, squeeze=0.0):
     return keys
 
 
-def head_symbol(name, face_art, eyes, mouth, size, hat=None):
+def head_symbol(name, face_art, eyes, mouth, size, hat=None, mouth_sym='Mouth'):
     """face_art: shapes of the face (emoji and simple shapes); eyes: (left, right) eye symbols;
     mouth: (x, y, scale); positions in head units, the head's centre at (0, 0)."""
     (left_eye, right_eye), (ex, ey, er) = eyes
@@ -330,7 +406,7 @@ def head_symbol(name, face_art, eyes, mouth, size, hat=None):
         placement(left_eye, 'eyeLeft', keys=head_part_keys(-ex, ey, shift * 1.1, er, er)),
         # The right eye is the left one mirrored, so its pupil's "in" points at the left eye.
         placement(right_eye, 'eyeRight', keys=head_part_keys(ex, ey, shift * 1.1, -er, er)),
-        placement('Mouth', 'mouth', keys=head_part_keys(mx, my, shift, ms, ms)),
+        placement(mouth_sym, 'mouth', keys=head_part_keys(mx, my, shift, ms, ms)),
     ]
     if hat:
         hsym, hx, hy, hs = hat
@@ -342,8 +418,9 @@ def head_symbol(name, face_art, eyes, mouth, size, hat=None):
 # --- characters -------------------------------------------------------------------------------
 #
 # "face" characters: the head is the emoji face with drawn eyes and mouth on it; the body is
-# simple shapes. "full" characters: the body is the whole emoji picture; the head is a round
-# cartoon head of simple shapes over the picture's own head.
+# simple shapes. Most animals are the emoji picture of the whole animal with a drawn head of its
+# own over the picture's head, in the picture's colours; where no picture shows the animal as
+# itself, the whole animal is drawn.
 
 def emoji_face(g, size, patches=()):
     art = [glyph(g, 0, 0, size)]
@@ -355,13 +432,15 @@ def emoji_face(g, size, patches=()):
 FACE_SIZE = 128
 
 # name: glyph, eyes (x, y, radius) as fractions of the face, mouth (x, y, scale), patches over the
-# picture's own mouth, and the face's colour around each eye (so closed eyes show no drawn eye).
+# picture's own mouth, and the face's colour around each eye (the colour of the shut lids).
 SKIN = '#ffca28'
+GIRL_MOUTH = (0, 0.3, 0.19, 0.1, SKIN)
+BOY_MOUTH = (0, 0.32, 0.2, 0.1, SKIN)
 FACE_HEADS = {
-    'Velka_Head2': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, SKIN)], (SKIN, SKIN)),
-    'POG1_Velka_Head': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [(0, 0.3, 0.13, 0.07, SKIN)], (SKIN, SKIN)),
-    'Tembor_Head2': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, SKIN)], (SKIN, SKIN)),
-    'POG1_Tembor_Head': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [(0, 0.32, 0.14, 0.07, SKIN)], (SKIN, SKIN)),
+    'Velka_Head2': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [GIRL_MOUTH], (SKIN, SKIN)),
+    'POG1_Velka_Head': ('👧', (0.175, 0.1, 0.105), (0, 0.3, 1.05), [GIRL_MOUTH], (SKIN, SKIN)),
+    'Tembor_Head2': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [BOY_MOUTH], (SKIN, SKIN)),
+    'POG1_Tembor_Head': ('👦', (0.175, 0.12, 0.105), (0, 0.32, 1.05), [BOY_MOUTH], (SKIN, SKIN)),
     'Lion_Head2': ('🦁', (0.13, -0.1, 0.1), (0, 0.21, 0.95), [(0, 0.19, 0.12, 0.08, '#ffd899')], ('#fec000', '#fec000')),
     'Cow_Head2': ('🐮', (0.14, -0.06, 0.105), (0, 0.3, 1.0), [], ('#bc8954', '#dfdfdf')),
     'Dragon_Head2': ('🐲', (0.06, -0.13, 0.085), (-0.27, 0.1, 0.8), [], ('#01ab46', '#01ab46')),
@@ -373,195 +452,282 @@ FACE_HEADS = {
     'Cat_Head': ('🐱', (0.18, 0.02, 0.1), (0, 0.2, 0.95), [(0, 0.2, 0.1, 0.05, '#ffc022')], ('#ffc022', '#ffc022')),
 }
 
-# name: disc colour, outline, features, eye symbols
-CARTOON_SIZE = 84
+
+def mirror_x(points):
+    return [-v if i % 2 == 0 else v for i, v in enumerate(points)]
 
 
-def cartoon_face(col, line, features):
-    s = CARTOON_SIZE / 2
-    art = []
-    for f in features:
-        art.extend(f(s, col, line, behind=True))
-    art.append(circle(0, 0, s, fill=col, stroke=line, sw=2.5))
-    for f in features:
-        art.extend(f(s, col, line, behind=False))
+def pair(make):
+    """A shape on the left of the face and its mirror image on the right."""
+    return [make(1), make(-1)]
+
+
+def horn_path(side, base, tip, bend, width):
+    """A horn from base to tip bowed by bend (x, y), as a filled shape width wide at its base."""
+    bx, by = base
+    tx, ty = tip
+    cx, cy = bend
+    return path(fmt_path('M', side * (bx - width / 2), by, 'Q', side * (cx - width / 2), cy, side * tx, ty,
+                         'Q', side * (cx + width / 2), cy, side * (bx + width / 2), by, 'Z'))
+
+
+def with_colour(item, fill=None, stroke=None, sw=None):
+    if fill:
+        item['fill'] = fill
+    if stroke:
+        item['stroke'] = stroke
+        item['strokeWidth'] = num(sw or 2)
+    return item
+
+
+# The drawn heads: art in head units (centre 0, 0), eyes (x, y, scale), mouth (x, y, scale),
+# mouth symbol, the colour of the face round the eyes, and the head's width for its turns.
+def snake_head():
+    return [ellipse(0, 2, 45, 34, fill='#bed04a'), ellipse(0, 15, 31, 15, fill='#cfdc6e'),
+            circle(-7, 6, 2, fill='#7d8f2a'), circle(7, 6, 2, fill='#7d8f2a'),
+            ellipse(-26, -12, 6, 4, fill='#d3e27a'), ellipse(24, -16, 5, 3, fill='#d3e27a')]
+
+
+def grasshopper_head():
+    return [ellipse(0, 0, 31, 29, fill='#b99680'), ellipse(0, 15, 17, 10, fill='#a5826c'),
+            ellipse(-18, -14, 6, 4, fill='#c9a894')]
+
+
+def pigeon_head():
+    return [circle(0, 0, 34, fill='#ececec', stroke='#9e9e9e', sw=2.5), ellipse(0, -14, 24, 13, fill='#f7f7f7'),
+            ellipse(-21, 10, 6, 4, fill='#f4c7c7'), ellipse(21, 10, 6, 4, fill='#f4c7c7')]
+
+
+def goat_head():
+    horn = '#c29a6b'
+    art = [horn_path(s, (-9, -26), (-30, -66), (-24, -46), 11) for s in (1, -1)]
+    art = [with_colour(h, fill=horn) for h in art]
+    for s in (1, -1):
+        art.append(path(fmt_path('M', s * -20, -16, 'Q', s * -46, -26, s * -58, -10, 'Q', s * -42, -2, s * -20, -4, 'Z'),
+                        fill='#855b52'))
+        art.append(path(fmt_path('M', s * -24, -12, 'Q', s * -42, -19, s * -50, -10, 'Q', s * -38, -6, s * -24, -7, 'Z'),
+                        fill='#b68859'))
+    art += [ellipse(0, 0, 25, 32, fill='#855b52'), ellipse(0, -2, 17, 20, fill='#6d4938'),
+            polygon([-7, 30, 7, 30, 0, 50], fill='#4d4d4d'),
+            ellipse(0, 19, 18, 14, fill='#fff3dd'), circle(-6, 14, 2, fill='#6d4938'), circle(6, 14, 2, fill='#6d4938')]
     return art
 
 
-def ears(kind='round', col2=None):
-    def f(s, col, line, behind):
-        if not behind:
-            return []
-        inner = col2 or col
-        if kind == 'round':
-            return [circle(-s * 0.75, -s * 0.75, s * 0.38, fill=col, stroke=line, sw=2),
-                    circle(s * 0.75, -s * 0.75, s * 0.38, fill=col, stroke=line, sw=2),
-                    circle(-s * 0.75, -s * 0.75, s * 0.2, fill=inner),
-                    circle(s * 0.75, -s * 0.75, s * 0.2, fill=inner)]
-        if kind == 'pointy':
-            return [polygon([-s * 0.9, -s * 0.2, -s * 0.75, -s * 1.45, -s * 0.15, -s * 0.8], fill=col, stroke=line, sw=2),
-                    polygon([s * 0.9, -s * 0.2, s * 0.75, -s * 1.45, s * 0.15, -s * 0.8], fill=col, stroke=line, sw=2),
-                    polygon([-s * 0.75, -s * 0.45, -s * 0.7, -s * 1.15, -s * 0.35, -s * 0.8], fill=inner),
-                    polygon([s * 0.75, -s * 0.45, s * 0.7, -s * 1.15, s * 0.35, -s * 0.8], fill=inner)]
-        if kind == 'big':
-            return [ellipse(-s * 1.05, -s * 0.05, s * 0.6, s * 0.8, fill=col, stroke=line, sw=2),
-                    ellipse(s * 1.05, -s * 0.05, s * 0.6, s * 0.8, fill=col, stroke=line, sw=2),
-                    ellipse(-s * 1.05, -s * 0.05, s * 0.4, s * 0.58, fill=inner),
-                    ellipse(s * 1.05, -s * 0.05, s * 0.4, s * 0.58, fill=inner)]
-        if kind == 'long':
-            return [ellipse(-s * 0.55, -s * 1.05, s * 0.22, s * 0.55, fill=col, stroke=line, sw=2),
-                    ellipse(s * 0.55, -s * 1.05, s * 0.22, s * 0.55, fill=col, stroke=line, sw=2)]
-        return []
-    return f
+def giraffe_head():
+    art = []
+    for s in (1, -1):
+        art += [rect(s * -12 - 3, -46, 6, 20, fill='#e0862a', radius=3), circle(s * -12, -46, 5.5, fill='#6b5a4f'),
+                path(fmt_path('M', s * -18, -16, 'Q', s * -40, -30, s * -46, -16, 'Q', s * -34, -6, s * -18, -8, 'Z'),
+                     fill='#f8a911'),
+                path(fmt_path('M', s * -22, -14, 'Q', s * -36, -22, s * -40, -15, 'Q', s * -32, -10, s * -22, -11, 'Z'),
+                     fill='#d57657')]
+    art += [ellipse(0, 0, 25, 31, fill='#f8a911'), circle(-14, -16, 4.5, fill='#d57657'),
+            circle(15, -20, 3.5, fill='#d57657'), circle(17, -4, 3, fill='#d57657'), circle(-17, 2, 3, fill='#d57657'),
+            ellipse(0, 20, 18, 13, fill='#e0885e'), circle(-6, 17, 2.2, fill='#8a4a36'), circle(6, 17, 2.2, fill='#8a4a36')]
+    return art
 
 
-def horns(col='#6d4c41', curl=False):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        if curl:
-            return [circle(-s * 0.9, -s * 0.45, s * 0.42, fill=col, stroke=line, sw=2),
-                    circle(s * 0.9, -s * 0.45, s * 0.42, fill=col, stroke=line, sw=2),
-                    circle(-s * 0.9, -s * 0.45, s * 0.18, stroke=line, sw=2),
-                    circle(s * 0.9, -s * 0.45, s * 0.18, stroke=line, sw=2)]
-        return [polygon([-s * 0.55, -s * 0.7, -s * 0.85, -s * 1.7, -s * 0.2, -s * 0.85], fill=col, stroke=line, sw=2),
-                polygon([s * 0.55, -s * 0.7, s * 0.85, -s * 1.7, s * 0.2, -s * 0.85], fill=col, stroke=line, sw=2)]
-    return f
+def turtle_head():
+    return [circle(0, 0, 38, fill='#bdcf47'), ellipse(-9, -20, 14, 8, fill='#cbdb60'),
+            ellipse(-22, 12, 7, 4.5, fill='#e8a0a0'), ellipse(22, 12, 7, 4.5, fill='#e8a0a0')]
 
 
-def antlers(col='#8d6e63'):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        d = fmt_path('M', -s * 0.4, -s * 0.8, 'L', -s * 0.8, -s * 1.6, 'M', -s * 0.6, -s * 1.2, 'L', -s * 1.1, -s * 1.3,
-                     'M', s * 0.4, -s * 0.8, 'L', s * 0.8, -s * 1.6, 'M', s * 0.6, -s * 1.2, 'L', s * 1.1, -s * 1.3)
-        return [path(d, stroke=col, sw=5)]
-    return f
+def falcon_head():
+    line = '#2f3b46'
+    art = [circle(0, 0, 32, fill='#56697a', stroke=line, sw=2.5), ellipse(0, 9, 24, 20, fill='#f5ead6')]
+    for s in (1, -1):
+        art.append(path(fmt_path('M', s * -17, -3, 'Q', s * -24, 10, s * -16, 24, 'Q', s * -9, 12, s * -10, 0, 'Z'),
+                        fill='#3d4b58'))
+    art.append(rect(-7, 3, 14, 6, fill='#ffc928', radius=3))
+    return art
 
 
-def antennae(col='#5d4037'):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        d = fmt_path('M', -s * 0.3, -s * 0.85, 'Q', -s * 0.5, -s * 1.6, -s * 1.0, -s * 1.7,
-                     'M', s * 0.3, -s * 0.85, 'Q', s * 0.5, -s * 1.6, s * 1.0, -s * 1.7)
-        return [path(d, stroke=col, sw=3), circle(-s * 1.0, -s * 1.7, s * 0.12, fill=col),
-                circle(s * 1.0, -s * 1.7, s * 0.12, fill=col)]
-    return f
+def chick_head():
+    return [path('M -6 -38 Q -12 -54 -2 -58 M 3 -38 Q 6 -54 16 -54', stroke='#fc9301', sw=3.5),
+            circle(0, 0, 42, fill='#ffb903'), ellipse(-10, -22, 16, 9, fill='#ffc93a'),
+            ellipse(-25, 14, 7, 4.5, fill='#ff9a6a'), ellipse(25, 14, 7, 4.5, fill='#ff9a6a')]
 
 
-def beak(col='#ff9800', long=False):
-    def f(s, c, line, behind):
-        if behind:
-            return []
-        if long:
-            return [polygon([-s * 0.25, s * 0.3, s * 0.25, s * 0.3, 0, s * 1.25], fill=col, stroke='#c66900', sw=1.5)]
-        return [polygon([-s * 0.28, s * 0.28, s * 0.28, s * 0.28, 0, s * 0.75], fill=col, stroke='#c66900', sw=1.5)]
-    return f
+def peacock_head():
+    art = []
+    for dx, h in ((-10, -46), (0, -52), (10, -46)):
+        art += [path(fmt_path('M', 0, -22, 'L', dx, h), stroke='#1a3d8f', sw=2.2),
+                circle(dx, h, 4.5, fill='#1e88e5', stroke='#43a047', sw=2)]
+    art += [circle(0, 0, 28, fill='#0054af'), ellipse(-6, -12, 14, 8, fill='#1565c0'),
+            ellipse(0, 10, 13, 7, fill='#1b62c4')]
+    return art
 
 
-def knobs(col='#8d5a2b'):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        return [rect(-s * 0.5, -s * 1.35, s * 0.16, s * 0.6, fill=col), rect(s * 0.34, -s * 1.35, s * 0.16, s * 0.6, fill=col),
-                circle(-s * 0.42, -s * 1.35, s * 0.17, fill=col), circle(s * 0.42, -s * 1.35, s * 0.17, fill=col)]
-    return f
+def gazelle_head():
+    line = '#8d5a30'
+    art = []
+    for s in (1, -1):
+        art += [path(fmt_path('M', s * -8, -30, 'C', s * -22, -52, s * -25, -72, s * -12, -96), stroke='#4e3b2a', sw=6),
+                path(fmt_path('M', s * -19, -46, 'L', s * -11, -49, 'M', s * -22, -58, 'L', s * -14, -60,
+                              'M', s * -21, -70, 'L', s * -14, -71), stroke='#2e2218', sw=2),
+                path(fmt_path('M', s * -20, -16, 'Q', s * -46, -34, s * -52, -22, 'Q', s * -40, -8, s * -20, -8, 'Z'),
+                     fill='#d9a066', stroke=line, sw=2),
+                path(fmt_path('M', s * -24, -14, 'Q', s * -42, -27, s * -46, -21, 'Q', s * -37, -12, s * -24, -11, 'Z'),
+                     fill='#f3d3b0')]
+    art += [ellipse(0, 0, 28, 36, fill='#d9a066', stroke=line, sw=2.5), ellipse(0, -20, 12, 10, fill='#e6b47e')]
+    for s in (1, -1):
+        art.append(path(fmt_path('M', s * -12, 3, 'Q', s * -15, 14, s * -10, 24), stroke='#6d4c2f', sw=4))
+    art += [ellipse(0, 24, 15, 12, fill='#fff8ec'), ellipse(0, 16, 6, 4, fill='#3e2a1e')]
+    return art
 
 
-def trunk(col):
-    def f(s, c, line, behind):
-        if behind:
-            return []
-        d = fmt_path('M', -s * 0.2, s * 0.5, 'Q', -s * 0.25, s * 1.3, s * 0.35, s * 1.45)
-        return [path(d, stroke=line, sw=s * 0.42), path(d, stroke=col, sw=s * 0.34)]
-    return f
+def spider_head():
+    art = [path(fmt_path('M', s * -7, 24, 'Q', s * -10, 33, s * -4, 36), stroke='#2f3134', sw=3.5) for s in (1, -1)]
+    art += [circle(0, 0, 33, fill='#616569'), ellipse(-10, -17, 11, 6, fill='#74787d'),
+            circle(-6, -22, 2.6, fill='#1f1a17'), circle(6, -22, 2.6, fill='#1f1a17')]
+    return art
 
 
-def spots(col):
-    def f(s, c, line, behind):
-        if behind:
-            return []
-        return [circle(-s * 0.55, -s * 0.5, s * 0.14, fill=col), circle(s * 0.6, -s * 0.35, s * 0.11, fill=col),
-                circle(s * 0.3, -s * 0.75, s * 0.09, fill=col)]
-    return f
+def crow_head():
+    return [circle(0, 0, 37, fill='#4d4d4d'), ellipse(-9, -18, 15, 8, fill='#5e5e5e')]
 
 
-def crest(col):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        out = []
-        for dx in (-0.35, 0, 0.35):
-            out.append(path(fmt_path('M', 0, -s * 0.8, 'L', dx * s, -s * 1.55), stroke=col, sw=2.2))
-            out.append(circle(dx * s, -s * 1.6, s * 0.13, fill=col))
-        return out
-    return f
+def elephant_head():
+    line = '#7a7a7a'
+    art = []
+    for s in (1, -1):
+        art += [ellipse(s * -50, -4, 34, 42, fill='#bdbdbd', stroke=line, sw=2.5),
+                ellipse(s * -53, -2, 22, 30, fill='#efc9c9')]
+    art += [ellipse(0, 0, 40, 42, fill='#c6c6c6', stroke=line, sw=2.5),
+            path('M 22 20 Q 30 30 26 40', stroke='#fffde7', sw=5),
+            path('M -8 12 C -12 40 -2 62 22 64 C 32 64 34 54 26 52 C 14 50 8 40 9 12 Z', fill='#c6c6c6', stroke=line, sw=2.5),
+            path('M -6 30 L 6 28 M -3 42 L 9 39 M 4 52 L 14 48', stroke='#9e9e9e', sw=2)]
+    return art
 
 
-def muzzle(col):
-    def f(s, c, line, behind):
-        if behind:
-            return []
-        return [ellipse(0, s * 0.42, s * 0.45, s * 0.3, fill=col)]
-    return f
+def shrimp_head():
+    art = [path(fmt_path('M', s * -7, -14, 'L', s * -13, -26), stroke='#fe6117', sw=5) for s in (1, -1)]
+    art += [ellipse(0, 0, 32, 26, fill='#fe6117'), ellipse(0, 10, 24, 13, fill='#fe8609'),
+            path('M -26 -6 Q 0 -14 26 -6', stroke='#e4532a', sw=2)]
+    return art
 
 
-def mane(col):
-    def f(s, c, line, behind):
-        if not behind:
-            return []
-        return [circle(0, 0, s * 1.25, fill=col)]
-    return f
+def stork_head():
+    return [circle(0, 0, 26, fill='#f7f7f7', stroke='#9aa3ab', sw=2.5), ellipse(-6, -11, 12, 7, fill='#ffffff')]
 
 
-PUPIL_EYES = ('Grasshopper_Eye', 'Grasshopper_Eye')
+def oryx_head():
+    line = '#9e9a90'
+    dark = '#2b2826'
+    art = []
+    for s in (1, -1):
+        art += [polygon([s * -13, -26, s * -6, -29, s * -18, -112, s * -22, -110], fill='#3e3a36'),
+                path(fmt_path('M', s * -12, -44, 'L', s * -7, -45, 'M', s * -13, -54, 'L', s * -8, -55,
+                              'M', s * -15, -64, 'L', s * -10, -65), stroke='#6b645c', sw=1.6),
+                path(fmt_path('M', s * -20, -14, 'Q', s * -46, -26, s * -52, -14, 'Q', s * -40, -4, s * -20, -6, 'Z'),
+                     fill='#f3f0e8', stroke=dark, sw=2)]
+    art += [ellipse(0, 0, 27, 35, fill='#f3f0e8', stroke=line, sw=2.5), ellipse(0, -22, 11, 8, fill=dark)]
+    for s in (1, -1):
+        art.append(path(fmt_path('M', s * -13, 3, 'Q', s * -15, 14, s * -10, 26), stroke=dark, sw=7))
+    art += [ellipse(0, 14, 9, 6, fill=dark)]
+    return art
 
-CARTOON_HEADS = {
-    'Snake_Head': ('#9ccc3c', '#5d8a1c', [spots('#cddc39')]),
-    'GrasshopperHead': ('#a1887f', '#5d4037', [antennae()]),
-    'PigeonHead': ('#e0e0e0', '#9e9e9e', [beak()]),
-    'Goat_Head': ('#b08560', '#6d4c41', [horns('#5d4037'), ears('long'), muzzle('#f3e5d8')]),
-    'Giraffe_Head': ('#ffc13b', '#c77800', [knobs(), ears('long'), spots('#c9782a'), muzzle('#ffe0a0')]),
-    'Turtle_Head': ('#a5d13f', '#55802a', []),
-    'Falcon_Head': ('#fafafa', '#6d4c41', [beak('#ffc107')]),
-    'Chick_Head': ('#ffc928', '#e09600', [beak()]),
-    'Peacock_Head': ('#1565c0', '#0d3c7a', [crest('#1976d2')]),
-    'Gazelle_Head': ('#d08a5c', '#8d5030', [antlers(), ears('long'), muzzle('#f6dcc4')]),
-    'Spider_Head': ('#616161', '#303030', []),
-    'Crow_Head': ('#424242', '#1f1f1f', [beak()]),
-    'Elephant_Head': ('#bdbdbd', '#7a7a7a', [ears('big', '#e0b8b8'), trunk('#bdbdbd')]),
-    'Shrimp_Head': ('#ff7043', '#c63f17', [antennae('#e64a19')]),
-    'Stork_Head': ('#f5f9fc', '#90a4ae', [beak('#ff8a65', long=True)]),
-    'Oryx_Head': ('#eeeeee', '#8a8a8a', [horns('#a1887f', curl=True), muzzle('#9e9e9e')]),
-    'Meetkat_Head': ('#a1785a', '#5d4037', [ears('round', '#6d4c41'), muzzle('#d7b899')]),
-    'Bat_Head': ('#8d6e63', '#4e342e', [ears('pointy', '#e8b4a8')]),
-    'Caterpillar_Head': ('#9ccc3c', '#55802a', [antennae('#33691e')]),
+
+def meerkat_head():
+    line = '#7a5a3a'
+    return [circle(-27, -6, 8, fill='#6d4c35'), circle(27, -6, 8, fill='#6d4c35'),
+            ellipse(0, 0, 28, 28, fill='#c9a27a', stroke=line, sw=2.5), ellipse(0, 15, 13, 12, fill='#ecd9bb'),
+            ellipse(-12, -4, 10, 12, fill='#5a3e2b'), ellipse(12, -4, 10, 12, fill='#5a3e2b'),
+            ellipse(0, 8, 5, 3.5, fill='#3e2a1e')]
+
+
+def bat_head():
+    art = []
+    for s in (1, -1):
+        art += [polygon([s * -6, -16, s * -30, -48, s * -32, -4], fill='#885b50'),
+                polygon([s * -10, -15, s * -27, -38, s * -28, -8], fill='#fed1ac'),
+                polygon([s * -7, 15, s * -3, 15, s * -5, 21], fill='#ffffff')]
+    art += [circle(0, 0, 24, fill='#885b50'), ellipse(0, 9, 11, 8, fill='#9d6e62')]
+    return art
+
+
+def caterpillar_head():
+    art = []
+    for s in (1, -1):
+        art += [path(fmt_path('M', s * -10, -30, 'Q', s * -14, -46, s * -22, -52), stroke='#5b6b1e', sw=3.5),
+                circle(s * -22, -52, 4.5, fill='#5b6b1e')]
+    art += [circle(0, 0, 34, fill='#b7d019'), ellipse(-8, -18, 13, 7, fill='#c8dc40'),
+            ellipse(-22, 12, 6, 4, fill='#f08a6a'), ellipse(22, 12, 6, 4, fill='#f08a6a')]
+    return art
+
+
+DRAWN_HEADS = {
+    'Snake_Head': (snake_head, (15, -10, 1.1), (0, 18, 0.75), 'Mouth', '#bed04a', 90),
+    'GrasshopperHead': (grasshopper_head, (12, -6, 1.05), (0, 15, 0.6), 'Mouth', '#b99680', 62),
+    'PigeonHead': (pigeon_head, (13, -6, 1.05), (0, 11, 0.95), 'Beak_Pigeon', '#ececec', 68),
+    'Goat_Head': (goat_head, (11, -8, 1.0), (0, 25, 0.55), 'Mouth', '#6d4938', 60),
+    'Giraffe_Head': (giraffe_head, (11, -6, 1.0), (0, 24, 0.55), 'Mouth', '#f8a911', 56),
+    'Turtle_Head': (turtle_head, (14, -6, 1.1), (0, 15, 0.85), 'Mouth', '#bdcf47', 76),
+    'Falcon_Head': (falcon_head, (11, -5, 1.0), (0, 12, 0.85), 'Beak_Falcon', '#56697a', 64),
+    'Chick_Head': (chick_head, (15, -8, 1.15), (0, 12, 1.0), 'Beak_Chick', '#ffb903', 84),
+    'Peacock_Head': (peacock_head, (10, -3, 0.95), (0, 12, 0.7), 'Beak_Peacock', '#0054af', 56),
+    'Gazelle_Head': (gazelle_head, (11, -8, 1.1), (0, 28, 0.5), 'Mouth', '#d9a066', 56),
+    'Spider_Head': (spider_head, (12, -5, 1.05), (0, 15, 0.65), 'Mouth', '#616569', 66),
+    'Crow_Head': (crow_head, (13, -6, 1.05), (0, 12, 1.0), 'Beak_Crow', '#4d4d4d', 74),
+    'Elephant_Head': (elephant_head, (15, -14, 1.25), (-17, 30, 0.6), 'Mouth', '#c6c6c6', 80),
+    'Shrimp_Head': (shrimp_head, (13, -24, 1.0), (0, 12, 0.65), 'Mouth', '#fe6117', 64),
+    'Stork_Head': (stork_head, (10, -6, 1.0), (0, 10, 1.0), 'Beak_Stork', '#f7f7f7', 52),
+    'Oryx_Head': (oryx_head, (12, -8, 1.05), (0, 26, 0.5), 'Mouth', '#f3f0e8', 54),
+    'Meetkat_Head': (meerkat_head, (12, -4, 0.95), (0, 20, 0.5), 'Mouth', '#5a3e2b', 56),
+    'Bat_Head': (bat_head, (9, -4, 0.9), (0, 12, 0.55), 'Mouth', '#885b50', 48),
+    'Caterpillar_Head': (caterpillar_head, (12, -6, 1.05), (0, 14, 0.75), 'Mouth', '#b7d019', 68),
 }
+
+# The eye symbols that keep the names of their classes: the children's eyes sit on skin.
+NAMED_EYES = {'Velka_Eye': SKIN, 'Velka_Eye_L': SKIN, 'Tembor_Eye': SKIN, 'Tembor_Eye_L': SKIN,
+              'Cow_Eye_L': '#bc8954', 'Grasshopper_Eye': '#b99680'}
+
+
+def head_eyes(name, classes, lids):
+    """The eye symbols of one head: the named ones where they fit, else eyes of their own with
+    the head's lids."""
+    (left_cls, right_cls), (left_lid, right_lid) = classes, lids
+    out, symbols = [], []
+    for side, cls, lid in (('L', left_cls, left_lid), ('R', right_cls, right_lid)):
+        if cls in NAMED_EYES and NAMED_EYES[cls] == lid:
+            out.append(cls)
+            continue
+        sym = name + ('_Eye' if (left_cls, left_lid) == (right_cls, right_lid) else '_Eye' + side)
+        if sym not in [x['name'] for x in symbols]:
+            symbols.append(eye_symbol(sym, lid, cls))
+        out.append(sym)
+    return tuple(out), symbols
 
 
 def all_heads():
-    out = []
-    for name, (g, (ex, ey, er), (mx, my, ms), patches, (left_col, right_col)) in FACE_HEADS.items():
-        patches = patches + [(-ex, ey, er * 1.2, er * 1.3, left_col), (ex, ey, er * 1.2, er * 1.3, right_col)]
+    out, eyes = [], []
+    for name, (g, (ex, ey, er), (mx, my, ms), patches, lids) in FACE_HEADS.items():
+        patches = patches + [(-ex, ey, er * 1.2, er * 1.3, lids[0]), (ex, ey, er * 1.2, er * 1.3, lids[1])]
         if name.startswith('Velka_Head') or name == 'POG1_Velka_Head':
-            eyes = ('Velka_Eye_L', 'Velka_Eye') if name.startswith('POG1') else ('Velka_Eye', 'Velka_Eye')
+            classes = ('Velka_Eye_L', 'Velka_Eye') if name.startswith('POG1') else ('Velka_Eye', 'Velka_Eye')
         elif 'Tembor' in name:
-            eyes = ('Tembor_Eye_L', 'Tembor_Eye') if name.startswith('POG1') else ('Tembor_Eye', 'Tembor_Eye')
+            classes = ('Tembor_Eye_L', 'Tembor_Eye') if name.startswith('POG1') else ('Tembor_Eye', 'Tembor_Eye')
         elif name == 'Cow_Head2':
-            eyes = ('Cow_Eye_L', 'Grasshopper_Eye')
+            classes = ('Cow_Eye_L', 'Grasshopper_Eye')
         else:
-            eyes = PUPIL_EYES
+            classes = ('Grasshopper_Eye', 'Grasshopper_Eye')
+        pair_, symbols = head_eyes(name, classes, lids)
+        eyes += symbols
         hat = ('TemborCap', 0, -FACE_SIZE * 0.34, 0.78) if name == 'Tembor_Head2' else None
         s = FACE_SIZE
         out += head_symbol(name, emoji_face(g, s, patches),
-                           (eyes, (ex * s, ey * s, er * s / 10)), (mx * s, my * s, ms), s, hat)
-    for name, (col, line, features) in CARTOON_HEADS.items():
-        s = CARTOON_SIZE
-        out += head_symbol(name, cartoon_face(col, line, features),
-                           (PUPIL_EYES, (s * 0.19, -s * 0.08, s * 0.13 / 10)),
-                           (0, s * 0.23, 0.85), s)
-    return out
+                           (pair_, (ex * s, ey * s, er * s / 10)), (mx * s, my * s, ms), s, hat)
+    for name, (art, (ex, ey, er), mouth, mouth_sym, lid, width) in DRAWN_HEADS.items():
+        pair_, symbols = head_eyes(name, ('Grasshopper_Eye', 'Grasshopper_Eye'), (lid, lid))
+        eyes += symbols
+        out += head_symbol(name, art(), (pair_, (ex, ey, er)), mouth, width, mouth_sym=mouth_sym)
+    return out, eyes
+
+
+def lid_symbols():
+    colours = set(NAMED_EYES.values()) | {lid for *_, lids in FACE_HEADS.values() for lid in lids}
+    colours |= {h[4] for h in DRAWN_HEADS.values()}
+    return [lid_symbol(c) for c in sorted(colours)]
 
 
 def cap_symbol():
@@ -651,7 +817,8 @@ def g_lean_left(L):
 
 
 def g_point_left(L):
-    p = dict(aL=100, rot=-5, hr=-9, hx=-4)
+    # Only the arm moves, so what points is the arm.
+    p = dict(aL=100)
     return [k(0, OQ), k(7, None, **p), k(28, OQ, **p), k(36)]
 
 
@@ -898,6 +1065,23 @@ class Part:
         self.extra = extra or {}
 
 
+def limb_angle(part, raised):
+    """How far a limb swings out from hanging down when a pose raises it by `raised` degrees: its
+    rest angle added, or, for a limb with angles of its own (rest, pointing, raised high), the
+    angle between them, so each animal's limb reaches out past its own body."""
+    angles = part.extra.get('angles')
+    if not angles:
+        return part.rot + raised
+    rest, point, high = angles
+    if raised <= 0:
+        return rest + raised
+    if raised <= 100:
+        return rest + (point - rest) * raised / 100
+    if raised <= 165:
+        return point + (high - point) * (raised - 100) / 65
+    return high + raised - 165
+
+
 def apply_pose(part, P, rig):
     sx, sy, rot = P['sx'], P['sy'], P['rot']
     sign = 1 if sx >= 0 else -1
@@ -916,7 +1100,7 @@ def apply_pose(part, P, rig):
         hs = 1 - (1 - sy) * 0.3 if sy > 0.3 else sy
         return {'x': x, 'y': y, 'rotation': rot + sign * P['hr'], 'scaleX': sx * part.sx, 'scaleY': hs * part.sy}
     if role in ('armL', 'armR'):
-        a = part.rot + P['aL'] if role == 'armL' else -(part.rot + P['aR'])
+        a = limb_angle(part, P['aL']) if role == 'armL' else -limb_angle(part, P['aR'])
         x, y = whole(part.x, part.y)
         return {'x': x, 'y': y, 'rotation': rot + sign * a, 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
     if role == 'bodyHat':
@@ -924,7 +1108,7 @@ def apply_pose(part, P, rig):
         return {'x': x, 'y': y, 'rotation': rot + sign * P['hr'], 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
     if role == 'hand':
         arm = rig['armR']
-        a = -(arm.rot + P['aR'])
+        a = -limb_angle(arm, P['aR'])
         hx, hy = rotate(0, rig['armLength'], a)
         x, y = whole(arm.x + hx, arm.y + hy)
         return {'x': x, 'y': y, 'rotation': rot + sign * (a + 90 + P['tool'] + part.rot),
@@ -981,9 +1165,12 @@ HEAD_Y = -185
 ARM_LENGTH_FACE = 54
 ARM_LENGTH_FULL = 34
 
+# Template stretch 12 is one frame long: it holds the return from the coloring clip's heads-up,
+# which the head's own turn back to the centre accompanies; the heads-up that the pick-accent levels
+# cue over and over has a stretch long enough to move into its pose.
 TEMPLATE_LABELS = ['dip', 'correct', 'incorrect', 'raiseHands', 'leanLeft', 'leanRight', 'pointLeft', 'hop',
-                   'headTiltLeft', 'headTiltLeftExit', 'headTiltRight', 'headsUpRight', 'headsUpLeft',
-                   'headsUpLeftExit', 'shiftLeft', 'shiftRight', 'headsUpRightExit']
+                   'headTiltLeft', 'headTiltLeftExit', 'headTiltRight', 'headsUpLeftExit', 'headsUpLeft',
+                   'headsUpRight', 'shiftLeft', 'shiftRight', 'headsUpRightExit']
 
 LAYOUTS = {
     'lion': [22, 45, 66, 112, 147, 164, 202, 214, 229, 241, 256, 257, 283, 310, 347, 408, 469],
@@ -1079,7 +1266,33 @@ def animal_stretches(layout, extras):
     return out + list(extras)
 
 
-# Face characters: head symbol, head instance, body colours (body, belly, line, limbs, feet), tail
+def oryx_body():
+    dark = '#2b2826'
+    return [], [rect(-26, -34, 18, 12, fill=dark), rect(8, -34, 18, 12, fill=dark),
+                path('M -40 -112 Q -44 -84 -30 -58', stroke='#c9c4b8', sw=5),
+                path('M 40 -112 Q 44 -84 30 -58', stroke='#c9c4b8', sw=5)]
+
+
+def gazelle_body():
+    return [], [path('M -42 -96 Q -40 -74 -26 -56', stroke='#6d4c2f', sw=7),
+                path('M 42 -96 Q 40 -74 26 -56', stroke='#6d4c2f', sw=7),
+                ellipse(-17, -4, 13, 7, fill='#4e3b2a'), ellipse(17, -4, 13, 7, fill='#4e3b2a')]
+
+
+def meerkat_body():
+    # the thin tail, its dark tip on the ground beside the feet
+    return [path('M 20 -40 Q 62 -36 58 -4', stroke='#7a5a3a', sw=11), path('M 20 -40 Q 62 -36 58 -4', stroke='#c9a27a', sw=7),
+            ellipse(57, -6, 5, 8, fill='#3e2a1e')], [ellipse(0, -80, 20, 30, fill='#ecd9bb')]
+
+
+def elephant_body():
+    return [], [ellipse(-17, -4, 14, 7, fill='#eeeeee', stroke='#7a7a7a', sw=1.5),
+                ellipse(17, -4, 14, 7, fill='#eeeeee', stroke='#7a7a7a', sw=1.5),
+                path('M -22 -3 L -22 -8 M -16 -2 L -16 -8 M 16 -2 L 16 -8 M 22 -3 L 22 -8', stroke='#9e9e9e', sw=1.5)]
+
+
+# Face characters: head symbol, head instance, body colours (body, belly, line[, extra art]), tail,
+# and where the head stands.
 FACE_CHARS = {
     'VelkaActor': ('Velka_Head2', 'velkaActorHead', 'girl', None),
     'TemborActor': ('Tembor_Head2', 'temborActorHead', 'boy', None),
@@ -1092,30 +1305,177 @@ FACE_CHARS = {
     'FrogActor': ('Frog_Head', 'frogActorHead', ('#9ccc3c', '#e6f2c0', '#55802a'), None),
     'DogActor': ('Dog_Head', 'dogActorHead', ('#f1dcb4', '#fff6e3', '#a0815a'), None),
     'CatActor': ('Cat_Head', 'catActorHead', ('#ffb74d', '#ffe0b2', '#c77c02'), None),
+    # drawn heads on the same standing bodies
+    'ElephantActor': ('Elephant_Head', 'elephantActorHead', ('#bdbdbd', '#d9d9d9', '#7a7a7a', elephant_body), None,
+                      -182),
+    'OryxActor': ('Oryx_Head', 'oryxActorHead', ('#f3f0e8', '#ffffff', '#9e9a90', oryx_body), None, -168),
+    'GazelleActor': ('Gazelle_Head', 'gazelleActorHead', ('#d9a066', '#fff8ec', '#8d5a30', gazelle_body), None,
+                     -170),
+    'MeetkatActor': ('Meetkat_Head', 'meetkatActorHead', ('#c9a27a', '#ecd9bb', '#7a5a3a', meerkat_body), None,
+                     -168),
 }
 
-# Full characters: emoji, its size, its bottom below its centre (fraction), where its head is
-# (fraction from its centre), head symbol, head instance, tail
-FULL_CHARS = {
-    'SnakeActor': ('🐍', 200, 0.45, (-0.2, -0.4), 'Snake_Head', 'snakeActorHead', None),
-    'GrashopperActor': ('🦗', 210, 0.38, (-0.3, -0.1), 'GrasshopperHead', 'grasshopperActorHead', None),
-    'PigeonActor': ('🕊️', 200, 0.44, (-0.3, -0.06), 'PigeonHead', 'pigeonActorHead', 'pigeonActorTail'),
-    'GoatActor': ('🐐', 200, 0.45, (-0.28, -0.24), 'Goat_Head', 'goatActorHead', None),
-    'GiraffeActor': ('🦒', 230, 0.47, (-0.2, -0.42), 'Giraffe_Head', 'giraffeActorHead', None),
-    'TurtleActor': ('🐢', 200, 0.42, (-0.34, -0.05), 'Turtle_Head', 'turtleActorHead', None),
-    'FalconActor': ('🦅', 200, 0.46, (-0.17, -0.1), 'Falcon_Head', 'falconActorHead', None),
-    'ChickActor': ('🐤', 190, 0.46, (-0.18, -0.22), 'Chick_Head', 'chickActorHead', None),
-    'PeacockActor': ('🦚', 210, 0.45, (0.03, -0.16), 'Peacock_Head', 'peacockActorHead', None),
-    'GazelleActor': ('🦌', 210, 0.47, (-0.22, -0.33), 'Gazelle_Head', 'gazelleActorHead', None),
-    'SpiderActor': ('🕷️', 190, 0.45, (0.0, 0.02), 'Spider_Head', 'spiderActorHead', None),
-    'CrowActor': ('🐦\u200d⬛', 190, 0.42, (-0.24, -0.22), 'Crow_Head', 'crowActorHead', None),
-    'ElephantActor': ('🐘', 220, 0.45, (-0.2, -0.24), 'Elephant_Head', 'elephantActorHead', None),
-    'ShrimpActor': ('🦐', 200, 0.38, (-0.22, -0.18), 'Shrimp_Head', 'shrimpActorHead', None),
-    'StorkActor': ('🦢', 210, 0.33, (-0.3, -0.36), 'Stork_Head', 'storkActorHead', None),
-    'OryxActor': ('🐏', 200, 0.45, (-0.28, -0.08), 'Oryx_Head', 'oryxActorHead', None),
-    'MeetkatActor': ('🐿️', 200, 0.46, (-0.06, -0.26), 'Meetkat_Head', 'meetkatActorHead', None),
-    'BatActor': ('🦇', 210, 0.3, (0.0, -0.2), 'Bat_Head', 'batActorHead', None),
-    'CaterpillarActor': ('🐛', 200, 0.45, (-0.16, -0.34), 'Caterpillar_Head', 'caterpillarActorHead', None),
+
+# Standing characters whose head would hide arms raised behind it.
+ARMS_OVER_HEAD = {'ElephantActor'}
+
+
+# --- the animals' own limbs: drawn hanging down from the shoulder at (0, 0) ------------------
+
+# Each limb has an outline darker than the animal, so that it still shows where it crosses the
+# animal's own picture of the same colour.
+
+def limb_tail_tip():
+    return [path('M -8 0 Q -10 24 -4 40 Q 2 50 9 45 Q 4 40 3 30 Q 4 14 8 0 Z', fill='#bed04a', stroke='#93a832', sw=2),
+            path('M -1 4 Q -3 22 0 36', stroke='#dde889', sw=3)]
+
+
+def limb_insect_leg(col, joint, line, length=28):
+    L = length
+    return [rect(-4.5, -3, 9, L, fill=col, stroke=line, sw=2, radius=4.5),
+            path(fmt_path('M', -3.5, L - 5, 'L', -13, L + 20, 'L', -5, L + 22, 'L', 3.5, L - 3, 'Z'), fill=joint,
+                 stroke=line, sw=2),
+            ellipse(-10, L + 22, 8, 4, fill=joint, stroke=line, sw=1.5)]
+
+
+def limb_hoof(col, hoof, line=None, length=34):
+    return [rect(-7, -4, 14, length, fill=col, stroke=line, sw=2 if line else None, radius=7),
+            rect(-7.5, length - 8, 15, 10, fill=hoof, radius=4)]
+
+
+def limb_flipper(length=40):
+    L = length
+    return [path(fmt_path('M', -9, -4, 'L', 9, -4, 'Q', 13, L * 0.6, 4, L, 'Q', -4, L + 4, -10, L - 2, 'Q', -13, L / 2,
+                          -9, -4, 'Z'), fill='#c6d95a', stroke='#6f7f1c', sw=2.2),
+            path(fmt_path('M', -6, L - 6, 'L', -4, L - 2, 'M', 0, L - 4, 'L', 1, L, 'M', 5, L - 7, 'L', 7, L - 3),
+                 stroke='#6f7f1c', sw=2)]
+
+
+def limb_wing(col, line, tip, bar=None, length=50, width=13):
+    w, L = width, length
+    art = [path(fmt_path('M', -w, -3, 'Q', -w * 1.5, L * 0.55, -1, L, 'Q', w * 1.3, L * 0.55, w, -3, 'Z'),
+                fill=col, stroke=line, sw=2),
+           path(fmt_path('M', -w * 0.7, L * 0.62, 'Q', -w * 0.5, L * 0.86, -1, L, 'Q', w * 0.6, L * 0.84, w * 0.75,
+                         L * 0.6, 'Q', 0, L * 0.7, -w * 0.7, L * 0.62, 'Z'), fill=tip)]
+    if bar:
+        art.append(path(fmt_path('M', -w * 0.8, L * 0.3, 'L', w * 0.8, L * 0.36, 'M', -w * 0.8, L * 0.44, 'L', w * 0.8,
+                                 L * 0.5), stroke=bar, sw=2.2))
+    return art
+
+
+def limb_spider_leg():
+    # a front leg, bent at the knee, lighter than the legs of the picture
+    line = '#2f3134'
+    return [rect(-4.5, -3, 9, 40, fill='#8d9297', stroke=line, sw=2, radius=4.5),
+            path('M -4 35 L -16 66 L -7 69 L 4 38 Z', fill='#7d8287', stroke=line, sw=2),
+            circle(-11.5, 67.5, 5.5, fill='#8d9297', stroke=line, sw=1.8)]
+
+
+def limb_claw():
+    line = '#a8320a'
+    return [rect(-4.5, -3, 9, 40, fill='#ff7a33', stroke=line, sw=2, radius=4.5),
+            path('M -1 34 Q -16 43 -9 60 Q -4 50 0 45 Z', fill='#ff9a3c', stroke=line, sw=2),
+            path('M 1 34 Q 16 43 9 60 Q 4 50 0 45 Z', fill='#ff9a3c', stroke=line, sw=2)]
+
+
+def limb_small_arm(col, hand, line, length=30):
+    return [rect(-4.5, -3, 9, length, fill=col, stroke=line, sw=1.8, radius=4.5),
+            circle(0, length, 6.5, fill=hand, stroke=line, sw=1.8)]
+
+
+def pigeon_body():
+    line = '#9e9e9e'
+    feet = '#e57373'
+    art = []
+    for s in (1, -1):
+        art += [rect(s * -13 - 3, -26, 6, 25, fill=feet, radius=3),
+                path(fmt_path('M', s * -13, -2, 'L', s * -22, 2, 'M', s * -13, -2, 'L', s * -13, 3, 'M', s * -13, -2,
+                              'L', s * -5, 2), stroke=feet, sw=3.5)]
+    art += [ellipse(0, -118, 26, 18, fill='#ececec', stroke=line, sw=2.5),
+            ellipse(0, -72, 44, 52, fill='#ececec', stroke=line, sw=2.5), ellipse(0, -118, 24, 15, fill='#ececec'),
+            ellipse(0, -64, 28, 34, fill='#f8f8f8')]
+    return art
+
+
+def falcon_body():
+    line = '#2f3b46'
+    feet = '#ffc928'
+    art = [polygon([-15, -44, 15, -44, 12, -12, 0, -8, -12, -12], fill='#3d4b58', stroke=line, sw=2)]
+    for s in (1, -1):
+        art += [rect(s * -12 - 3.5, -32, 7, 30, fill=feet, radius=3.5),
+                path(fmt_path('M', s * -12, -3, 'L', s * -21, 2, 'M', s * -12, -3, 'L', s * -12, 3, 'M', s * -12, -3,
+                              'L', s * -3, 2), stroke=feet, sw=4)]
+    art += [ellipse(0, -90, 42, 58, fill='#56697a', stroke=line, sw=2.5), ellipse(0, -82, 29, 45, fill='#f5ead6')]
+    for y in (-104, -90, -76, -62):
+        art.append(path(fmt_path('M', -14, y, 'Q', -10, y + 4, -6, y, 'M', 6, y, 'Q', 10, y + 4, 14, y,
+                                 'M', -4, y + 7, 'Q', 0, y + 11, 4, y + 7), stroke='#8a7560', sw=2))
+    return art
+
+
+def stork_body():
+    line = '#9aa3ab'
+    legs = '#e53935'
+    art = []
+    for s in (1, -1):
+        art += [rect(s * -11 - 2.5, -94, 5, 92, fill=legs, radius=2.5), circle(s * -11, -46, 3.6, fill=legs),
+                path(fmt_path('M', s * -11, -2, 'L', s * -20, 2, 'M', s * -11, -2, 'L', s * -11, 3, 'M', s * -11, -2,
+                              'L', s * -2, 2), stroke=legs, sw=3)]
+    art += [rect(-10, -196, 20, 56, fill='#f7f7f7', stroke=line, sw=2.5, radius=10),
+            ellipse(0, -124, 38, 40, fill='#f7f7f7', stroke=line, sw=2.5),
+            path('M -34 -108 Q 0 -70 34 -108 Q 24 -88 0 -84 Q -24 -88 -34 -108 Z', fill='#2b2b2b'),
+            rect(-8, -190, 16, 60, fill='#f7f7f7', radius=8)]
+    return art
+
+
+# Animals that are not standing bodies: the body (an emoji picture: glyph, size, how far its
+# bottom lies below its centre; or drawn art), the head symbol and instance and where the head
+# stands, the tail, and the limbs: art, shoulders (None where the animal has only one), and per
+# limb the angles at rest, pointing and raised (degrees outwards from hanging down), the distance
+# to the hand, and whether the limbs stand over the head.
+ANIMAL_RIGS = {
+    'SnakeActor': dict(body=('🐍', 200, 0.45), head=('Snake_Head', 'snakeActorHead', -20, -148),
+                       limb=(limb_tail_tip, (-34, -40), None), angles=((-80, 95, 130), None), hand=44),
+    'GrashopperActor': dict(body=('🦗', 210, 0.38), head=('GrasshopperHead', 'grasshopperActorHead', -62, -63),
+                            limb=(lambda: limb_insect_leg('#c9ab92', '#a8876f', '#5a3e2e', 34), (-64, -36), (-26, -46)),
+                            angles=((40, 95, 138), (10, 100, 150)), hand=56, over_head=True),
+    'PigeonActor': dict(body=pigeon_body, head=('PigeonHead', 'pigeonActorHead', 0, -146), tail=('pigeonActorTail', 28, -44),
+                        limb=(lambda: limb_wing('#dedede', '#9e9e9e', '#bdbdbd', '#c4c4c4', 52, 13), (-36, -100), (36, -100)),
+                        angles=((10, 100, 160), (10, 100, 160)), hand=52),
+    'GoatActor': dict(body=('🐐', 200, 0.45), head=('Goat_Head', 'goatActorHead', -30, -110),
+                      limb=(lambda: limb_hoof('#c49a6c', '#4d4d4d', '#5d4037', 58), (-34, -62), (-8, -64)),
+                      angles=((4, 100, 125), (-4, 100, 150)), hand=60),
+    'GiraffeActor': dict(body=('🦒', 230, 0.47), head=('Giraffe_Head', 'giraffeActorHead', -44, -178),
+                         limb=(lambda: limb_hoof('#f8b22a', '#6b4a2e', '#b86e00', 42), (-24, -104), (-6, -108)),
+                         angles=((8, 100, 135), (-4, 100, 150)), hand=48),
+    'TurtleActor': dict(body=('🐢', 200, 0.42), head=('Turtle_Head', 'turtleActorHead', -55, -80),
+                        limb=(lambda: limb_flipper(50), (-60, -32), (10, -44)), angles=((55, 92, 130), (-35, 100, 150)), hand=50,
+                        over_head=True),
+    'FalconActor': dict(body=falcon_body, head=('Falcon_Head', 'falconActorHead', 0, -166),
+                        limb=(lambda: limb_wing('#56697a', '#2f3b46', '#2f3b46', '#8fa1b1', 64, 13), (-36, -124),
+                              (36, -124)), angles=((8, 100, 160), (8, 100, 160)), hand=64),
+    'ChickActor': dict(body=('🐤', 190, 0.46), head=('Chick_Head', 'chickActorHead', -42, -122),
+                       limb=(lambda: limb_wing('#ffc933', '#c76e00', '#ff9f00', None, 60, 15), (-56, -62), (26, -88)),
+                       angles=((35, 92, 125), (14, 100, 150)), hand=60, over_head=True),
+    'PeacockActor': dict(body=('🦚', 210, 0.45), head=('Peacock_Head', 'peacockActorHead', -4, -128),
+                         limb=(lambda: limb_wing('#2f8fe8', '#0b2e66', '#0d47a1', '#9fd0ff', 58, 13), (-20, -92),
+                               (20, -92)), angles=((12, 95, 135), (12, 95, 135)), hand=58),
+    'SpiderActor': dict(body=('🕷️', 190, 0.45), head=('Spider_Head', 'spiderActorHead', -3, -62),
+                        limb=(limb_spider_leg, (-24, -70), (18, -70)), angles=((35, 100, 140), (35, 100, 140)), hand=68),
+    'CrowActor': dict(body=('🐦\u200d⬛', 190, 0.42), head=('Crow_Head', 'crowActorHead', -44, -112),
+                      limb=(lambda: limb_wing('#6e6e6e', '#141414', '#333333', '#8c8c8c', 62, 14), (-44, -58), (18, -80)),
+                      angles=((16, 95, 125), (30, 100, 150)), hand=62, over_head=True),
+    'ShrimpActor': dict(body=('🦐', 200, 0.38), head=('Shrimp_Head', 'shrimpActorHead', -42, -92),
+                        limb=(limb_claw, (-50, -58), (-14, -62)), angles=((10, 96, 125), (-10, 100, 150)), hand=56,
+                        over_head=True),
+    'StorkActor': dict(body=stork_body, head=('Stork_Head', 'storkActorHead', 0, -198),
+                       limb=(lambda: limb_wing('#f7f7f7', '#9aa3ab', '#2b2b2b', None, 58, 12), (-32, -142), (32, -142)),
+                       angles=((8, 100, 160), (8, 100, 160)), hand=58),
+    'BatActor': dict(body=('🦇', 210, 0.3), head=('Bat_Head', 'batActorHead', 0, -84),
+                     limb=(lambda: limb_small_arm('#c49a80', '#e6c2a8', '#5e3b2e', 36), (-14, -62), (14, -62)),
+                     angles=((20, 100, 125), (20, 100, 125)), hand=36),
+    'CaterpillarActor': dict(body=('🐛', 200, 0.45), head=('Caterpillar_Head', 'caterpillarActorHead', -40, -146),
+                             limb=(lambda: limb_small_arm('#b7d019', '#7a8f1e', '#55671a', 38), (-56, -100), (-22, -98)),
+                             angles=((14, 100, 125), (-4, 100, 150)), hand=38),
 }
 
 
@@ -1142,7 +1502,7 @@ def face_body_art(style):
             rect(-38, -112, 76, 12, fill='#fdd835'),
             path('M -14 -144 L 0 -128 L 14 -144', stroke='#2e7d32', sw=2.5),
         ]
-    body, belly, line = style
+    body, belly, line = style[:3]
     art = [
         rect(-26, -52, 18, 50, fill=body, stroke=line, sw=2, radius=9),
         rect(8, -52, 18, 50, fill=body, stroke=line, sw=2, radius=9),
@@ -1152,6 +1512,9 @@ def face_body_art(style):
     ]
     if body == '#fafafa':  # the cow's spots
         art += [ellipse(-24, -108, 12, 9, fill='#8d5a3b'), ellipse(28, -74, 10, 13, fill='#8d5a3b')]
+    if len(style) > 3:
+        behind, front = style[3]()
+        art = behind + art + front
     return art
 
 
@@ -1187,6 +1550,7 @@ def extra_symbols():
     flame = [polygon([-14, 0, 0, 46, 14, 0], fill='#ff9800'), polygon([-7, 0, 0, 28, 7, 0], fill='#ffeb3b')]
     return [
         symbol('ActorShadow', art=[ellipse(0, 0, 56, 11, fill='#00000030')]),
+        symbol('EmptyLimb'),
         # The lion's jet wings: folded until "fireOn", then their jets burn.
         symbol('LionWings', frames=2, cls='CharacterPartMC', labels=[('fireOn', 2)],
                art=[ellipse(-58, -10, 46, 22, fill='#eceff1', stroke='#90a4ae', sw=2.5),
@@ -1214,7 +1578,8 @@ def extra_symbols():
 
 
 def face_rig(cls):
-    head_sym, head_name, style, tail = FACE_CHARS[cls]
+    head_sym, head_name, style, tail, *head_y = FACE_CHARS[cls]
+    head_y = head_y[0] if head_y else HEAD_Y
     if style in ('girl', 'boy'):
         limb, hand, line = ('#ec407a' if style == 'girl' else '#43a047'), '#f8c68f', '#7a4a20'
     else:
@@ -1222,39 +1587,53 @@ def face_rig(cls):
     parts = [Part('shadowMC', 'ActorShadow', 'shadow')]
     if tail:
         parts.append(Part(tail, cls + '_Tail', 'body', x=30, y=-62))
-    parts += [
-        Part('armL', cls + '_Arm', 'armL', x=-33, y=-124, rot=14),
-        Part('armR', cls + '_Arm', 'armR', x=33, y=-124, rot=14),
-        Part('body', cls + '_Body', 'body'),
-        Part(head_name, head_sym, 'head', y=HEAD_Y),
-    ]
+    arm_r = Part('armR', cls + '_Arm', 'armR', x=33, y=-124, rot=14)
+    arms = [Part('armL', cls + '_Arm', 'armL', x=-33, y=-124, rot=14), arm_r]
+    head = Part(head_name, head_sym, 'head', y=head_y)
+    if cls in ARMS_OVER_HEAD:
+        # Raised, the arms spread out over the big ears, where they still show.
+        for arm in arms:
+            arm.extra = {'angles': (14, 100, 140)}
+        parts += [Part('body', cls + '_Body', 'body'), head] + arms
+    else:
+        parts += arms + [Part('body', cls + '_Body', 'body'), head]
     symbols = [symbol(cls + '_Body', art=face_body_art(style)),
                arm_symbol(cls + '_Arm', limb, hand, line, ARM_LENGTH_FACE, 15)]
     if tail:
         symbols += tail_symbols(cls, tail, style[0], style[2])
-    return {'parts': parts, 'armR': parts[-3], 'armLength': ARM_LENGTH_FACE, 'headY': HEAD_Y}, symbols
+    return {'parts': parts, 'armR': arm_r, 'armLength': ARM_LENGTH_FACE, 'headY': head_y}, symbols
 
 
-def full_rig(cls):
-    g, size, base, (fx, fy), head_sym, head_name, tail = FULL_CHARS[cls]
-    col, line, _ = CARTOON_HEADS[head_sym]
-    cy = -base * size
-    hx, hy = fx * size, cy + fy * size
+def animal_rig(cls):
+    spec = ANIMAL_RIGS[cls]
+    head_sym, head_name, hx, hy = spec['head']
+    body = spec['body']
+    if callable(body):
+        body_art, size, cy = body(), 190, -95
+    else:
+        g, size, base = body
+        cy = -base * size
+        body_art = [glyph(g, 0, cy, size)]
+    art_fn, shoulder_l, shoulder_r = spec['limb']
+    angles_l, angles_r = spec['angles']
     parts = [Part('shadowMC', 'ActorShadow', 'shadow', sx=size / 190, sy=size / 190)]
-    if tail:
-        parts.append(Part(tail, cls + '_Tail', 'body', x=0.28 * size, y=cy + 0.08 * size))
-    parts += [
-        # The paws hang behind the picture, out of sight until a gesture raises them.
-        Part('armL', cls + '_Arm', 'armL', x=hx * 0.5 - 14, y=cy + 0.05 * size, rot=0),
-        Part('armR', cls + '_Arm', 'armR', x=hx * 0.5 + 14, y=cy + 0.05 * size, rot=0),
-        Part('body', cls + '_Body', 'body'),
-        Part(head_name, head_sym, 'head', x=hx, y=hy),
-    ]
-    symbols = [symbol(cls + '_Body', art=[glyph(g, 0, cy, size)]),
-               arm_symbol(cls + '_Arm', col, col, line, ARM_LENGTH_FULL, 12)]
-    if tail:
-        symbols += tail_symbols(cls, tail, col, line)
-    return {'parts': parts, 'armR': parts[-3], 'armLength': ARM_LENGTH_FULL, 'headY': hy, 'headX': hx,
+    if spec.get('tail'):
+        tail, tx, ty = spec['tail']
+        parts.append(Part(tail, cls + '_Tail', 'body', x=tx, y=ty))
+    parts.append(Part('body', cls + '_Body', 'body'))
+    # The limbs stand in front of the body, so every gesture that uses them shows them.
+    limbs = []
+    for role, shoulder, angles in (('armL', shoulder_l, angles_l), ('armR', shoulder_r, angles_r)):
+        sym = cls + '_Arm' if shoulder else 'EmptyLimb'
+        x, y = shoulder or (0, 0)
+        limbs.append(Part(role, sym, role, x=x, y=y, rot=angles[0] if angles else 0,
+                          extra={'angles': angles} if angles else None))
+    head = Part(head_name, head_sym, 'head', x=hx, y=hy)
+    parts += [head] + limbs if spec.get('over_head') else limbs + [head]
+    symbols = [symbol(cls + '_Body', art=body_art), symbol(cls + '_Arm', art=art_fn())]
+    if spec.get('tail'):
+        symbols += tail_symbols(cls, spec['tail'][0], '#ececec', '#9e9e9e')
+    return {'parts': parts, 'armR': limbs[1], 'armLength': spec['hand'], 'headY': hy, 'headX': hx,
             'size': size, 'cy': cy}, symbols
 
 
@@ -1291,7 +1670,7 @@ def actor_symbols(cls):
     if cls in FACE_CHARS:
         rig, symbols = face_rig(cls)
     else:
-        rig, symbols = full_rig(cls)
+        rig, symbols = animal_rig(cls)
     add_extras(cls, rig)
     if cls == 'VelkaActor':
         stretches = protagonist_stretches(VELKA_ENDS, VELKA_LABELS)
@@ -1379,9 +1758,10 @@ def showcase_symbol():
 
 
 def main():
-    write('Eyes.json', eye_parts() + [eye_symbol(n) for n in EYE_CLASSES])
-    write('Mouth.json', mouth_symbols())
-    write('Heads.json', all_heads() + [cap_symbol()])
+    heads, head_eyes_ = all_heads()
+    write('Eyes.json', eye_parts() + lid_symbols() + [eye_symbol(n, NAMED_EYES[n]) for n in EYE_CLASSES] + head_eyes_)
+    write('Mouth.json', mouth_symbols() + all_beaks())
+    write('Heads.json', heads + [cap_symbol()])
     write('Parts.json', extra_symbols() + [rope_symbol()])
     for cls in ORDER:
         write('characters/%s.json' % cls, actor_symbols(cls))

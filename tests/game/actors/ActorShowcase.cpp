@@ -1,5 +1,7 @@
 // Pictures of the characters for people to look at (not a test): every mouth shape and eye state
-// on a few heads, and characters caught in their gestures. Usage: actor_showcase OUTPUT_FOLDER
+// on a few heads, characters caught in their gestures, and the whole cast at rest, in the poses
+// the scenes cue most and with shut eyes. Usage: actor_showcase OUTPUT_FOLDER [CLASS...]: with
+// classes named, only those characters, each large in its four poses.
 #include "game/Registration.hpp"
 #include "game/actors/ActorBase.hpp"
 #include "game/actors/HeadBase.hpp"
@@ -10,8 +12,10 @@
 #include "rt/render/Png.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,19 @@ rt::Clip::Ptr backdrop(rt::Library& library, const std::string& name) {
     return library.create(name);
 }
 
+/// Loads the content into the run and puts a plain backdrop on its stage; the backdrop, or null
+/// when the content does not load.
+rt::Clip* sheetRoot(rt::headless::HeadlessRuntime& run) {
+    game::registerClasses(run.library().classes());
+    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) {
+        std::fprintf(stderr, "%s\n", e->text().c_str());
+        return nullptr;
+    }
+    auto root = backdrop(run.library(), "SheetBackdrop");
+    run.stage().setRoot(root);
+    return root.get();
+}
+
 bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, const std::filesystem::path& file) {
     const auto picture = rt::render::captureStage(painter, run.stage(), 1);
     const auto error = picture ? rt::render::writePng(*picture, file) : std::optional<std::string>("no picture");
@@ -64,14 +81,8 @@ bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, con
 bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std::string, std::string>>& heads,
                const std::vector<Cell>& cells, double scale) {
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) {
-        std::fprintf(stderr, "%s\n", e->text().c_str());
-        return false;
-    }
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     const double cellW = 1024.0 / double(cells.size()), cellH = (768.0 - 24) / double(heads.size());
     std::vector<std::vector<game::HeadBase*>> made;
     int captionIndex = 0;
@@ -112,11 +123,8 @@ bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std
 
 bool gestureSheet(const std::filesystem::path& out) {
     rt::headless::HeadlessRuntime run;
-    game::registerClasses(run.library().classes());
-    if (auto e = rt::loadContentFolder(CONTENT_DIR, run.library())) return false;
-    auto root = backdrop(run.library(), "SheetBackdrop");
-    rt::Clip* rootClip = root.get();
-    run.stage().setRoot(root);
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
     struct Shot {
         std::string cls, caption;
         std::function<void(game::ActorBase&)> op;
@@ -179,11 +187,133 @@ bool gestureSheet(const std::filesystem::path& out) {
     return shoot(run, painter, out);
 }
 
+/// The 30 characters, in letter order after the two children.
+const std::vector<std::pair<std::string, std::string>>& cast() {
+    static const std::vector<std::pair<std::string, std::string>> all = {
+        {"VelkaActor", "velka"},         {"TemborActor", "tembor"},     {"LionActor", "lion"},
+        {"CowActor", "cow"},             {"DragonActor", "dragon"},     {"SnakeActor", "snake"},
+        {"GrashopperActor", "grasshopper"}, {"PigeonActor", "pigeon"},  {"GoatActor", "goat"},
+        {"BearActor", "bear"},           {"WolfActor", "wolf"},         {"RacoonActor", "raccoon"},
+        {"GiraffeActor", "giraffe"},     {"TurtleActor", "turtle"},     {"FalconActor", "falcon"},
+        {"ChickActor", "chick"},         {"FrogActor", "frog"},         {"PeacockActor", "peacock"},
+        {"GazelleActor", "gazelle"},     {"SpiderActor", "spider"},     {"CrowActor", "crow"},
+        {"ElephantActor", "elephant"},   {"ShrimpActor", "shrimp"},     {"DogActor", "dog"},
+        {"StorkActor", "stork"},         {"OryxActor", "oryx"},         {"MeetkatActor", "meerkat"},
+        {"CatActor", "cat"},             {"BatActor", "bat"},           {"CaterpillarActor", "caterpillar"}};
+    return all;
+}
+
+using Pose = std::tuple<std::string, std::function<void(game::ActorBase&)>, int>;
+
+/// Characters from `first` on in a grid, `columns` to a row; with several poses each character
+/// fills a row, one pose a column. Every character is caught `framesAfter` frames after its
+/// pose's operation.
+bool castSheet(const std::filesystem::path& out, const std::vector<Pose>& poses, std::size_t first, std::size_t count,
+               int columns, double scale) {
+    rt::headless::HeadlessRuntime run;
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
+    struct Placed {
+        game::ActorBase* actor;
+        const Pose* pose;
+    };
+    std::vector<Placed> made;
+    const std::size_t cells = count * poses.size();
+    const int rows = int((cells + std::size_t(columns) - 1) / std::size_t(columns));
+    const double cellW = 1024.0 / columns, cellH = 768.0 / rows;
+    for (std::size_t i = 0; i < cells && first + i / poses.size() < cast().size(); ++i) {
+        const auto& [cls, id] = cast()[first + i / poses.size()];
+        const Pose& pose = poses[i % poses.size()];
+        auto a = run.library().create<game::ActorBase>(cls);
+        if (!a) return false;
+        a->setName(id + "Actor");
+        a->setScaleX(scale);
+        a->setScaleY(scale);
+        const double x = cellW * (double(int(i) % columns) + 0.5), y = cellH * (double(int(i) / columns) + 1) - 26;
+        a->setPosition(x, y);
+        made.push_back({a.get(), &pose});
+        rootClip->addChild(a);
+        auto label = caption(run.library(), id + " " + std::get<0>(pose), int(i));
+        label->setPosition(x, y + 4);
+        rootClip->addChild(label);
+    }
+    run.stage().advanceFrames(30);
+    for (auto& m : made)
+        if (auto* h = m.actor->headMC()) h->openEyes();  // no blink of the loop in the picture
+    run.stage().advanceFrames(4);
+    int longest = 0;
+    for (const auto& pose : poses) longest = std::max(longest, std::get<2>(pose));
+    for (int f = longest; f >= 0; --f) {
+        for (auto& m : made)
+            if (std::get<2>(*m.pose) == f && std::get<1>(*m.pose)) std::get<1>(*m.pose)(*m.actor);
+        if (f > 0) run.stage().advanceFrames(1);
+    }
+    rt::render::Painter painter(CONTENT_DIR);
+    return shoot(run, painter, out);
+}
+
+/// The characters' own heads close up, one character a column and one eye state a row: at rest,
+/// shut, a blink's lids on their way down and on their way up again, and shut happily.
+bool faceSheet(const std::filesystem::path& out, std::size_t first, std::size_t count) {
+    std::vector<std::pair<std::string, std::string>> heads;
+    {
+        rt::headless::HeadlessRuntime probe;
+        game::registerClasses(probe.library().classes());
+        if (auto e = rt::loadContentFolder(CONTENT_DIR, probe.library())) return false;
+        for (std::size_t i = first; i < first + count && i < cast().size(); ++i) {
+            auto a = probe.library().create<game::ActorBase>(cast()[i].first);
+            if (!a || !a->headMC()) return false;
+            heads.emplace_back(a->headMC()->symbol().name(), a->headMC()->name());
+        }
+    }
+    using H = game::HeadBase;
+    const std::vector<Cell> states = {
+        {"rest", [](H& h) { h.openEyes(); }, nullptr, 4},
+        {"closeEyes", [](H& h) { h.closeEyes(); }, nullptr, 6},
+        {"blink closing", [](H& h) { h.blink(); }, nullptr, 1},
+        {"blink opening", [](H& h) { h.blink(); }, nullptr, 4},
+        {"closeHappily", [](H& h) { h.closeEyesHappily(); }, nullptr, 6},
+    };
+    // headSheet draws a row per head; here each head is a column, so the sheet is built turned.
+    rt::headless::HeadlessRuntime run;
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
+    const double cellW = 1024.0 / double(heads.size()), cellH = 744.0 / double(states.size());
+    std::vector<std::vector<H*>> made(states.size());
+    int captionIndex = 0;
+    for (std::size_t r = 0; r < states.size(); ++r)
+        for (std::size_t c = 0; c < heads.size(); ++c) {
+            auto head = run.library().create<H>(heads[c].first);
+            if (!head) return false;
+            head->setName(heads[c].second);
+            head->setScaleX(0.95);
+            head->setScaleY(0.95);
+            head->setPosition(cellW * (double(c) + 0.5), 24 + cellH * (double(r) + 0.55));
+            made[r].push_back(head.get());
+            rootClip->addChild(head);
+            auto label = caption(run.library(), cast()[first + c].second + " " + states[r].caption, captionIndex++);
+            label->setPosition(cellW * (double(c) + 0.5), 24 + cellH * double(r) + 2);
+            rootClip->addChild(label);
+        }
+    run.stage().advanceFrames(5);
+    for (auto& row : made)
+        for (auto* h : row) h->openEyes();
+    run.stage().advanceFrames(3);
+    for (int f = 6; f >= 0; --f) {
+        for (std::size_t r = 0; r < states.size(); ++r)
+            if (states[r].framesAfter == f)
+                for (auto* h : made[r]) states[r].headOp(*h);
+        if (f > 0) run.stage().advanceFrames(1);
+    }
+    rt::render::Painter painter(CONTENT_DIR);
+    return shoot(run, painter, out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CLASS...]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -195,6 +325,28 @@ int main(int argc, char** argv) {
     auto op = [](std::string caption, void (H::*f)(), int after) {
         return Cell{std::move(caption), [f](H& h) { (h.*f)(); }, nullptr, after};
     };
+    using A = game::ActorBase;
+    const std::vector<Pose> poses = {
+        {"rest", nullptr, 0},
+        {"raiseHands", [](A& a) { a.raiseHands(); }, 10},
+        {"pointLeft", [](A& a) { a.pointLeft(); }, 12},
+        {"closeEyes", [](A& a) { a.closeEyes(); }, 8},
+        {"headsUpRight", [](A& a) { a.headsUpRight(); }, 12},
+        {"blink", [](A& a) {
+             if (auto* h = a.headMC()) h->blink();
+         },
+         2},
+    };
+    const std::vector<Pose> contact(poses.begin(), poses.begin() + 4);
+    if (argc > 2) {
+        bool found = true;
+        for (int i = 2; i < argc; ++i) {
+            std::size_t at = 0;
+            while (at < cast().size() && cast()[at].first != argv[i]) ++at;
+            found = at < cast().size() && castSheet(out / (std::string(argv[i]) + ".png"), contact, at, 1, 4, 1.2) && found;
+        }
+        return found ? 0 : 1;
+    }
     const std::vector<Cell> mouths = {op("smile", &H::smile, 0), op("smileBig", &H::smileBig, 0), op("sayOh", &H::sayOh, 0),
                                       op("sayOoo", &H::sayOoo, 0), op("sayAh", &H::sayAh, 0), op("sayEee", &H::sayEee, 0),
                                       op("talk", &H::talk, 2)};
@@ -210,5 +362,17 @@ int main(int argc, char** argv) {
     ok = headSheet(out / "eyes.png", heads, eyes, 0.8) && ok;
     ok = headSheet(out / "turns.png", heads, turns, 1.1) && ok;
     ok = gestureSheet(out / "gestures.png") && ok;
+    // The whole cast in each pose, then each character close up at rest, raising its hands,
+    // pointing left and with shut eyes.
+    for (const auto& pose : poses)
+        ok = castSheet(out / ("cast-" + std::get<0>(pose) + ".png"), {pose}, 0, 30, 6, 0.5) && ok;
+    for (std::size_t first = 0; first < 30; first += 4)
+        ok = castSheet(out / ("contact-" + std::to_string(first / 4 + 1) + ".png"), contact, first, 4, 4, 0.62) && ok;
+    for (std::size_t first = 0; first < 30; first += 6)
+        ok = faceSheet(out / ("faces-" + std::to_string(first / 6 + 1) + ".png"), first, 6) && ok;
+    // The children's faces up close, where the picture's own mouth must not show past the drawn one.
+    const std::vector<Cell> close = {op("smile", &H::smile, 0), op("sayAh", &H::sayAh, 0), op("sayEee", &H::sayEee, 0),
+                                     op("closeEyes", &H::closeEyes, 6)};
+    ok = headSheet(out / "faces-children.png", {heads[0], heads[1]}, close, 2.2) && ok;
     return ok ? 0 : 1;
 }

@@ -146,14 +146,15 @@ TEST_F(CharacterTimelineTest, AOneFrameStretchAskedForAgainHoldsInsteadOfRunning
     for (const char* cls : {"CowActor", "BatActor", "PeacockActor"}) {
         SCOPED_TRACE(cls);
         ActorBase* a = show(cls, "actor");
-        a->headsUpRight();
+        // Template stretch 12, one frame long, holds the return from the heads-up to the left.
+        a->headsUpLeftExit();
         const int pose = a->currentFrame();
         frames(5);
-        a->headsUpRight();
+        a->headsUpLeftExit();
         frames(40);
         EXPECT_EQ(a->currentFrame(), pose);
         EXPECT_FALSE(a->isPlaying());
-        a->headsUpRightExit();
+        a->headsUpLeft();
         EXPECT_NE(a->currentFrame(), pose);
     }
 }
