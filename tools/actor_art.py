@@ -1605,20 +1605,20 @@ def face_rig(cls):
 
 
 def animal_rig(cls):
-    spec = ANIMAL_RIGS[cls]
-    head_sym, head_name, hx, hy = spec['head']
-    body = spec['body']
+    plan = ANIMAL_RIGS[cls]
+    head_sym, head_name, hx, hy = plan['head']
+    body = plan['body']
     if callable(body):
         body_art, size, cy = body(), 190, -95
     else:
         g, size, base = body
         cy = -base * size
         body_art = [glyph(g, 0, cy, size)]
-    art_fn, shoulder_l, shoulder_r = spec['limb']
-    angles_l, angles_r = spec['angles']
+    art_fn, shoulder_l, shoulder_r = plan['limb']
+    angles_l, angles_r = plan['angles']
     parts = [Part('shadowMC', 'ActorShadow', 'shadow', sx=size / 190, sy=size / 190)]
-    if spec.get('tail'):
-        tail, tx, ty = spec['tail']
+    if plan.get('tail'):
+        tail, tx, ty = plan['tail']
         parts.append(Part(tail, cls + '_Tail', 'body', x=tx, y=ty))
     parts.append(Part('body', cls + '_Body', 'body'))
     # The limbs stand in front of the body, so every gesture that uses them shows them.
@@ -1629,11 +1629,11 @@ def animal_rig(cls):
         limbs.append(Part(role, sym, role, x=x, y=y, rot=angles[0] if angles else 0,
                           extra={'angles': angles} if angles else None))
     head = Part(head_name, head_sym, 'head', x=hx, y=hy)
-    parts += [head] + limbs if spec.get('over_head') else limbs + [head]
+    parts += [head] + limbs if plan.get('over_head') else limbs + [head]
     symbols = [symbol(cls + '_Body', art=body_art), symbol(cls + '_Arm', art=art_fn())]
-    if spec.get('tail'):
-        symbols += tail_symbols(cls, spec['tail'][0], '#ececec', '#9e9e9e')
-    return {'parts': parts, 'armR': limbs[1], 'armLength': spec['hand'], 'headY': hy, 'headX': hx,
+    if plan.get('tail'):
+        symbols += tail_symbols(cls, plan['tail'][0], '#ececec', '#9e9e9e')
+    return {'parts': parts, 'armR': limbs[1], 'armLength': plan['hand'], 'headY': hy, 'headX': hx,
             'size': size, 'cy': cy}, symbols
 
 
