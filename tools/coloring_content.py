@@ -149,8 +149,8 @@ def coloring_timeline():
                     {'frame': book_to, 'alpha': 1}]),
         child('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
         child('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
-        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 170)),
-        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 170)),
+        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
+        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
     ]
     timeline = symbol('ColoringGamesMC', frames=FRAMES,
                       labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
