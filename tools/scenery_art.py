@@ -202,9 +202,6 @@ def ambient():
 
 # --- the letter backgrounds -------------------------------------------------------------------
 
-LETTERS = 'ا ب ت ث ج ح خ د ذ ر ز س ش ص ض ط ظ ع غ ف ق ك ل م ن ه و ي'.split()
-
-
 def sky(top, bottom, ground, ground_line=None, horizon=520):
     bands = []
     n = 8
@@ -216,11 +213,6 @@ def sky(top, bottom, ground, ground_line=None, horizon=520):
     bands.append(path(fmt_path('M', 0, horizon, 'Q', W * 0.3, horizon - 30, W * 0.6, horizon, 'Q', W * 0.85, horizon + 20,
                                W, horizon - 10, 'L', W, H, 'L', 0, H, 'Z'), fill=ground, stroke=ground_line, sw=3 if ground_line else None))
     return bands
-
-
-def badge(n):
-    return [circle(962, 62, 40, fill='#ffffffcc', stroke='#1d3557', sw=3),
-            text(LETTERS[n - 1], 922, 18, 80, 84, 52, '#1d3557')]
 
 
 def p(sym, name, x, y, **kw):
@@ -319,9 +311,9 @@ def backgrounds():
     out = []
     for n in range(1, 29):
         base, children, fore = bgs[n]
-        out.append(symbol('Background%d' % n, art=base + fore + badge(n), children=children))
+        out.append(symbol('Background%d' % n, art=base + fore, children=children))
     # The first tracing level's drifting stars.
-    out.append(symbol('Background1_Tracing', art=sky(*night, '#33502c') + badge(1),
+    out.append(symbol('Background1_Tracing', art=sky(*night, '#33502c'),
                       children=[p('Background1_Tracing_Stars', 'skipFade', 0, 0)]))
     return out
 
