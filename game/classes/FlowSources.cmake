@@ -4,6 +4,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ColoringGame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaderTransitionMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowRegistration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HintPulse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroPart2ButtonOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissingLetterExercise.cpp

@@ -1,5 +1,6 @@
 #include "game/classes/MissingLetterExercise.hpp"
 
+#include "game/classes/HintPulse.hpp"
 #include "game/classes/MissingLetterExerciseButton.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
@@ -184,26 +185,12 @@ void MissingLetterExercise::stopHint() {
     }
 }
 
-void MissingLetterExercise::onHintTimerFired(rt::Event&) { growCorrectAnswerMC(); }
-
-void MissingLetterExercise::growCorrectAnswerMC() {
-    rt::Clip* right = m_correctAnswerMC.get();
-    if (!right || !isOnStage()) return;
-    const rt::Weak<MissingLetterExercise> self(this);
-    rt::stage().tweens().to(*right, {.scaleX = HINT_SCALE, .scaleY = HINT_SCALE},
-                            {.time = HINT_GROW_TIME, .ease = "easeInCubic", .onComplete = [self] {
-                                 if (self) self->shrinkCorrectAnswerMC();
-                             }});
-}
-
-void MissingLetterExercise::shrinkCorrectAnswerMC() {
-    rt::Clip* right = m_correctAnswerMC.get();
-    if (!right || !isOnStage()) return;
-    const rt::Weak<MissingLetterExercise> self(this);
-    rt::stage().tweens().to(*right, {.scaleX = 1, .scaleY = 1},
-                            {.time = HINT_SHRINK_TIME, .ease = "easeOutCubic", .onComplete = [self] {
-                                 if (self) self->growCorrectAnswerMC();
-                             }});
+void MissingLetterExercise::onHintTimerFired(rt::Event&) {
+    if (rt::Clip* right = m_correctAnswerMC.get())
+        startHintPulse(*right,
+                       {.grownScaleX = HINT_SCALE, .grownScaleY = HINT_SCALE, .growSeconds = HINT_GROW_TIME,
+                        .shrinkSeconds = HINT_SHRINK_TIME},
+                       this);
 }
 
 void MissingLetterExercise::closeAllTiles() {

@@ -57,8 +57,6 @@ public:
     /// Opens every tile (its children stay closed) and starts the wait for the hint.
     void enableButtons();
     void sfxBubble();
-    void growCorrectAnswerMC();
-    void shrinkCorrectAnswerMC();
 
 private:
     struct Tile {

@@ -1,5 +1,6 @@
 #include "game/classes/PickObjectExercise.hpp"
 
+#include "game/classes/HintPulse.hpp"
 #include "game/classes/PickObjectExerciseButton.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
 #include "game/classes/SoundFX.hpp"
@@ -193,17 +194,15 @@ void PickObjectExercise::stopHint() {
     m_hintTimer.reset();
 }
 
-void PickObjectExercise::onHintTimer(rt::Event&) { pulse(true); }
-
-void PickObjectExercise::pulse(bool grow) {
+void PickObjectExercise::onHintTimer(rt::Event&) {
     PickObjectExerciseButton* right = m_correctAnswerMC.get();
-    if (!right || !isOnStage()) return;
-    const double scale = grow ? HINT_SCALE : PickObjectExerciseButton::REST_SCALE;
-    rt::TweenOptions options{.time = grow ? PULSE_GROW_TIME : PULSE_SHRINK_TIME, .ease = grow ? "easeInCubic" : "easeOutCubic"};
-    options.onComplete = [self = rt::Weak<PickObjectExercise>(this), grow] {
-        if (auto* me = self.get()) me->pulse(!grow);
-    };
-    rt::stage().tweens().to(*right, {.scaleX = right->scaleXFor(scale), .scaleY = scale}, std::move(options));
+    if (!right) return;
+    const double rest = PickObjectExerciseButton::REST_SCALE;
+    startHintPulse(*right,
+                   {.restScaleX = right->scaleXFor(rest), .restScaleY = rest,
+                    .grownScaleX = right->scaleXFor(HINT_SCALE), .grownScaleY = HINT_SCALE,
+                    .growSeconds = PULSE_GROW_TIME, .shrinkSeconds = PULSE_SHRINK_TIME},
+                   this);
 }
 
 } // namespace game

@@ -57,7 +57,6 @@ private:
     void startHint();
     void stopHint();
     void onHintTimer(rt::Event& event);
-    void pulse(bool grow);
     rt::Clip* wordOf(const PickObjectExerciseButton& button) const;
 
     rt::Weak<PickObjectExerciseButton> m_but1;
