@@ -97,6 +97,23 @@ PROPS = ('x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha', 'visible')
 DEFAULTS = {'x': 0, 'y': 0, 'scaleX': 1, 'scaleY': 1, 'rotation': 0, 'alpha': 1, 'visible': True}
 
 
+def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
+    """A placed child written as it is given: the extra fields (keys, scales, pointer) go in as they are."""
+    c = {'symbol': symbol}
+    if name:
+        c['name'] = name
+    if frames:
+        c['frames'] = list(frames)
+    if depth is not None:
+        c['depth'] = depth
+    if x:
+        c['x'] = num(x)
+    if y:
+        c['y'] = num(y)
+    c.update(extra)
+    return c
+
+
 def placement(sym, name=None, span=None, keys=None, depth=None, pointer=None, **held):
     """A placed child: either held props or a list of (frame, props, ease) keys. Keys write only
     the props that changed since the key before."""

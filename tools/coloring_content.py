@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import ROOT, num, shape as art, symbol  # noqa: E402
+from actor_art import ROOT, child, num, shape as art, symbol  # noqa: E402
 
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
 CX, CY = 512, 384
@@ -51,22 +51,6 @@ SWATCH_SPACING = 50
 SWATCH_R = 22
 
 INK = '#1b1b1b'
-
-
-def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
-    c = {'symbol': symbol}
-    if name:
-        c['name'] = name
-    if frames:
-        c['frames'] = list(frames)
-    if depth is not None:
-        c['depth'] = depth
-    if x:
-        c['x'] = num(x)
-    if y:
-        c['y'] = num(y)
-    c.update(extra)
-    return c
 
 
 def character_symbols():

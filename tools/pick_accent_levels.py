@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import circle, glyph, path, polygon, rect, shape, symbol as art_symbol  # noqa: E402
+from actor_art import child, circle, glyph, path, polygon, rect, shape, symbol as art_symbol  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -463,22 +463,6 @@ MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
 
 def text(t, x, y, w, h, size, color, font=None, bold=None):
     return shape("text", text=t, x=x, y=y, width=w, height=h, size=size, color=color, font=font, bold=bold)
-
-
-def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
-    c = {"symbol": symbol}
-    if name:
-        c["name"] = name
-    if frames:
-        c["frames"] = list(frames)
-    if depth is not None:
-        c["depth"] = depth
-    if x:
-        c["x"] = x
-    if y:
-        c["y"] = y
-    c.update(extra)
-    return c
 
 
 def symbol(name, frames=1, cls=None, labels=None, children=None, art=None, cues=None):
