@@ -1,5 +1,6 @@
 #include "rt/KeyValueStore.hpp"
 
+#include "rt/AtomicFile.hpp"
 #include "rt/UserDirs.hpp"
 
 #include "rt/Debug.hpp"
@@ -130,19 +131,6 @@ int nestingDepth(std::string_view text) {
         }
     }
     return deepest;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
 }
 
 class FileStore final : public KeyValueStore {
@@ -293,37 +281,10 @@ private:
         // other value of the store writable instead of failing every flush from then on.
         const std::string text = m_values.dump(-1, ' ', false, Value::error_handler_t::replace) + "\n";
 
-        // A name of its own, made exclusively: never a file another writer has open, never a link.
-        std::string tmp = (m_dir / (m_name + ".json.tmp-XXXXXX")).string();
-        const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-        if (fd < 0) return fail("cannot make a temporary file in " + m_dir.string(), errno);
-        if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail("cannot write " + tmp, err);
+        if (auto failed = writeFileAtomically(m_file, text, 0600, beforeRenameHook())) {
+            diag("KeyValueStore: cannot write " + m_file.string() + ": " + *failed);
+            return false;
         }
-        if (::close(fd) != 0) {
-            const int err = errno;
-            ::unlink(tmp.c_str());
-            return fail("cannot close " + tmp, err);
-        }
-
-        if (const auto& hook = beforeRenameHook()) hook();
-
-        if (::rename(tmp.c_str(), m_file.c_str()) != 0) {
-            const int err = errno;
-            ::unlink(tmp.c_str());
-            return fail("cannot rename " + tmp, err);
-        }
-        // Without syncing the folder, the rename itself may be lost in a power cut.
-        const int dirFd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0) return fail("cannot open folder " + m_dir.string(), errno);
-        const int synced = ::fsync(dirFd);
-        const int err = errno;
-        ::close(dirFd);
-        // Some file systems cannot sync a folder at all (EINVAL); the rename has still been made.
-        if (synced != 0 && err != EINVAL) return fail("cannot sync folder " + m_dir.string(), err);
         return true;
     }
 
