@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,77 @@ TEST_F(SettingsTest, ProcessSettingsAreReplacedBySetSettings) {
     EXPECT_EQ(rt::settings().get("email_recipient"), "parent@example.org");
     rt::setSettings(rt::Settings{});
     EXPECT_EQ(rt::settings().get("email_recipient"), std::nullopt);
+}
+
+TEST_F(SettingsTest, FullScreenIsAYesOrNoKeyFromTheFileOrTheEnvironment) {
+    writeFile(R"({"fullscreen": false})");
+    EXPECT_EQ(rt::Settings::fromEnvironmentAndFile(m_file).flag("fullscreen"), false);
+    const struct {
+        const char* variable;
+        std::optional<bool> expected;
+    } cases[] = {{"1", true}, {"true", true}, {"0", false}, {"false", false}, {"yes", std::nullopt}};
+    for (const auto& c : cases) {
+        ScopedEnv v("ALIFBA_FULLSCREEN", c.variable);
+        EXPECT_EQ(rt::Settings::fromEnvironmentAndFile(m_file).flag("fullscreen"), c.expected) << c.variable;
+    }
+
+    writeFile(R"({"fullscreen": "true"})");
+    EXPECT_EQ(rt::Settings::fromEnvironmentAndFile(m_file).flag("fullscreen"), std::nullopt);
+    EXPECT_NE(allDiagnostics().find("\"fullscreen\" is not true or false"), std::string::npos) << allDiagnostics();
+}
+
+TEST_F(SettingsTest, SavingAFlagKeepsEveryOtherKeyItsOrderAndThePermissions) {
+    writeFile(R"({"terms_url": "https://example.org/terms", "email_api_key": "sk-live-SECRET123",
+                  "a_note": {"kept": [1, 2]}, "fullscreen": true, "assets_dir": "/a"})");
+    fs::permissions(m_file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ScopedEnv sender("ALIFBA_EMAIL_SENDER", "env@example.org");
+
+    ASSERT_TRUE(rt::Settings::saveFlag(m_file, rt::Settings::FULLSCREEN, false)) << allDiagnostics();
+    std::ifstream in(m_file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = [&](const char* what) { return text.find(what); };
+    EXPECT_LT(at("terms_url"), at("email_api_key")) << text;
+    EXPECT_LT(at("email_api_key"), at("a_note")) << text;
+    EXPECT_LT(at("a_note"), at("\"fullscreen\": false")) << text;
+    EXPECT_LT(at("\"fullscreen\": false"), at("assets_dir")) << text;
+    EXPECT_NE(at("sk-live-SECRET123"), std::string::npos) << text;
+    EXPECT_EQ(at("env@example.org"), std::string::npos) << "the environment's values are not the file's";
+    EXPECT_EQ(fs::status(m_file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const auto s = rt::Settings::fromEnvironmentAndFile(m_file);
+    EXPECT_EQ(s.flag("fullscreen"), false);
+    EXPECT_EQ(s.get("email_api_key"), "sk-live-SECRET123");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1) << "a temporary file was left";
+    EXPECT_EQ(allDiagnostics().find("SECRET123"), std::string::npos);
+}
+
+TEST_F(SettingsTest, SavingAFlagMakesANewPrivateFileOrWritesThroughALink) {
+    const fs::path fresh = m_dir / "config" / "alifba" / "settings.json";
+    ASSERT_TRUE(rt::Settings::saveFlag(fresh, rt::Settings::FULLSCREEN, true)) << allDiagnostics();
+    EXPECT_EQ(rt::Settings::fromEnvironmentAndFile(fresh).flag("fullscreen"), true);
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path kept = m_dir / "kept.json";
+    std::ofstream(kept) << R"({"terms_url": "https://example.org/terms"})";
+    fs::create_symlink(kept, m_file);
+    ASSERT_TRUE(rt::Settings::saveFlag(m_file, rt::Settings::FULLSCREEN, false)) << allDiagnostics();
+    EXPECT_TRUE(fs::is_symlink(m_file));
+    const auto s = rt::Settings::fromEnvironmentAndFile(kept);
+    EXPECT_EQ(s.flag("fullscreen"), false);
+    EXPECT_EQ(s.get("terms_url"), "https://example.org/terms");
+}
+
+TEST_F(SettingsTest, SavingAFlagLeavesAFileItCannotReadAlone) {
+    const std::string broken = R"({"email_api_key": "sk-live-SECRET123", )";
+    writeFile(broken);
+    EXPECT_FALSE(rt::Settings::saveFlag(m_file, rt::Settings::FULLSCREEN, true));
+    std::ifstream in(m_file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), broken);
+    EXPECT_NE(allDiagnostics().find(m_file.string()), std::string::npos);
+    EXPECT_EQ(allDiagnostics().find("SECRET123"), std::string::npos) << allDiagnostics();
+
+    EXPECT_FALSE(rt::Settings::saveFlag(m_file, rt::Settings::TERMS_URL, true)) << "not a yes-or-no key";
+    EXPECT_FALSE(rt::Settings::saveFlag({}, rt::Settings::FULLSCREEN, true)) << "no file is known";
 }
 
 TEST(SettingsDefaultFile, ExplicitVariableThenXdgConfigHomeThenHome) {
