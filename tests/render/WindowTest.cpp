@@ -131,6 +131,79 @@ TEST_F(WindowTest, LosingAndRegainingFocusRaiseDeactivateAndActivateFromTheQueue
     EXPECT_EQ(heard, (std::vector<std::string>{std::string(Event::DEACTIVATE), std::string(Event::ACTIVATE)}));
 }
 
+TEST_F(WindowTest, F11TogglesFullScreenAsAChoiceEscapeOnlyLeavesItForThisRun) {
+    open(1024, 768);
+    // A key held for `repeats` repeated presses, then released.
+    auto press = [&](SDL_Keycode code, int repeats = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        for (int i = 0; i <= repeats; ++i) {
+            e.key.repeat = i > 0;
+            push(e);
+        }
+        e.type = SDL_KEYUP;
+        e.key.repeat = 0;
+        push(e);
+    };
+    // Full-screen changes arrive from the display a little later.
+    auto settle = [&](bool fullscreen) {
+        for (int i = 0; i < 100 && (window->isFullscreen() != fullscreen ||
+                                    (fullscreen && window->pixelWidth() == 1024 && window->pixelHeight() == 768)); ++i) {
+            window->pollEvents(rt.stage(), device);
+            SDL_Delay(10);
+        }
+        window->pollEvents(rt.stage(), device);
+    };
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    window->pollEvents(rt.stage(), device);
+    EXPECT_EQ(window->takeFullscreenChoice(), std::nullopt);
+
+    press(SDLK_F11);
+    settle(true);
+    EXPECT_TRUE(window->isFullscreen());
+    EXPECT_EQ(window->takeFullscreenChoice(), true);
+    EXPECT_EQ(window->takeFullscreenChoice(), std::nullopt) << "a choice is taken once";
+    if (display.w != 1024 || display.h != 768) {
+        EXPECT_EQ(device.screenWidth(), display.w) << "the game sees the display's size";
+        EXPECT_EQ(device.screenHeight(), display.h);
+    }
+
+    // Escape leaves full screen; a held Escape does no more.
+    press(SDLK_ESCAPE, 3);
+    settle(false);
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(window->takeFullscreenChoice(), std::nullopt) << "Escape is no choice to remember";
+
+    // F11 back in and out; the latest choice is the one to remember.
+    press(SDLK_F11);
+    settle(true);
+    press(SDLK_F11);
+    settle(false);
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(window->takeFullscreenChoice(), false);
+    EXPECT_FALSE(window->isCloseRequested());
+}
+
+TEST_F(WindowTest, NoSingleKeyClosesTheWindow) {
+    open(1024, 768);
+    window->setFullscreen(true);
+    const SDL_Keycode keys[] = {SDLK_ESCAPE, SDLK_q,      SDLK_w,       SDLK_F4,        SDLK_F10, SDLK_F11,
+                                SDLK_AC_BACK, SDLK_AC_HOME, SDLK_BACKSPACE, SDLK_RETURN, SDLK_SPACE, SDLK_DELETE,
+                                SDLK_PAUSE,  SDLK_POWER,  SDLK_SLEEP,   SDLK_APPLICATION, SDLK_LGUI, SDLK_LALT};
+    for (const SDL_Keycode code : keys) {
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = code;
+            push(e);
+        }
+        window->pollEvents(rt.stage(), device);
+        EXPECT_FALSE(window->isCloseRequested()) << SDL_GetKeyName(code);
+    }
+}
+
 TEST_F(WindowTest, ClosingTheWindowIsRemembered) {
     open(1024, 768);
     EXPECT_FALSE(window->isCloseRequested());

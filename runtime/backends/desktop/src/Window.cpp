@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstring>
+#include <utility>
 
 namespace rt::desktop {
 
@@ -23,6 +24,8 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     std::shared_ptr<DesktopTextInputHost> text;
     bool pressOnField = false;
+    std::optional<bool> fullscreenChoice;
+    bool escapeTaken = false;
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -61,6 +64,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // Touches are handled as touches and the mouse as the mouse: neither is copied into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    if (!options.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -76,8 +84,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = "cannot open a window: no display was found";
         return nullptr;
     }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
     d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                options.height, flags);
     if (!d.window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -95,6 +105,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::isCloseRequested() const { return m_impl->closeRequested; }
+
+void Window::setFullscreen(bool on) {
+    if (on == isFullscreen()) return;
+    if (SDL_SetWindowFullscreen(m_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        diag(std::string("window: cannot ") + (on ? "go full screen: " : "leave full screen: ") + SDL_GetError());
+}
+
+bool Window::isFullscreen() const { return (SDL_GetWindowFlags(m_impl->window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+std::optional<bool> Window::takeFullscreenChoice() { return std::exchange(m_impl->fullscreenChoice, std::nullopt); }
 
 void Window::setTextInput(std::shared_ptr<DesktopTextInputHost> host) { m_impl->text = std::move(host); }
 
@@ -142,6 +162,25 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // The window's own keys. A held key repeats its press: only the first one counts.
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+            const SDL_Keycode code = e.key.keysym.sym;
+            const bool press = e.type == SDL_KEYDOWN && !e.key.repeat;
+            if (code == SDLK_F11) {
+                if (press) {
+                    const bool on = !isFullscreen();
+                    setFullscreen(on);
+                    d.fullscreenChoice = on;
+                }
+                continue;
+            }
+            if (code == SDLK_ESCAPE && e.type == SDL_KEYDOWN && (d.escapeTaken || isFullscreen())) {
+                if (press) setFullscreen(false);
+                d.escapeTaken = true;
+                continue;
+            }
+            if (code == SDLK_ESCAPE && e.type == SDL_KEYUP && std::exchange(d.escapeTaken, false)) continue;
+        }
         if (d.text && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
                        e.type == SDL_TEXTEDITING)) {
             d.text->handleKeyboard(stage, e);
