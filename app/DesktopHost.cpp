@@ -6,6 +6,7 @@
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
 #include "rt/Runtime.hpp"
+#include "rt/Settings.hpp"
 #include "rt/desktop/CurlHttpClient.hpp"
 #include "rt/desktop/DesktopDevice.hpp"
 #include "rt/desktop/DesktopTextInput.hpp"
@@ -36,6 +37,17 @@ std::shared_ptr<rt::StoreProvider> stores(const Options& options) {
     return std::make_shared<rt::MemoryStoreProvider>();
 }
 
+// F11's choice is the next launch's: written into the settings file beside the other keys.
+void rememberFullscreen(bool on) {
+    rt::settings().set(std::string(rt::Settings::FULLSCREEN), on ? "true" : "false");
+    const auto file = rt::Settings::defaultFile();
+    if (file.empty()) {
+        rt::diag("settings: no home folder is known; full screen is chosen for this run only");
+        return;
+    }
+    rt::Settings::saveFlag(file, rt::Settings::FULLSCREEN, on);
+}
+
 } // namespace
 
 int runDesktop(const Options& options, const std::filesystem::path& contentDir, const std::filesystem::path& assetsDir) {
@@ -50,7 +62,10 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
     });
 
     std::string error;
-    auto window = rt::desktop::Window::open({}, error);
+    rt::desktop::WindowOptions look;
+    look.fullscreen = options.fullscreen.value_or(rt::settings().flag(rt::Settings::FULLSCREEN).value_or(true));
+    look.appId = ALIFBA_APP_ID;
+    auto window = rt::desktop::Window::open(look, error);
     if (!window) {
         std::cerr << "alifba: " << error << " (without a display, run with --headless)\n";
         return 1;
@@ -102,6 +117,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
         double ran = 0;
         while (!window->isCloseRequested() && ran < limitMs) {
             window->pollEvents(stage, *device);
+            if (auto choice = window->takeFullscreenChoice()) rememberFullscreen(*choice);
             const auto now = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             last = now;

@@ -52,7 +52,15 @@ bool parseDevStart(std::string_view text, game::DevelopmentSwitches& dev) {
 } // namespace
 
 std::string usage() {
-    return "usage: alifba [--headless] [options]\n"
+    return "Usage: alifba [--fullscreen | --window] [options]\n"
+           "  or:  alifba --headless [options]\n"
+           "Alif Ba, a game that teaches young children the 28 letters of the Arabic alphabet.\n"
+           "\n"
+           "Options:\n"
+           "  --fullscreen          start full screen, whatever was remembered (the default until F11\n"
+           "                        chooses a window); in the game F11 toggles full screen and remembers\n"
+           "                        the choice, Escape leaves full screen\n"
+           "  --window              start in a window of 1024x768, whatever was remembered\n"
            "  --headless            run without a window, as fast as possible, printing the debug output\n"
            "  --root NAME           the clip to play (default MainMC, or SampleMC while the content has no MainMC)\n"
            "  --frames N            run N frames (N/30 s) of time, then end; the window closes then\n"
@@ -68,14 +76,19 @@ std::string usage() {
            "  --screenshot FILE     headless: write what a window of the --screen size shows as a PNG\n"
            "                        of that size after the run: the full stage height, the stage's sides\n"
            "                        cut (narrower than 4:3) or extended (wider)\n"
-           "development switches (window and headless; with none given the launch is unchanged):\n"
+           "\n"
+           "Development switches (window and headless; with none given the launch is unchanged):\n"
            "  --dev-start TYPE:LETTER  start in that activity of that letter in story mode, past the\n"
            "                           opening, the sign-up check and the menus; TYPE is intro, tracing,\n"
            "                           pick_accent, pick_object, missing_letter or coloring, LETTER 1..28\n"
            "  --dev-letters-completed N  count N letters (0..28) as completed for this run (not saved)\n"
            "  --dev-skip-intro         start on the home screen's begin button, past the opening,\n"
-           "                           the sign-up check and the welcome\n";
+           "                           the sign-up check and the welcome\n"
+           "  --help                print this help\n"
+           "  --version             print the version\n";
 }
+
+std::string versionLine() { return std::string("alifba ") + ALIFBA_VERSION + "\n"; }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -112,6 +125,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dev.lettersCompleted = n;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--fullscreen" || arg == "--window") {
+            o.fullscreen = arg == "--fullscreen";
         } else if (arg == "--root") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -173,6 +190,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (o.fullscreen && o.headless) {
+        error = std::string(*o.fullscreen ? "--fullscreen" : "--window") + " is for the window, not --headless";
+        return std::nullopt;
+    }
     if (o.screenshot && !o.headless) {
         error = "--screenshot needs --headless";
         return std::nullopt;
@@ -190,14 +211,24 @@ std::filesystem::path findContentDir(const Options& options, const char* argv0) 
     if (options.contentDir) return *options.contentDir;
     if (const char* env = std::getenv("ALIFBA_CONTENT_DIR"); env && *env) return env;
     std::error_code ec;
-    const auto beside = programDir(argv0) / "content";
+    const auto dir = programDir(argv0);
+    const auto beside = dir / "content";
     if (std::filesystem::is_directory(beside, ec)) return beside;
-    return ALIFBA_SOURCE_CONTENT_DIR;
+    return installedDataDir(dir) / "content";
 }
 
 std::filesystem::path findAssetsDir(const char* argv0) {
     if (auto dir = rt::settings().get(rt::Settings::ASSETS_DIR)) return *dir;
-    return programDir(argv0) / "assets";
+    std::error_code ec;
+    const auto dir = programDir(argv0);
+    const auto beside = dir / "assets";
+    const auto installed = installedDataDir(dir) / "assets";
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)) return installed;
+    return beside;
+}
+
+std::filesystem::path installedDataDir(const std::filesystem::path& programDir) {
+    return (programDir / ALIFBA_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 } // namespace app

@@ -32,6 +32,9 @@ struct Options {
     int screenHeight = 768;
     bool trace = false;
     bool help = false;
+    bool version = false;
+    /// Window: --fullscreen (true) or --window (false) for this run; unset: the remembered choice.
+    std::optional<bool> fullscreen;
     /// --dev-start, --dev-letters-completed, --dev-skip-intro.
     game::DevelopmentSwitches dev;
 };
@@ -39,14 +42,19 @@ struct Options {
 /// Parses argv; on a bad argument returns nullopt and writes why to `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+/// "alifba 0.1": the program's name and version, for --version.
+std::string versionLine();
 
 /// The clip the run plays: --root, else "MainMC" when the content has it, else "SampleMC".
 std::string rootName(const Options& options, const rt::Library& library);
 
-/// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program,
-/// else the source tree's content/ (a build that was not installed).
+/// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program (in
+/// the build, a link to the source tree's), else content/ in the installed data folder.
 std::filesystem::path findContentDir(const Options& options, const char* argv0);
-/// The assets folder (holding mp3s/): the "assets_dir" setting, else assets/ beside the program.
+/// The assets folder (holding mp3s/): the "assets_dir" setting, else assets/ beside the program
+/// when it is there, else assets/ in the installed data folder.
 std::filesystem::path findAssetsDir(const char* argv0);
+/// The installed data folder of a program in `programDir`: share/alifba/ beside its bin/.
+std::filesystem::path installedDataDir(const std::filesystem::path& programDir);
 
 } // namespace app

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
         std::cerr << "alifba: " << error << "\n" << app::usage();
         return 2;
     }
-    if (options->help) {
-        std::cout << app::usage();
+    if (options->help || options->version) {
+        std::cout << (options->help ? app::usage() : app::versionLine());
         return 0;
     }
     rt::setSettings(rt::Settings::fromEnvironmentAndFile(rt::Settings::defaultFile()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,30 @@ TEST(Options, FramesTakeAnyWholeNumberUpToTheLargest) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->frames, 2147483647);
     EXPECT_FALSE(parse({"--headless", "--frames", "2147483648"}, error));
+}
+
+TEST(Options, FullScreenOrAWindowIsChosenForTheWindowOnly) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<bool> fullscreen;
+    } cases[] = {{{}, std::nullopt},
+                 {{"--fullscreen"}, true},
+                 {{"--window"}, false},
+                 {{"--fullscreen", "--window"}, false}};
+    for (const auto& c : cases) {
+        std::string error;
+        const auto o = parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->fullscreen, c.fullscreen) << c.args.size();
+    }
+    std::string error;
+    EXPECT_FALSE(parse({"--headless", "--fullscreen"}, error));
+    EXPECT_NE(error.find("--fullscreen"), std::string::npos) << error;
+}
+
+TEST(Options, TheInstalledDataLiesBesideTheProgramsFolderUnderAnyPrefix) {
+    EXPECT_EQ(installedDataDir("/usr/bin"), std::filesystem::path("/usr/share/alifba"));
+    EXPECT_EQ(installedDataDir("/tmp/x/y/bin"), std::filesystem::path("/tmp/x/y/share/alifba"));
 }
 
 } // namespace

@@ -177,7 +177,11 @@ def main(argv=None):
     workers = args.jobs if args.jobs > 0 else (os.cpu_count() or 1)
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}
-        for done in concurrent.futures.as_completed(running):
+        # A whole pack takes minutes: a line at each tenth of it shows how far it is.
+        step = max(100, len(todo) // 10)
+        for count, done in enumerate(concurrent.futures.as_completed(running), 1):
+            if count % step == 0 and count < len(todo):
+                print('sound pack: %d of %d files made' % (count, len(todo)), flush=True)
             job = running[done]
             try:
                 done.result()
