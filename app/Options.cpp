@@ -76,6 +76,8 @@ std::string usage() {
            "  --screenshot FILE     headless: write what a window of the --screen size shows as a PNG\n"
            "                        of that size after the run: the full stage height, the stage's sides\n"
            "                        cut (narrower than 4:3) or extended (wider)\n"
+           "  --help                print this help\n"
+           "  --version             print the version\n"
            "\n"
            "Development switches (window and headless; with none given the launch is unchanged):\n"
            "  --dev-start TYPE:LETTER  start in that activity of that letter in story mode, past the\n"
@@ -83,9 +85,7 @@ std::string usage() {
            "                           pick_accent, pick_object, missing_letter or coloring, LETTER 1..28\n"
            "  --dev-letters-completed N  count N letters (0..28) as completed for this run (not saved)\n"
            "  --dev-skip-intro         start on the home screen's begin button, past the opening,\n"
-           "                           the sign-up check and the welcome\n"
-           "  --help                print this help\n"
-           "  --version             print the version\n";
+           "                           the sign-up check and the welcome\n";
 }
 
 std::string versionLine() { return std::string("alifba ") + ALIFBA_VERSION + "\n"; }
