@@ -10,13 +10,12 @@ Run from anywhere: python3 tools/actor_art.py [OUT]  (standard library only; the
 OUT is the folder to write, content/actors/ by default.
 """
 
-import json
 import math
 import os
-import sys
+
+from kit import output
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-OUT = os.path.join(ROOT, 'content', 'actors')
 
 INK = '#3b2a20'
 MOUTH_DARK = '#7a1f2b'
@@ -156,13 +155,7 @@ def placement(sym, name=None, span=None, keys=None, depth=None, pointer=None, **
     return p
 
 
-def write(relpath, symbols):
-    path_ = os.path.join(OUT, relpath)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    data = {'symbols': symbols} if len(symbols) > 1 else symbols[0]
-    with open(path_, 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
+write = output.write
 
 
 # --- eyes, pupils, mouths ---------------------------------------------------------------------
@@ -1787,6 +1780,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) > 1:
-        OUT = os.path.abspath(sys.argv[1])
     main()

@@ -9,12 +9,7 @@ game/buttons: code stops, jumps and reaches children by them. Motion of a clip t
 scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
 """
 
-import json
-import pathlib
-import sys
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-CONTENT = ROOT / "content"
+from kit.output import write
 
 # The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
 LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
@@ -501,40 +496,13 @@ def pause_family():
     ]
 
 
-def is_leaf(value):
-    """An object of scalars and lists of scalars (an art item, a key, a label)."""
-    def scalar(v):
-        return not isinstance(v, (dict, list))
-    items = value.values() if isinstance(value, dict) else value
-    return all(scalar(v) or (isinstance(v, list) and all(scalar(x) for x in v)) for v in items)
-
-
-def dumps(value, indent=0, width=110):
-    """JSON with every value that fits on one line kept on one line."""
-    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value or is_leaf(value):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["%s%s: %s" % (pad, json.dumps(k, ensure_ascii=False), dumps(v, indent + 2, width))
-                 for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
-def write(path, symbols):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(dumps({"symbols": symbols}) + "\n", encoding="utf-8")
-
-
-def main(content=CONTENT):
-    write(content / "buttons" / "TouchButtons.json", buttons_family())
-    write(content / "menus" / "LetterMenu.json", letter_menu_family())
-    write(content / "menus" / "SkillMenu.json", skill_menu_family())
-    write(content / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
-    write(content / "menus" / "PauseOverlay.json", pause_family())
+def main():
+    write("buttons/TouchButtons.json", buttons_family())
+    write("menus/LetterMenu.json", letter_menu_family())
+    write("menus/SkillMenu.json", skill_menu_family())
+    write("menus/TopMenus.json", top_menus_family() + lantern_family())
+    write("menus/PauseOverlay.json", pause_family())
 
 
 if __name__ == "__main__":
-    main(pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else CONTENT)
+    main()

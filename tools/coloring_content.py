@@ -22,8 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import ROOT, child, num, shape as art, symbol  # noqa: E402
+from kit.output import write  # noqa: E402
 
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
 CX, CY = 512, 384
 
 with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
@@ -230,18 +230,10 @@ def backgrounds():
     return [outer] + inner
 
 
-def write(out, filename, symbols):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
-    write(out, 'ColoringGamesMC.json', [coloring_timeline()] + paper_roll())
-    write(out, 'ColoringBook.json', book() + [swatches(), outlines()])
-    write(out, 'ColoringBackgrounds.json', backgrounds())
+    write('ColoringGamesMC.json', [coloring_timeline()] + paper_roll())
+    write('ColoringBook.json', book() + [swatches(), outlines()])
+    write('ColoringBackgrounds.json', backgrounds())
 
 
 if __name__ == '__main__':

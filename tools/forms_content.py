@@ -22,9 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'content'))
 from shell import child as shell_child, glyph, rect, text as shell_text  # noqa: E402
+from kit.output import write  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'forms')
 
 FORM_FONT = 'Comic Neue'
 NAVY = '#1d3557'
@@ -301,11 +300,7 @@ def symbols():
 
 
 def main():
-    out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUT
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, 'Forms.json'), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols()}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
+    write('Forms.json', symbols())
 
 
 if __name__ == '__main__':

@@ -20,8 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import circle, ellipse, glyph, path, placement, polygon, rect, shape, symbol, ROOT  # noqa: E402
+from kit.output import write  # noqa: E402
 
-OUT = os.path.join(ROOT, 'content', 'levels', 'intro')
 LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8'))['letters']
 
 OQ, OC, IC, SINE, LIN = 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine', 'linear'
@@ -1521,23 +1521,12 @@ def holder():
     return symbol('IntrosMC', frames=38, cls='GameRootMC', children=kids_)
 
 
-def write(out, filename, symbols, blocks=None):
-    os.makedirs(out, exist_ok=True)
-    data = {'symbols': symbols}
-    if blocks:
-        data['cueBlocks'] = blocks
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
     letters = [s for n in range(1, 29) for s in letter_symbols(n)]
-    write(out, 'IntroProps.json', shared_symbols() + letters, {WAKE_UP_BLOCK: wake_up_block()})
-    write(out, 'IntrosMC.json', [holder()])
+    write('IntroProps.json', shared_symbols() + letters, {WAKE_UP_BLOCK: wake_up_block()})
+    write('IntrosMC.json', [holder()])
     for r in FLOW:
-        write(out, '%s.json' % r['cls'], [lesson(r)])
+        write('%s.json' % r['cls'], [lesson(r)])
 
 
 if __name__ == '__main__':

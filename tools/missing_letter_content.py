@@ -21,9 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import actor_art  # noqa: E402
 from actor_art import circle, ellipse, glyph, num, placement, rect, shape, symbol  # noqa: E402
 import missing_letter_cues as cues  # noqa: E402
+from kit.output import write  # noqa: E402
 
 ROOT = actor_art.ROOT
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'missing_letter')
 
 # --- the letters and their shapes ----------------------------------------------------------------
 
@@ -528,18 +528,11 @@ def pond_symbols():
 
 # --- writing ---------------------------------------------------------------------------------------
 
-def write(out_dir, name, symbols):
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(out_dir, name), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
-def main(out_dir=DEFAULT_OUT):
-    write(out_dir, 'Common.json', common_symbols())
+def main():
+    write('Common.json', common_symbols())
     for lv in cues.build():
-        write(out_dir, 'MLG_Level%d.json' % lv.n, level_symbols(lv))
+        write('MLG_Level%d.json' % lv.n, level_symbols(lv))
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
+    main()

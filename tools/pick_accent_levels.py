@@ -23,10 +23,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import child, circle, glyph, path, polygon, rect, shape, symbol as art_symbol  # noqa: E402
+from kit.output import write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-DEFAULT_OUT = os.path.join(ROOT, "content", "levels", "pick_accent")
 LEVELS = os.path.join(HERE, "data", "pick_accent_levels.json")
 LETTERS = os.path.join(HERE, "data", "letters.json")
 
@@ -642,15 +642,7 @@ def shared_symbols():
     return out
 
 
-def write(folder, filename, symbols):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, filename), "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
     with open(LEVELS, encoding="utf-8") as f:
         rows = json.load(f)["letters"]
     with open(LETTERS, encoding="utf-8") as f:
@@ -658,10 +650,10 @@ def main():
     try:
         for n in range(1, 29):
             lv, cues, labels = place_level(rows, n, letters)
-            write(out, "PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
+            write("PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
     except LevelError as e:
         sys.exit("pick_accent_levels.py: %s" % e)
-    write(out, "PickAccentShared.json", shared_symbols())
+    write("PickAccentShared.json", shared_symbols())
 
 
 if __name__ == "__main__":

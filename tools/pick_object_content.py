@@ -18,9 +18,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, placement, polygon, rect, shape,  # noqa: E402
                        symbol, ROOT)
+from kit.output import write  # noqa: E402
 
 DATA = os.path.join(ROOT, 'tools', 'data')
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'pick_object')
 
 with open(os.path.join(DATA, 'objects.json'), encoding='utf-8') as f:
     OBJECTS = json.load(f)['objects']
@@ -361,18 +361,11 @@ def level_symbol():
     return s
 
 
-def write(out, filename, symbols):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
-
-
-def main(out):
-    write(out, 'PickObjectGameMC_v2.json', [level_symbol()])
-    write(out, 'Backgrounds.json', background_symbols() + [foreground_symbol()])
-    write(out, 'Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
+def main():
+    write('PickObjectGameMC_v2.json', [level_symbol()])
+    write('Backgrounds.json', background_symbols() + [foreground_symbol()])
+    write('Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
+    main()

@@ -18,8 +18,7 @@ from actor_art import (circle, ellipse, glyph, num, path, placement, polygon, re
                        fmt_path, ROOT)
 import actor_art  # noqa: E402
 
-actor_art.OUT = os.path.join(ROOT, 'content', 'scenery')
-write = actor_art.write
+from kit.output import write  # noqa: E402
 
 W, H = 1024, 768
 LIN, SINE, OQ = 'linear', 'easeOutSine', 'easeOutQuad'
@@ -326,6 +325,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) > 1:
-        actor_art.OUT = os.path.abspath(sys.argv[1])
     main()

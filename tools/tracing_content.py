@@ -18,10 +18,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import circle, ellipse, glyph, num, path, placement, polygon, rect, shape, symbol  # noqa: E402
+from kit.output import write  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 DATA = os.path.join(ROOT, 'tools', 'data')
-OUT = os.path.join(ROOT, 'content', 'levels', 'tracing')
 
 W, H = 1024, 768
 LIN, OQ, OC, IC, SINE = 'linear', 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine'
@@ -865,15 +865,7 @@ def holder():
                           'depth': n} for n in range(1, 29)]}
 
 
-def write(out, relpath, symbols):
-    path_ = os.path.join(out, relpath)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
-def main(out):
+def main():
     dots_used = set()
     for n in range(1, 29):
         ex, ex_syms, _ = exercise(n)
@@ -881,13 +873,13 @@ def main(out):
         for c in ex['children']:
             if c['symbol'].startswith('TracingDot'):
                 dots_used.add(c['symbol'])
-        write(out, 'Level%d.json' % n, [lv, ex] + ex_syms + lv_syms)
+        write('Level%d.json' % n, [lv, ex] + ex_syms + lv_syms)
     numbers = sorted(int(d.split('_')[1]) for d in dots_used if '_' in d)
-    write(out, 'Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
-    write(out, 'Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
-    write(out, 'Planes.json', plane_symbols())
-    write(out, 'TracingGamesMC.json', [holder()])
+    write('Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
+    write('Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
+    write('Planes.json', plane_symbols())
+    write('TracingGamesMC.json', [holder()])
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    main()

@@ -7,13 +7,12 @@ backgrounds (the forms: tools/forms_content.py).
 The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the places of the labels
 and the art are chosen here.
 """
-import json
 import os
 import sys
 
-import main_cues
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "shell")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import main_cues  # noqa: E402
+from kit.output import write  # noqa: E402
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
 WIDE_LEFT, WIDE_RIGHT = -700, 1724
@@ -75,11 +74,6 @@ def child(symbol, first, last, depth, name=None, x=0, y=0, **extra):
     return c
 
 
-def write(filename, symbols):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, filename), "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # --- the main timeline -------------------------------------------------------------------------
@@ -217,8 +211,6 @@ def backgrounds():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        OUT = os.path.abspath(sys.argv[1])
     write("MainMC.json", [main_timeline()])
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())
