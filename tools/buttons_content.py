@@ -9,7 +9,9 @@ game/buttons: code stops, jumps and reaches children by them. Motion of a clip t
 scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
 """
 
+from kit.art import circle, ellipse, glyph, rect, text
 from kit.output import write
+from kit.timeline import key, place, symbol
 
 # The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
 LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
@@ -30,101 +32,6 @@ TYPE_ICONS = {"intro": "📖", "tracing": "✏️", "pick_accent": "🔊", "pick
               "missing_letter": "🧩", "coloring": "🎨"}
 TYPE_COLOURS = {"intro": "#ffe8a3", "tracing": "#c8f7c5", "pick_accent": "#c5e3f7",
                 "pick_object": "#f7d9c5", "missing_letter": "#e6c5f7", "coloring": "#f7c5d9"}
-
-
-# --- art and placement helpers -------------------------------------------------------------
-
-def framed(item, frames):
-    if frames is not None:
-        item["frames"] = list(frames)
-    return item
-
-
-def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
-    item = {"kind": "rect", "x": x, "y": y, "width": w, "height": h}
-    if radius is not None:
-        item["radius"] = radius
-    return framed(paint(item, fill, stroke, sw), frames)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
-    return framed(paint({"kind": "circle", "cx": cx, "cy": cy, "r": r}, fill, stroke, sw), frames)
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
-    item = {"kind": "ellipse", "cx": cx, "cy": cy, "rx": rx, "ry": ry}
-    return framed(paint(item, fill, stroke, sw), frames)
-
-
-def polygon(points, fill=None, stroke=None, sw=None, frames=None):
-    return framed(paint({"kind": "polygon", "points": points}, fill, stroke, sw), frames)
-
-
-def paint(item, fill, stroke, sw):
-    if fill is not None:
-        item["fill"] = fill
-    if stroke is not None:
-        item["stroke"] = stroke
-    if sw is not None:
-        item["strokeWidth"] = sw
-    return item
-
-
-def text(s, x, y, w, h, size, color="#1d3557", bold=False, font=None, frames=None):
-    item = {"kind": "text", "text": s, "x": x, "y": y, "width": w, "height": h, "size": size,
-            "color": color}
-    if bold:
-        item["bold"] = True
-    if font is not None:
-        item["font"] = font
-    return framed(item, frames)
-
-
-def glyph(g, cx=0, cy=0, size=64, frames=None):
-    return framed({"kind": "glyph", "glyph": g, "cx": cx, "cy": cy, "size": size}, frames)
-
-
-def place(symbol, name="", frames=None, x=0, y=0, keys=None, depth=None, **props):
-    p = {"symbol": symbol}
-    if name:
-        p["name"] = name
-    if frames is not None:
-        p["frames"] = list(frames)
-    if depth is not None:
-        p["depth"] = depth
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(props)
-    if keys:
-        p["keys"] = keys
-    return p
-
-
-def key(frame, ease=None, **props):
-    k = {"frame": frame}
-    k.update(props)
-    if ease:
-        k["ease"] = ease
-    return k
-
-
-def symbol(name, cls=None, frames=1, labels=None, children=None, art=None, hit=None):
-    s = {"name": name}
-    if cls is not None and cls != name:
-        s["class"] = cls
-    if frames != 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = [list(l) for l in labels]
-    if children:
-        s["children"] = children
-    if art:
-        s["art"] = art
-    if hit:
-        s["hitArea"] = hit
-    return s
 
 
 # --- touch buttons --------------------------------------------------------------------------

@@ -14,12 +14,15 @@ one order whatever order a generator built them in (the order of docs/content-fo
 a symbol's name, class, frames, labels, children, art, hit area, cues; a placement's symbol, name,
 frames, depth, held values, pointer flags, keys; an art item's kind, what it draws, where, how it
 looks, its frames). Each value that fits in a line of 110 characters stands on one line, and
-every art item and key does, so a diff shows one changed item as one changed line.
+every art item and key does, so a diff shows one changed item as one changed line. Numbers are
+written to two decimals, whole ones without a point.
 """
 
 import json
 import pathlib
 import sys
+
+from kit.art import num
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 WIDTH = 110
@@ -119,9 +122,20 @@ def dumps(value, indent=0):
     return '[\n' + ',\n'.join(items) + '\n' + ' ' * indent + ']'
 
 
+def numbers(value):
+    """The value with every number as the files hold it (see kit.art.num)."""
+    if isinstance(value, dict):
+        return {k: numbers(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [numbers(v) for v in value]
+    if isinstance(value, float):
+        return num(value)
+    return value
+
+
 def write(relpath, symbols, blocks=None):
     """Writes a content file of symbols (and named cue blocks) at relpath below the folder."""
-    data = {'symbols': [symbol(s) for s in symbols]}
+    data = {'symbols': [symbol(s) for s in numbers(symbols)]}
     if blocks:
         data['cueBlocks'] = blocks
     path = folder() / relpath
