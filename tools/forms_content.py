@@ -92,7 +92,7 @@ def backdrop():
 
 def saving_mask():
     # Invisible and hit everywhere: it covers the form while a mail is on its way.
-    return {'name': 'EmailFormMC_SavingMask', 'class': 'EmailFormMC_SavingMask', 'art': [rect(-1500, -1000, 3000, 2000)]}
+    return symbol('EmailFormMC_SavingMask', art=[rect(-1500, -1000, 3000, 2000)])
 
 
 def sending_card():

@@ -1312,8 +1312,7 @@ def letter_symbols(n):
     letter = LETTERS[n - 1]['letter']
     size, dy = ((185, -20) if letter in WIDE_LETTERS else (215, -40) if letter in DEEP_LETTERS
                 else (300, -35) if letter in SHORT_LETTERS else (225, -20))
-    glyph_art = lambda color: [text(letter, -150, -150 + dy, 300, 300, size, color, font='Amiri',  # noqa: E731
-                                    bold=False)]
+    glyph_art = lambda color: [text(letter, -150, -150 + dy, 300, 300, size, color)]  # noqa: E731
     sparkles = []
     for i in range(6):
         a = math.radians(-90 + i * 60)

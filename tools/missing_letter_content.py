@@ -169,8 +169,7 @@ def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, fra
         x = cx
     else:
         x = cx - width
-    return text(t, x, cy - h / 2, width, h, size, color, font='Amiri', align=None if align == 'center' else align,
-                frames=frames)
+    return text(t, x, cy - h / 2, width, h, size, color, align=align, frames=frames)
 
 
 class WordLayout:

@@ -481,8 +481,8 @@ def card_art(vowelled, vowel, theme=None, tree=False):
     if tree:
         art += [rect(-14, 50, 28, 62, fill="#8d6e63", radius=6),
                 circle(0, -10, 82, fill="#d8f3dc", stroke="#95d5b2", sw=4)]
-    art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], font="Amiri", bold=True),
-           text(bare, *box, 112, "#1d3557", font="Amiri", bold=True)]
+    art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], bold=True),
+           text(bare, *box, 112, "#1d3557", bold=True)]
     if theme:
         art.append(glyph(theme, CORNER_X, CORNER_Y, 34))
     return art

@@ -213,8 +213,8 @@ def word_size(word):
 
 
 def word_symbol():
-    art = [text(WORDS[k], -WORD_W / 2, -WORD_H / 2, WORD_W, WORD_H, word_size(WORDS[k]), '#ffffff', font='Amiri',
-                bold=True, frames=(i + 1, i + 1))
+    art = [text(WORDS[k], -WORD_W / 2, -WORD_H / 2, WORD_W, WORD_H, word_size(WORDS[k]), '#ffffff', bold=True,
+                frames=(i + 1, i + 1))
            for i, k in enumerate(KEYS)]
     return symbol('POText_AllObjects', frames=len(KEYS), labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
 

@@ -167,7 +167,7 @@ def ambient():
         rect(70, -150, 70, 60, fill='#b3e5fc', stroke='#8d6e63', sw=3), glyph('🍎', -105, -120, 30), glyph('🍞', 105, -120, 30)],
         children=[place('StoreSign', 'signArtMC', y=-270)]))
     out.append(symbol('StoreSign', art=[rect(-100, -26, 200, 52, fill='#fff8e1', stroke='#8d6e63', sw=3, radius=10),
-                                        text('دُكّان', -100, -28, 200, 56, 34, color='#6d4c41', font='Amiri', bold=False)]))
+                                        text('دُكّان', -100, -28, 200, 56, 34, color='#6d4c41')]))
     out.append(symbol('Background7_WormArt', children=[place('WormArt', 'artMC')]))
     out.append(symbol('WormArt', art=[glyph('🪱', 0, -30, 70)]))
     # Two cloud bands side by side; the cloud loop scrolls them.

@@ -229,7 +229,7 @@ def board_art(letter, kind):
         art += [circle(x + 60 + (i * 97) % (w - 120), y + 40 + (i * 61) % (h - 80), 2, fill='#ffffff')
                 for i in range(18)]
     s = STROKES[letter['number']]
-    art.append(text(letter['letter'], s['x'], s['y'], W, H, s['size'], ink, font='Amiri'))
+    art.append(text(letter['letter'], s['x'], s['y'], W, H, s['size'], ink))
     return art
 
 
@@ -816,9 +816,9 @@ def plane_symbols():
             polygon([-110, -10, -150, -60, -130, 0, -150, 40], fill='#e76f51', stroke='#9c6644', sw=3)]
     out.append(symbol('TracingPlaneFlag', art=[path('M -150 0 Q -200 -20 -250 0 Q -300 20 -350 0', stroke='#6d6875', sw=2),
                                                rect(-470, -40, 120, 80, fill='#ffffff', stroke='#e63946', sw=4, radius=8),
-                                               text(letter19, -470, -40, 120, 80, 56, '#e63946', font='Amiri')]))
+                                               text(letter19, -470, -40, 120, 80, 56, '#e63946')]))
     out.append(symbol('TracingPlaneLetter', art=[circle(0, 0, 26, fill='#ffffff', stroke='#1d3557', sw=3),
-                                                 text(letter19, -26, -26, 52, 52, 40, INK, font='Amiri')]))
+                                                 text(letter19, -26, -26, 52, 52, 40, INK)]))
     blades = []
     for f in range(1, 21):
         a = (f - 1) * 60 if f <= 6 else 360 + (f - 6) * 24 - (f - 6) ** 2 * 0.6

@@ -9,19 +9,42 @@
 
 Geometry comes first and in the order the format lists it; fill, stroke, strokeWidth (`sw`),
 the look of a text and `frames` (a (first, last) pair: only those frames draw the item) are
-keywords. A field left at None is not written, so the loader's default holds.
+keywords. A field left at None, or given the loader's default (DEFAULTS), is not written: the
+files state only what differs from the loader's defaults, so a text without a colour is black, a
+stroke without a width is 1 wide.
 """
 
 import math
 
+# The loader's defaults (docs/content-format.md, "Art items"), by kind.
+_VECTOR = {'strokeWidth': 1}
+DEFAULTS = {
+    'rect': dict(_VECTOR, x=0, y=0, radius=0),
+    'ellipse': dict(_VECTOR, cx=0, cy=0),
+    'circle': dict(_VECTOR, cx=0, cy=0),
+    'polygon': _VECTOR,
+    'path': _VECTOR,
+    'text': {'font': 'Amiri', 'size': 24, 'color': '#000000', 'bold': False, 'align': 'center', 'valign': 'middle',
+             'x': 0, 'y': 0, 'width': 100, 'height': 40, 'outline': 0},
+    'glyph': {'font': 'Noto Color Emoji', 'cx': 0, 'cy': 0, 'size': 64, 'outline': 0},
+    'bitmap': {'x': 0, 'y': 0},
+}
+
 
 def item(kind, frames=None, **fields):
-    """An art item of any kind with the fields given (None: left out)."""
+    """An art item of any kind with the fields given (None or the loader's default: left out)."""
     out = {'kind': kind}
-    out.update((k, v) for k, v in fields.items() if v is not None)
+    defaults = DEFAULTS.get(kind, {})
+    out.update((k, v) for k, v in fields.items() if v is not None and not _default(v, defaults.get(k)))
     if frames:
         out['frames'] = list(frames)
     return out
+
+
+def _default(v, default):
+    if default is None or isinstance(v, bool) != isinstance(default, bool):
+        return False
+    return num(v) == default if isinstance(v, (int, float)) and not isinstance(v, bool) else v == default
 
 
 def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
