@@ -76,7 +76,7 @@ void ColoringGame::goToExitFrame(rt::Event&) {
         email->setPointerEnabled(false);
         email->setChildPointerEnabled(false);
     }
-    gotoAndPlay(CLOSE_PAPER_LABEL);
+    playFromLabel(*this, CLOSE_PAPER_LABEL);
     stopListeningForExit();
 }
 

@@ -56,7 +56,7 @@ void IntroMC::traceCharacterActor() {
 }
 
 void IntroMC::goToExitFrame(rt::Event&) {
-    gotoAndPlay(GOTO_EXIT_LABEL);
+    playFromLabel(*this, GOTO_EXIT_LABEL);
     stopListeningForExit();
 }
 

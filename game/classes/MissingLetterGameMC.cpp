@@ -101,7 +101,7 @@ void MissingLetterGameMC::sfxSentenceReveal() { SoundFX::sparkle(); }
 
 void MissingLetterGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();
-    gotoAndPlay("exit");
+    playFromLabel(*this, EXIT_LABEL);
 }
 
 void MissingLetterGameMC::onMissingLetterAddedToStage(rt::Event&) {
@@ -113,7 +113,7 @@ void MissingLetterGameMC::onMissingLetterAddedToStage(rt::Event&) {
         s->timers().callLater(
             SKILL_SKIP_DELAY_MS,
             [this] {
-                if (isOnStage()) gotoAndPlay("playGame");
+                if (isOnStage()) playFromLabel(*this, PLAY_GAME_LABEL);
             },
             this);
 }

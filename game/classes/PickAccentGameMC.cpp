@@ -58,8 +58,7 @@ void PickAccentGameMC::onEngineAddedToStage(rt::Event&) {
     if (GameLogic::currentGameMode() != GameMode::SKILL) return;
     if (rt::Stage* s = stage())
         s->timers().callLater(SKILL_MODE_SKIP_DELAY_MS, [self = rt::Weak<PickAccentGameMC>(this)] {
-            if (PickAccentGameMC* level = self.get(); level && !level->gotoAndPlay("playGame"))
-                rt::trace("No frame 'playGame' in : " + level->toString());
+            if (PickAccentGameMC* level = self.get()) playFromLabel(*level, PLAY_GAME_LABEL);
         }, this);
 }
 
@@ -89,8 +88,7 @@ void PickAccentGameMC::pickAnswer() {
 }
 
 void PickAccentGameMC::playExerciseSegment(int vowel) {
-    const std::string label = segmentLabel(vowel);
-    if (!gotoAndPlay(label)) rt::trace("No frame '" + label + "' in : " + toString());
+    playFromLabel(*this, segmentLabel(vowel));
 }
 
 bool PickAccentGameMC::setupExercise() {
@@ -116,7 +114,7 @@ void PickAccentGameMC::stopForStoryMode() {
 
 void PickAccentGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();
-    if (!gotoAndPlay("exit")) rt::trace("No frame 'exit' in : " + toString());
+    playFromLabel(*this, EXIT_LABEL);
 }
 
 void PickAccentGameMC::sayAh() { VoiceOver::accentAh(); }

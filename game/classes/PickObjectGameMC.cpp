@@ -202,7 +202,7 @@ void PickObjectGameMC::sayClickHereToContinue() { VoiceOver::velkaClickHereToCon
 
 void PickObjectGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();
-    gotoAndPlay("exit");
+    playFromLabel(*this, EXIT_LABEL);
 }
 
 void PickObjectGameMC::onPickObjectAddedToStage(rt::Event&) {
@@ -223,6 +223,6 @@ void PickObjectGameMC::onPickObjectAddedToStage(rt::Event&) {
 
 void PickObjectGameMC::onPickObjectRemovedFromStage(rt::Event&) { m_skillModeTimer.stop(); }
 
-void PickObjectGameMC::onSkillModeSkip(rt::Event&) { gotoAndPlay("playGame"); }
+void PickObjectGameMC::onSkillModeSkip(rt::Event&) { playFromLabel(*this, PLAY_GAME_LABEL); }
 
 } // namespace game

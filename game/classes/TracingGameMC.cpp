@@ -52,20 +52,16 @@ void TracingGameMC::sfxMouseClick() { SoundFX::mouseClick(); }
 
 void TracingGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();
-    playFromLabel("exit");
+    playFromLabel(*this, EXIT_LABEL);
 }
 
 void TracingGameMC::autoSkipGame() {
     if (!isOnStage()) return;
-    playFromLabel("playGame");
+    playFromLabel(*this, PLAY_GAME_LABEL);
 }
 
 void TracingGameMC::onTracingAddedToStage(rt::Event&) {
     rt::trace(gameType() + " : " + gameMode() + " : " + std::to_string(letterIndex()));
-}
-
-void TracingGameMC::playFromLabel(std::string_view label) {
-    if (!gotoAndPlay(label)) rt::trace("No frame '" + std::string(label) + "' in : " + toString());
 }
 
 } // namespace game

@@ -54,8 +54,6 @@ public:
 
 private:
     void onTracingAddedToStage(rt::Event& e);
-    /// Plays from a label; a missing one is a debug line and the level stays where it is.
-    void playFromLabel(std::string_view label);
 
     rt::Weak<ActorBase> m_velkaActor;
     rt::Weak<ActorBase> m_temborActor;
