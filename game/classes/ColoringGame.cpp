@@ -4,7 +4,6 @@
 #include "game/classes/ColoringBook.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/NumberText.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VemScreen.hpp"
 
 #include "rt/Debug.hpp"
@@ -143,9 +142,5 @@ void ColoringGame::characterSmileBigWhenDone() {
 void ColoringGame::characterHop() {
     if (ActorBase* a = character()) a->hop();
 }
-
-void ColoringGame::soundFXWhoosh() { SoundFX::whoosh2(); }
-void ColoringGame::soundFXPaper() { SoundFX::paperRoll(); }
-void ColoringGame::soundFXSparkle() { SoundFX::sparkle(); }
 
 } // namespace game

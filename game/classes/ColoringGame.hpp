@@ -46,11 +46,6 @@ public:
     void characterSmileBigWhenDone();
     void characterHop();
 
-    // Sound cues.
-    void soundFXWhoosh();
-    void soundFXPaper();
-    void soundFXSparkle();
-
     ActorBase* velkaActor() const { return m_velkaActor.get(); }
     ActorBase* temborActor() const { return m_temborActor.get(); }
     ColoringBook* coloringBook() const;

@@ -1,8 +1,6 @@
 #include "game/classes/IntroMC.hpp"
 
 #include "game/actors/ActorBase.hpp"
-#include "game/classes/SoundFX.hpp"
-#include "game/classes/VoiceOver.hpp"
 
 #include "rt/Debug.hpp"
 #include "rt/Event.hpp"
@@ -19,17 +17,7 @@ void IntroMC::setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal) 
 
 void IntroMC::setCharacterActor(ActorBase* animal) { m_characterActor = animal; }
 
-void IntroMC::sayCharacterHello() { VoiceOver::introCharacterHello(); }
-void IntroMC::sayWhatItLooksLike() { VoiceOver::introWhatItLooksLike(); }
-void IntroMC::sayTapOnLetter() { VoiceOver::introTapOnLetter(); }
-void IntroMC::sayPronounceLetter() { VoiceOver::introPronounceLetter(); }
 
-void IntroMC::sfxLetterMagicWand() { SoundFX::magicWand2(); }
-void IntroMC::sfxLionJetReverse() { SoundFX::lionJetReverse(); }
-void IntroMC::sfxLionJet() { SoundFX::lionJet(); }
-void IntroMC::sfxJumpWhoosh() { SoundFX::whoosh1(); }
-void IntroMC::sfxApplauseForTV() { SoundFX::applauseForTV(); }
-void IntroMC::sfxCutHair() { SoundFX::cutHair(); }
 
 void IntroMC::addLetterListener(std::string_view letterName) {
     rt::Clip* letter = childByName(letterName);

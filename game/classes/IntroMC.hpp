@@ -36,20 +36,6 @@ public:
     /// Replaces the animal only.
     void setCharacterActor(ActorBase* animal);
 
-    // Voice cues: each reads the current letter and its animal, and cuts the line before it.
-    void sayCharacterHello();
-    void sayWhatItLooksLike();
-    void sayTapOnLetter();
-    void sayPronounceLetter();
-
-    // Sound cues: effects overlap.
-    void sfxLetterMagicWand();
-    void sfxLionJetReverse();
-    void sfxLionJet();
-    void sfxJumpWhoosh();
-    void sfxApplauseForTV();
-    void sfxCutHair();
-
     // The letter tap.
     /// Makes onLetterButtonPressed the press listener of the named letter clip, unless that clip
     /// has a press listener already; a missing clip gets none.

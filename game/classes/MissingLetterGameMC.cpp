@@ -2,7 +2,6 @@
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
@@ -88,16 +87,6 @@ void MissingLetterGameMC::stopIfInSkillMode() {
     if (GameLogic::currentGameMode() == GameMode::SKILL) stop();
 }
 
-void MissingLetterGameMC::sayInstructions() { VoiceOver::missingLetterInstructions(); }
-void MissingLetterGameMC::sayFullSentence() { VoiceOver::missingLetterFullSentence(); }
-void MissingLetterGameMC::sayWord1() { VoiceOver::missingLetterWord(1); }
-void MissingLetterGameMC::sayWord2() { VoiceOver::missingLetterWord(2); }
-void MissingLetterGameMC::sayWord3() { VoiceOver::missingLetterWord(3); }
-void MissingLetterGameMC::sayCorrect1() { VoiceOver::animalGreat(); }
-void MissingLetterGameMC::sayCorrect2() { VoiceOver::animalExcellent(); }
-void MissingLetterGameMC::sayWellDone() { VoiceOver::missingLetterWellDone(); }
-void MissingLetterGameMC::sayNextExercise() { VoiceOver::missingLetterNextExercise(); }
-void MissingLetterGameMC::sfxSentenceReveal() { SoundFX::sparkle(); }
 
 void MissingLetterGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();

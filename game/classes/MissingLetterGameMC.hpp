@@ -47,16 +47,6 @@ public:
     ActorBase* characterActor() const { return m_characterActor.get(); }
     /// Stops the timeline in skill mode (the skill stop); does nothing in any other mode.
     void stopIfInSkillMode();
-    void sayInstructions();
-    void sayFullSentence();
-    void sayWord1();
-    void sayWord2();
-    void sayWord3();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayWellDone();
-    void sayNextExercise();
-    void sfxSentenceReveal();
 
     /// The exit request: cuts the voice and plays the exit stretch from "exit".
     void goToExitFrame(rt::Event& e) override;

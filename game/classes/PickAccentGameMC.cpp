@@ -4,7 +4,6 @@
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/PickAccentExercise.hpp"
 #include "game/classes/RunScoped.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
@@ -117,29 +116,7 @@ void PickAccentGameMC::goToExitFrame(rt::Event&) {
     playFromLabel(*this, EXIT_LABEL);
 }
 
-void PickAccentGameMC::sayAh() { VoiceOver::accentAh(); }
-void PickAccentGameMC::sayOu() { VoiceOver::accentOu(); }
-void PickAccentGameMC::sayEe() { VoiceOver::accentEe(); }
-void PickAccentGameMC::sayClickCorrect() { VoiceOver::accentClickCorrect(); }
-void PickAccentGameMC::sayReadyGo() { VoiceOver::accentReadyGo(); }
-void PickAccentGameMC::sayCorrect1() { VoiceOver::animalCorrect(); }
-void PickAccentGameMC::sayCorrect2() { VoiceOver::animalGreat(); }
-void PickAccentGameMC::sayGoodJob() { VoiceOver::accentGoodJob(); }
-void PickAccentGameMC::sayNextExercise() { VoiceOver::accentNextExercise(); }
 
-void PickAccentGameMC::sfxBirdBoing() { SoundFX::boing3(); }
-void PickAccentGameMC::sfxRabbitWhoosh() { SoundFX::whoosh1(); }
-void PickAccentGameMC::sfxCowWhoosh() { SoundFX::whoosh1(); }
-void PickAccentGameMC::sfxDinnerPlateWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxPaintBucketWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxTreeWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxCornOpen() { SoundFX::cornOpen(); }
-void PickAccentGameMC::sfxSparkle() { SoundFX::sparkle(); }
-void PickAccentGameMC::sfxWaterBubble() { SoundFX::waterBubble(); }
-void PickAccentGameMC::sfxProjectorNoise() { SoundFX::projectorNoise(); }
-void PickAccentGameMC::sfxCameraFlash() { SoundFX::cameraFlash(); }
-void PickAccentGameMC::sfxComputerBeep() { SoundFX::computerBeep(); }
-void PickAccentGameMC::sfxFilmClap() { SoundFX::filmClap(); }
 
 PickAccentGameMC* PickAccentGameMC::current() { return g_state.get().current.get(); }
 

@@ -39,32 +39,6 @@ public:
     /// Stops the voice and plays the exit stretch.
     void goToExitFrame(rt::Event& e) override;
 
-    // Voice cues -----------------------------------------------------------------------------------
-    void sayAh();
-    void sayOu();
-    void sayEe();
-    void sayClickCorrect();
-    void sayReadyGo();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayGoodJob();
-    void sayNextExercise();
-
-    // Intro effects ------------------------------------------------------------------------------
-    void sfxBirdBoing();
-    void sfxRabbitWhoosh();
-    void sfxCowWhoosh();
-    void sfxDinnerPlateWhoosh();
-    void sfxPaintBucketWhoosh();
-    void sfxTreeWhoosh();
-    void sfxCornOpen();
-    void sfxSparkle();
-    void sfxWaterBubble();
-    void sfxProjectorNoise();
-    void sfxCameraFlash();
-    void sfxComputerBeep();
-    void sfxFilmClap();
-
     /// Plays this level from the segment of a vowel: "exercise1" for 1, "exercise2" for 2,
     /// "exercise3" for any other value.
     void playExerciseSegment(int vowel);

@@ -182,8 +182,6 @@ void PickObjectGameMC::setupArtwork() {
     m_characterActor = scene ? scene->childAs<ActorBase>("actor") : nullptr;
 }
 
-void PickObjectGameMC::sayIntro() { VoiceOver::objectInstructions(); }
-
 void PickObjectGameMC::sayAnswerChoice1() {
     if (m_answerChoice1) VoiceOver::sayObject(*m_answerChoice1);
 }
@@ -191,14 +189,6 @@ void PickObjectGameMC::sayAnswerChoice1() {
 void PickObjectGameMC::sayAnswerChoice2() {
     if (m_answerChoice2) VoiceOver::sayObject(*m_answerChoice2);
 }
-
-void PickObjectGameMC::sayCorrect1() { VoiceOver::velkaCorrect(); }
-
-void PickObjectGameMC::sayCorrect2() { VoiceOver::velkaWellDone(); }
-
-void PickObjectGameMC::sayCorrect3() { VoiceOver::velkaYippe(); }
-
-void PickObjectGameMC::sayClickHereToContinue() { VoiceOver::velkaClickHereToContinue(); }
 
 void PickObjectGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();

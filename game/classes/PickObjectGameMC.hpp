@@ -149,14 +149,9 @@ public:
     /// Stops the background and the foreground on the letter's frame and takes the animal from
     /// the background as it shows that frame.
     void setupArtwork();
-    void sayIntro();
     /// The object on picture button 1 (2) of the exercise that entered last; nothing before one did.
     void sayAnswerChoice1();
     void sayAnswerChoice2();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayCorrect3();
-    void sayClickHereToContinue();
     /// The exit request: the voice stops and the level plays its exit stretch.
     void goToExitFrame(rt::Event& e) override;
 

@@ -2,7 +2,6 @@
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
@@ -29,9 +28,6 @@ void TracingGameMC::setActors(ActorBase* velka, ActorBase* tembor, ActorBase* an
     m_characterActor = animal;
 }
 
-void TracingGameMC::sayVelkasTurnVoiceOver() { VoiceOver::tracingVelkasTurn(); }
-void TracingGameMC::sayTemborsTurnVoiceOver() { VoiceOver::tracingTemborsTurn(); }
-void TracingGameMC::sayVelkasTurnAlternateVoiceOver() { VoiceOver::tracingVelkasTurnAlternate(); }
 
 void TracingGameMC::sayCharacterInstructions() {
     if (GameLogic::currentGameMode() == GameMode::STORY) VoiceOver::tracingCharacterInstructions();
@@ -44,11 +40,6 @@ void TracingGameMC::sayCongratulations() {
         VoiceOver::tracingCongrats();
 }
 
-void TracingGameMC::sfxTrampolineBoing() { SoundFX::boing2(); }
-void TracingGameMC::sfxJetWhoosh1() { SoundFX::whooshBig1(); }
-void TracingGameMC::sfxJetWhoosh2() { SoundFX::whooshBig2(); }
-void TracingGameMC::sfxJetWhoosh3() { SoundFX::whooshBig3(); }
-void TracingGameMC::sfxMouseClick() { SoundFX::mouseClick(); }
 
 void TracingGameMC::goToExitFrame(rt::Event&) {
     VoiceOver::stopAudio();

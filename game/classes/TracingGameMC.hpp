@@ -30,21 +30,11 @@ public:
     ActorBase* characterActor() const { return m_characterActor.get(); }
     void setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal);
 
-    // Voice cues: each stops the voice playing and plays its line.
-    void sayVelkasTurnVoiceOver();
-    void sayTemborsTurnVoiceOver();
-    void sayVelkasTurnAlternateVoiceOver();
+    // The voice cues that depend on the mode at the call.
     /// Only in story mode; in any other mode nothing is played and the voice playing goes on.
     void sayCharacterInstructions();
     /// The short line in skill mode, the long one otherwise.
     void sayCongratulations();
-
-    // Sound cues: each plays its effect over any effect playing.
-    void sfxTrampolineBoing();
-    void sfxJetWhoosh1();
-    void sfxJetWhoosh2();
-    void sfxJetWhoosh3();
-    void sfxMouseClick();
 
     /// The exit request: the voice stops and the level plays its "exit" stretch.
     void goToExitFrame(rt::Event& e) override;

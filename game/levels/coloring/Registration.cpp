@@ -3,6 +3,7 @@
 #include "game/actors/ActorBase.hpp"
 
 #include "game/classes/ColoringBook.hpp"
+#include "game/classes/SoundFX.hpp"
 #include "game/levels/coloring/ColoringGamesMC.hpp"
 #include "game/levels/coloring/PaperRollAnimation.hpp"
 
@@ -18,9 +19,9 @@ void registerColoringClasses(rt::ClassRegistry& registry) {
         .op("characterCorrect", &ColoringGame::characterCorrect)
         .op("characterSmileBigWhenDone", &ColoringGame::characterSmileBigWhenDone)
         .op("characterHop", &ColoringGame::characterHop)
-        .op("soundFXWhoosh", &ColoringGame::soundFXWhoosh)
-        .op("soundFXPaper", &ColoringGame::soundFXPaper)
-        .op("soundFXSparkle", &ColoringGame::soundFXSparkle)
+        .op("soundFXWhoosh", &SoundFX::whoosh2)
+        .op("soundFXPaper", &SoundFX::paperRoll)
+        .op("soundFXSparkle", &SoundFX::sparkle)
         .slot("V", &ColoringGame::velkaActor, "ActorBase")
         .slot("T", &ColoringGame::temborActor, "ActorBase");
     registry.add<ColoringBook>("ColoringBook")
