@@ -27,7 +27,7 @@ std::string placeOf(const rt::Clip& clip) { return formatNumber(clip.x()) + " : 
 
 } // namespace
 
-ColoringGame::ColoringGame(const rt::ClipInit& init) : ActivityEngine(init) {
+ColoringGame::ColoringGame(const rt::ClipInit& init) : ActivityEngine(init, SkillSkip::None) {
     // After the engine's own stage entry, which starts listening for the exit request.
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &ColoringGame::onColoringAddedToStage);
 }
@@ -44,7 +44,7 @@ void ColoringGame::onColoringAddedToStage(rt::Event&) {
 }
 
 void ColoringGame::setup() {
-    rt::trace(gameType() + " : " + gameMode() + " : " + std::to_string(letterIndex()));
+    traceGame();
     if (Clip* book = childByName("coloringBookMC"))
         if (Clip* outline = book->childByName("outlineMC")) {
             outline->gotoAndStop(letterIndex());
@@ -77,11 +77,6 @@ void ColoringGame::goToExitFrame(rt::Event&) {
     }
     playFromLabel(*this, CLOSE_PAPER_LABEL);
     stopListeningForExit();
-}
-
-void ColoringGame::setActors(ActorBase* velka, ActorBase* tembor) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
 }
 
 void ColoringGame::onSendEmailButtonPressed() {

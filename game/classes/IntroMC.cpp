@@ -7,17 +7,7 @@
 
 namespace game {
 
-IntroMC::IntroMC(const rt::ClipInit& init) : ActivityEngine(init) {}
-
-void IntroMC::setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
-    m_characterActor = animal;
-}
-
-void IntroMC::setCharacterActor(ActorBase* animal) { m_characterActor = animal; }
-
-
+IntroMC::IntroMC(const rt::ClipInit& init) : ActivityEngine(init, SkillSkip::None) {}
 
 void IntroMC::addLetterListener(std::string_view letterName) {
     rt::Clip* letter = childByName(letterName);

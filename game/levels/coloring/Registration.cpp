@@ -12,8 +12,8 @@ namespace game {
 void registerColoringClasses(rt::ClassRegistry& registry) {
     // The timeline's cues (content/coloring/ColoringGamesMC.json) reach the game, its two slots,
     // the book's swatches and the paper roll through these tables.
-    registry.add<ColoringGamesMC>("ColoringGamesMC", "GameBase")
-        .op("setActors", &ColoringGame::setActors)
+    ActivityEngine::declareSlots(registry.add<ColoringGamesMC>("ColoringGamesMC", "GameBase"), "VT")
+        .op("setActors", &ColoringGame::setVelkaAndTembor)
         .op("characterLookUp", &ColoringGame::characterLookUp)
         .op("characterLookUpExit", &ColoringGame::characterLookUpExit)
         .op("characterCorrect", &ColoringGame::characterCorrect)
@@ -21,9 +21,7 @@ void registerColoringClasses(rt::ClassRegistry& registry) {
         .op("characterHop", &ColoringGame::characterHop)
         .op("soundFXWhoosh", &SoundFX::whoosh2)
         .op("soundFXPaper", &SoundFX::paperRoll)
-        .op("soundFXSparkle", &SoundFX::sparkle)
-        .slot("V", &ColoringGame::velkaActor, "ActorBase")
-        .slot("T", &ColoringGame::temborActor, "ActorBase");
+        .op("soundFXSparkle", &SoundFX::sparkle);
     registry.add<ColoringBook>("ColoringBook")
         .op("animateIn", &ColoringBook::animateIn)
         .op("hideAllButtons", &ColoringBook::hideAllButtons);

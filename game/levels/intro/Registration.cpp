@@ -14,10 +14,7 @@ namespace game {
 void registerIntroLevelClasses(rt::ClassRegistry& registry) {
     // The lesson engine's cues: the slots, the voice and sound cues (straight to the players) and
     // the letter tap's listener.
-    registry.addCues("IntroMC", "GameBase")
-        .slot("V", &IntroMC::velkaActor, "ActorBase")
-        .slot("T", &IntroMC::temborActor, "ActorBase")
-        .slot("A", &IntroMC::characterActor, "ActorBase")
+    ActivityEngine::declareSlots(registry.addCues("IntroMC", "GameBase"), "VTA")
         .op("setActors", &IntroMC::setActors)
         .op("setCharacterActor", &IntroMC::setCharacterActor)
         .op("sayCharacterHello", &VoiceOver::introCharacterHello)

@@ -15,7 +15,7 @@ namespace game {
 
 void registerMissingLetterClasses(rt::ClassRegistry& registry) {
     using Engine = MissingLetterGameMC;
-    auto& cues = registry.addCues("MissingLetterGameMC", "GameBase")
+    auto& cues = ActivityEngine::declareSlots(registry.addCues("MissingLetterGameMC", "GameBase"), "A")
                      .op("setCharacterActor", &Engine::setCharacterActor)
                      .op("stopIfInSkillMode", &Engine::stopIfInSkillMode)
                      .op("sayInstructions", &VoiceOver::missingLetterInstructions)
@@ -24,8 +24,7 @@ void registerMissingLetterClasses(rt::ClassRegistry& registry) {
                      .op("sayCorrect2", &VoiceOver::animalExcellent)
                      .op("sayWellDone", &VoiceOver::missingLetterWellDone)
                      .op("sayNextExercise", &VoiceOver::missingLetterNextExercise)
-                     .op("sfxSentenceReveal", &SoundFX::sparkle)
-                     .slot("A", &Engine::characterActor, "ActorBase");
+                     .op("sfxSentenceReveal", &SoundFX::sparkle);
     for (int word = 1; word <= 3; ++word)
         cues.op<rt::Clip>("sayWord" + std::to_string(word), [word](rt::Clip&) { VoiceOver::missingLetterWord(word); });
     // The 28 levels are cue sheets on the engine; each letter's tiles share the tile class.

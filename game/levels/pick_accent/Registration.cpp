@@ -27,12 +27,12 @@ constexpr const char* PICTURES = "ABC";
 
 void declareEngineCues(rt::CueTable& t) {
     using E = PickAccentGameMC;
-    t.op("setActor", &E::setActor)
+    ActivityEngine::declareSlots(t, "A")
+        .op("setActor", &E::setCharacterActor)
         .op("setExerciseMC", &E::setExerciseMC)
         .op("pickAnswer", &E::pickAnswer)
         .op("stopIfInSkillMode", &E::stopIfInSkillMode)
-        .op("stopForStoryMode", &E::stopForStoryMode)
-        .slot("A", &E::characterActor, "ActorBase");
+        .op("stopForStoryMode", &E::stopForStoryMode);
     // The voices and the intro effects play straight through the players.
     t.op("sayAh", &VoiceOver::accentAh)
         .op("sayOu", &VoiceOver::accentOu)

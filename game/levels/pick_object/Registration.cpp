@@ -10,10 +10,7 @@ namespace game {
 
 void registerPickObjectClasses(rt::ClassRegistry& registry) {
     using P = PickObjectGameMC;
-    registry.addCues("PickObjectGameMC", "GameBase")
-        .slot("V", &P::velkaActor, "ActorBase")
-        .slot("T", &P::temborActor, "ActorBase")
-        .slot("A", &P::characterActor, "ActorBase")
+    ActivityEngine::declareSlots(registry.addCues("PickObjectGameMC", "GameBase"), "VTA")
         .op("setVelkaAndTembor", &P::setVelkaAndTembor)
         .op("sayIntro", &VoiceOver::objectInstructions)
         .op("sayAnswerChoice1", &P::sayAnswerChoice1)

@@ -37,10 +37,7 @@ void addWith(rt::ClassRegistry& registry, std::string name, Args... args) {
 
 void registerTracingClasses(rt::ClassRegistry& registry) {
     // The 28 levels are cue sheets on the engine; they add no code of their own.
-    registry.addCues("TracingGameMC", "GameBase")
-        .slot("V", &TracingGameMC::velkaActor, "ActorBase")
-        .slot("T", &TracingGameMC::temborActor, "ActorBase")
-        .slot("A", &TracingGameMC::characterActor, "ActorBase")
+    ActivityEngine::declareSlots(registry.addCues("TracingGameMC", "GameBase"), "VTA")
         .op("setActors", &TracingGameMC::setActors)
         .op("sayVelkasTurnVoiceOver", &VoiceOver::tracingVelkasTurn)
         .op("sayTemborsTurnVoiceOver", &VoiceOver::tracingTemborsTurn)

@@ -112,7 +112,7 @@ protected:
     std::shared_ptr<PickAccentGameMC> makeLevel(const char* symbol = "TestLevel") {
         auto level = rt.library().create<PickAccentGameMC>(symbol);
         PickAccentGameMC* l = level.get();
-        level->addFrameScript(1, [l] { l->setActor(l->childAs<ActorBase>("animal")); });
+        level->addFrameScript(1, [l] { l->setCharacterActor(l->childAs<ActorBase>("animal")); });
         level->addFrameScript(SETUP, [l] {
             l->setExerciseMC(l->childByName("exerciseMC_9"));
             l->pickAnswer();
