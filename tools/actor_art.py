@@ -14,7 +14,7 @@ OUT is the folder to write, content/actors/ by default.
 import math
 
 from kit import data
-from kit.art import circle, d, ellipse, glyph, item, num, path, polygon, rect
+from kit.art import circle, d, ellipse, framed, glyph, item, num, path, polygon, rect
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -1373,9 +1373,9 @@ def extra_symbols():
                children=[place('LionJetFlame', 'jetLeft', frames=(2, 2), x=-60, y=24),
                          place('LionJetFlame', 'jetRight', frames=(2, 2), x=60, y=24)]),
         symbol('LionJetFlame', frames=4, art=[
-            *[dict(a, frames=[1, 2]) for a in flame],
-            *[dict(a, frames=[3, 4]) for a in
-              [polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')]]]),
+            *framed(flame, (1, 2)),
+            *framed([polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')],
+                    (3, 4))]),
         # Spread, the feathers stand out above the bird's own tail; at "half" they fold away behind it.
         symbol('PeacockFeather', frames=2, cls='CharacterPartMC', labels=[('full', 1), ('half', 2)], art=[
             ellipse(0, -100, 24, 100, fill='#43a047', stroke='#1b5e20', sw=2.5, frames=(1, 1)),
