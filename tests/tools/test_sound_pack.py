@@ -10,6 +10,7 @@ SOUND_PACK_JOBS says how many files it makes at once (default: one per core).
 import concurrent.futures
 import filecmp
 import json
+import math
 import os
 import re
 import shutil
@@ -276,25 +277,52 @@ class ArabicReading(unittest.TestCase):
 
 
 class Levels(unittest.TestCase):
-    """The pack that the build made: every voice line at one loudness, under its peak ceiling."""
+    """The pack that the build made: every voice line at one loudness under its peak ceiling, the
+    tracks within 1 dB of each other, and a voice, an effect and the music under full scale even
+    where their peaks meet at the players' volumes."""
 
-    def test_every_voice_line_is_at_the_voice_loudness(self):
-        built = os.environ.get('SOUND_PACK_DIR')
-        if not built:
-            self.skipTest('SOUND_PACK_DIR is not set')
+    @classmethod
+    def setUpClass(cls):
+        cls.built = os.environ.get('SOUND_PACK_DIR')
+        if not cls.built:
+            raise unittest.SkipTest('SOUND_PACK_DIR is not set')
         import loudness
+        cls.loudness = loudness
 
         class Tools:
             ffmpeg = shutil.which('ffmpeg')
         paths = []
-        for folder, _, files in os.walk(os.path.join(built, 'mp3s', 'voiceover')):
+        for folder, _, files in os.walk(os.path.join(cls.built, 'mp3s')):
             paths += [os.path.join(folder, name) for name in files if name.endswith('.mp3')]
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
-            levels = dict(zip(paths, pool.map(lambda p: loudness.measure(Tools, p), paths)))
-        faults = ['%s: %.2f LUFS, %.2f dBTP' % (os.path.relpath(p, built), i, tp) for p, (i, tp) in sorted(levels.items())
-                  if abs(i - loudness.VOICE_LUFS) > 1 or tp > loudness.VOICE_PEAK]
-        self.assertGreater(len(levels), 1000)
+            measured = pool.map(lambda p: loudness.measure(Tools, p), paths)
+        cls.levels = {os.path.relpath(p, cls.built): m for p, m in zip(paths, measured)}
+
+    def kind(self, folder):
+        return {p: m for p, m in self.levels.items() if p.startswith('mp3s/' + folder + '/')}
+
+    def test_every_voice_line_is_at_the_voice_loudness(self):
+        voices = self.kind('voiceover')
+        faults = ['%s: %.2f LUFS, %.2f dBTP' % (p, i, tp) for p, (i, tp) in sorted(voices.items())
+                  if abs(i - self.loudness.VOICE_LUFS) > 1 or tp > self.loudness.VOICE_PEAK]
+        self.assertGreater(len(voices), 1000)
         self.assertEqual(faults, [])
+
+    def test_the_tracks_are_within_one_decibel_and_well_below_speech(self):
+        tracks = self.kind('music')
+        self.assertEqual(len(tracks), 29)
+        loudest = max(tracks.items(), key=lambda t: t[1][0])
+        quietest = min(tracks.items(), key=lambda t: t[1][0])
+        self.assertLessEqual(loudest[1][0] - quietest[1][0], 1.0, (loudest, quietest))
+        # Played at 0.1 (or 0.06), a track stays 15 dB or more below a voice line.
+        self.assertGreaterEqual(self.loudness.VOICE_LUFS - (loudest[1][0] + 20 * math.log10(0.1)), 15)
+
+    def test_a_voice_an_effect_and_the_music_meeting_stay_under_full_scale(self):
+        def peak(folder):
+            return max(10 ** (tp / 20) for _, tp in self.kind(folder).values())
+        # The volumes as the mixer applies them: 128 steps.
+        mix = peak('voiceover') + round(0.4 * 128) / 128 * peak('soundfx') + round(0.1 * 128) / 128 * peak('music')
+        self.assertLess(mix, 1.0)
 
 
 class Reproducible(unittest.TestCase):
