@@ -16,7 +16,8 @@ VOICE_LUFS = -16.0
 VOICE_PEAK = -3.0     # dBTP: the most a voice line's true peak may reach
 EFFECT_LUFS = -20.0   # an effect's file, measured over at least MEASURE_MIN seconds
 EFFECT_PEAK = -7.0
-MUSIC_LUFS = -17.0    # a track's file; played at 0.1 it sits 21 dB below speech
+MUSIC_LUFS = -19.0    # a track's file; played at 0.1 it sits 23 dB below speech, and no track's peak
+                      # (crest up to 16 dB) meets the ceiling, so none comes out quieter
 MUSIC_PEAK = -1.0
 MEASURE_MIN = 0.4     # seconds: the shortest stretch that integrated loudness measures
 LIMITER_MARGIN = 1.0  # dB kept below a ceiling for what encoding adds to the peaks

@@ -143,7 +143,10 @@ TEST_P(MusicSeam, TheGameOutputRunsThroughTwoSeamsWithoutADrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoTracks, MusicSeam,
-                         ::testing::Values(Track{0, "Al Hamza 30sec Loop 1"}, Track{18, "letter_19_crow_loop_1"}));
+                         ::testing::Values(Track{0, "Al Hamza 30sec Loop 1"}, Track{18, "letter_19_crow_loop_1"}),
+                         [](const ::testing::TestParamInfo<Track>& info) {
+                             return "Letter" + std::to_string(info.param.lettersCompleted + 1);
+                         });
 
 } // namespace
 } // namespace game::test
