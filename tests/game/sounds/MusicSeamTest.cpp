@@ -21,11 +21,12 @@ std::vector<float> recordHomeScreen(int lettersCompleted) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("alifba-seam-" + std::to_string(::getpid()) + "-" + std::to_string(lettersCompleted) + ".raw");
     std::filesystem::remove(file);
-    // A short delay per buffer makes the driver take sound faster than real time: 12 s of the
-    // program give over two minutes of music, four runs of a 30 s loop.
-    const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=2 SDL_DISKAUDIOFILE='" + file.string() +
+    // A short delay per buffer makes the driver take sound faster than real time: 20 s of the
+    // program give about two and a half minutes of music, five runs of a 30 s loop (fewer on a
+    // busy machine, where the program's 2 s fade-in also spans more of the sound).
+    const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=3 SDL_DISKAUDIOFILE='" + file.string() +
                                 "' '" GAME_PROGRAM "' --dev-skip-intro --dev-letters-completed " +
-                                std::to_string(lettersCompleted) + " --seconds 12 --content '" FLOW_CONTENT_DIR
+                                std::to_string(lettersCompleted) + " --seconds 20 --content '" FLOW_CONTENT_DIR
                                 "' > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(file, std::ios::binary);
@@ -103,8 +104,8 @@ TEST_P(MusicSeam, TheGameOutputRunsThroughTwoSeamsWithoutADrop) {
     ASSERT_TRUE(decode(std::string("mp3s/music/") + track.file + ".mp3", why, &music)) << why;
     const auto rec = recordHomeScreen(track.lettersCompleted);
     const std::ptrdiff_t n = std::ptrdiff_t(music.size()), ms = RATE / 1000;
-    // Past the 2 s fade-in, which the fast driver stretches over about 22 s of sound.
-    const std::ptrdiff_t settled = 25 * RATE;
+    // Past the 2 s fade-in, which the fast driver stretches over 15 s of sound or more.
+    const std::ptrdiff_t settled = 15 * RATE;
     ASSERT_GT(std::ptrdiff_t(rec.size()), settled + 2 * n) << "the recording is too short for two seams";
     const std::ptrdiff_t start = trackStart(rec, music, settled);
 
