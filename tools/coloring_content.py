@@ -22,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import ROOT, child, num, shape as art, symbol  # noqa: E402
+import letter_ink  # noqa: E402
 
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
 CX, CY = 512, 384
@@ -45,12 +46,35 @@ EXIT = 216
 PAPER_OPENS = 32          # the roll's frames 3..24 play from here
 BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
 
-# The paper (the canvas) in stage units; the book's origin is its top-left corner.
-PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 262, 118, 540, 410
-SWATCH_SPACING = 50
-SWATCH_R = 22
+# The page keeps to the free region of docs/layout.md (tools/data/layout.json). The painting book
+# is drawn smaller than its own units: its swatches stand at y 485..505 below the paper's top in
+# the book's units, so the book's scale fits paper and swatches into the region's height, and the
+# paper's width keeps it inside what the mailed picture shows.
+with open(os.path.join(ROOT, 'tools', 'data', 'layout.json'), encoding='utf-8') as f:
+    LAYOUT = json.load(f)
+BOOK_SCALE = 0.585
+PAPER_W, PAPER_H = 960, 440          # the canvas, in the book's units
+PAPER_X = CX - PAPER_W * BOOK_SCALE / 2   # the paper's top-left corner, in stage units
+PAPER_Y = LAYOUT['free'][1]
+SWATCH_SPACING = 84
+SWATCH_R = 34
+# On the paper, in the book's units: the picture's square on the left, the letter's box on the
+# right (its ink fitted in).
+PICTURE_CENTRE, PICTURE_SIZE = (255, 220), 380
+LETTER_BOX, LETTER_LARGEST = (540, 40, 920, 400), 340
+# Beside the paper, in stage units: the children on the left, the save button above them, the send
+# button on the right above the animal (which stands in the letter's background).
+VELKA_AT, TEMBOR_AT, CHILD_SCALE = (70, 583), (170, 583), 0.62
+CAMERA_AT, EMAIL_AT = (100, 330), (938, 330)
+ANIMAL_AT, ANIMAL_SCALE = (900, 583), 0.7
 
 INK = '#1b1b1b'
+
+
+def paper_rect():
+    """The paper (the painting canvas) in stage units as the page is drawn on a 4:3 screen:
+    (left, top, right, bottom)."""
+    return PAPER_X, PAPER_Y, PAPER_X + PAPER_W * BOOK_SCALE, PAPER_Y + PAPER_H * BOOK_SCALE
 
 
 def character_symbols():
@@ -128,13 +152,13 @@ def coloring_timeline():
     kids = [
         child('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
         child('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
-        child('ColoringBook', 'coloringBookMC', depth=2, **at(PAPER_X, PAPER_Y),
-              keys=[{'frame': 1, 'alpha': 0}, {'frame': book_from, 'alpha': 0, 'ease': 'easeOutQuad'},
+        child('ColoringBook', 'coloringBookMC', depth=2, scaleX=BOOK_SCALE, scaleY=BOOK_SCALE,
+              **at(PAPER_X, PAPER_Y), keys=[{'frame': 1, 'alpha': 0}, {'frame': book_from, 'alpha': 0, 'ease': 'easeOutQuad'},
                     {'frame': book_to, 'alpha': 1}]),
-        child('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
-        child('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
-        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
-        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
+        child('VelkaActor', 'velkaColoring', depth=3, scaleX=CHILD_SCALE, scaleY=CHILD_SCALE, **at(*VELKA_AT)),
+        child('TemborActor', 'temborColoring', depth=4, scaleX=CHILD_SCALE, scaleY=CHILD_SCALE, **at(*TEMBOR_AT)),
+        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(*CAMERA_AT)),
+        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(*EMAIL_AT)),
     ]
     timeline = symbol('ColoringGamesMC', frames=FRAMES,
                       labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
@@ -143,28 +167,35 @@ def coloring_timeline():
 
 
 def paper_roll():
-    """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place."""
-    x0, x1 = PAPER_X - 14, PAPER_X + PAPER_W + 14
+    """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place. In
+    stage units, around the paper as the book's scale draws it."""
+    k = BOOK_SCALE
+    w, h = PAPER_W * k, PAPER_H * k
+    x0, x1 = PAPER_X - 14 * k, PAPER_X + w + 14 * k
+    rod_r = 16 * k
     roll = symbol('PaperRollRod', art=[
-        art('rect', x=-(x1 - x0) / 2, y=-16, width=x1 - x0, height=32, radius=16, fill='#f3e3c3',
-            stroke='#b08a54', strokeWidth=4),
-        art('ellipse', cx=-(x1 - x0) / 2 + 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
-        art('ellipse', cx=(x1 - x0) / 2 - 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
+        art('rect', x=num(-(x1 - x0) / 2), y=num(-rod_r), width=num(x1 - x0), height=num(2 * rod_r), radius=num(rod_r),
+            fill='#f3e3c3', stroke='#b08a54', strokeWidth=3),
+        art('ellipse', cx=num(-(x1 - x0) / 2 + 6 * k), cy=0, rx=num(9 * k), ry=num(rod_r), fill='#e0c48f', stroke='#b08a54',
+            strokeWidth=2),
+        art('ellipse', cx=num((x1 - x0) / 2 - 6 * k), cy=0, rx=num(9 * k), ry=num(rod_r), fill='#e0c48f', stroke='#b08a54',
+            strokeWidth=2),
     ])
     sheet = symbol('PaperRollSheet', art=[
-        art('rect', x=-6, y=0, width=PAPER_W + 12, height=PAPER_H, fill='#ffffff', stroke='#d8c7a5', strokeWidth=3),
+        art('rect', x=num(-6 * k), y=0, width=num(w + 12 * k), height=num(h), fill='#ffffff', stroke='#d8c7a5', strokeWidth=2),
     ])
-    mid = (x0 + x1) / 2
+    mid = num((x0 + x1) / 2)
+    top, bottom = num(PAPER_Y - 4 * k), num(PAPER_Y + h + 4 * k)
     kids = [
-        child('PaperRollSheet', 'sheetMC', depth=0, x=PAPER_X,
+        child('PaperRollSheet', 'sheetMC', depth=0, x=num(PAPER_X),
               keys=[{'frame': 1, 'y': PAPER_Y, 'scaleY': 0.01},
                     {'frame': 3, 'y': PAPER_Y, 'scaleY': 0.01, 'ease': 'easeOutCubic'},
                     {'frame': 24, 'y': PAPER_Y, 'scaleY': 1}]),
-        child('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 6),
+        child('PaperRollRod', 'topRodMC', depth=1, x=mid, y=top),
         child('PaperRollRod', 'bottomRodMC', depth=2, x=mid,
-              keys=[{'frame': 1, 'y': PAPER_Y + 14},
-                    {'frame': 3, 'y': PAPER_Y + 14, 'ease': 'easeOutCubic'},
-                    {'frame': 24, 'y': PAPER_Y + PAPER_H + 6}]),
+              keys=[{'frame': 1, 'y': num(PAPER_Y + 14 * k)},
+                    {'frame': 3, 'y': num(PAPER_Y + 14 * k), 'ease': 'easeOutCubic'},
+                    {'frame': 24, 'y': bottom}]),
     ]
     return [symbol('PaperRollAnimation', frames=24, children=kids), roll, sheet]
 
@@ -198,15 +229,17 @@ def swatches():
 
 
 def outlines():
-    """One frame per letter: the outline of the letter's animal and of the letter itself."""
+    """One frame per letter: the outline of the letter's animal and of the letter itself, the
+    letter's ink fitted into its box on the paper."""
     items = []
     for n, letter in enumerate(LETTERS, start=1):
         f = (n, n)
+        x, y, w, h, size = letter_ink.fit(letter['letter'], LETTER_BOX, LETTER_LARGEST)
         items += [
-            art('glyph', frames=f, glyph=PICTURES[letter['animal']], cx=PAPER_W * 0.3, cy=PAPER_H * 0.5 - 6,
-                size=300, outline=5),
-            art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.56, y=20, width=PAPER_W * 0.42,
-                height=PAPER_H - 40, size=300, color=INK, outline=5),
+            art('glyph', frames=f, glyph=PICTURES[letter['animal']], cx=PICTURE_CENTRE[0], cy=PICTURE_CENTRE[1],
+                size=PICTURE_SIZE, outline=5),
+            art('text', frames=f, text=letter['letter'], x=num(x), y=num(y), width=num(w), height=num(h),
+                size=num(size), color=INK, outline=5),
         ]
     return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
@@ -225,7 +258,8 @@ def backgrounds():
         animal = letter['animal']
         inner.append(symbol('ColoringScenery%d' % n, children=[
             child('Background%d' % n, 'sceneryMC', depth=0),
-            child(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
+            child(animals[animal], animal + 'Actor', depth=1, x=ANIMAL_AT[0], y=ANIMAL_AT[1], scaleX=ANIMAL_SCALE,
+                  scaleY=ANIMAL_SCALE),
         ]))
     return [outer] + inner
 

@@ -21,7 +21,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'content'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shell import child as shell_child, glyph, rect, text as shell_text  # noqa: E402
+import coloring_content  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'forms')
@@ -255,12 +257,14 @@ def overlay():
         'labels': [['onSuccess', OVERLAY_SUCCESS], ['onFail', OVERLAY_FAIL]],
         'children': [
             flash,
-            # The picture is taken while frame 1 shows: the banner stays at the top, clear of most
-            # of the painting.
-            child('ColoringSnapshotBanner', 'backgroundMC', (1, OVERLAY_FAIL_EXIT), 1, y=BANNER_Y,
-                  keys=[{'frame': 1, 'alpha': 1}] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
+            # The picture is taken while frame 1 shows: only the frame around the paper stands
+            # there (the code fits it to the screen first), so the picture shows the painting and
+            # nothing of the menus, the page or the banner, which comes in on frame 2.
+            child('ColoringSnapshotPictureFrame', 'pictureFrameMC', (1, 1), 3),
+            child('ColoringSnapshotBanner', 'backgroundMC', (2, OVERLAY_FAIL_EXIT), 1, y=BANNER_Y,
+                  keys=[{'frame': 2, 'alpha': 1}] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
                   + leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
-            child('ColoringSnapshotSending', 'sendingMC', (1, OVERLAY_WAIT), 2, y=BANNER_Y),
+            child('ColoringSnapshotSending', 'sendingMC', (2, OVERLAY_WAIT), 2, y=BANNER_Y),
             child('ColoringSnapshotSent', 'sentMC', (OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), 2, y=BANNER_Y,
                   keys=leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)),
             child('ColoringSnapshotFailed', 'failedMC', (OVERLAY_FAIL, OVERLAY_FAIL_EXIT), 2, y=BANNER_Y,
@@ -283,6 +287,22 @@ def banner_text(name, words, color):
     return {'name': name, 'art': [text(words, -160, -36, 400, 72, 30, color, bold=True)]}
 
 
+def picture_frame():
+    """A mat with a hole where the coloring page's paper stands, in the page's own units (the
+    stage centre at 0, 0), framed in the paper roll's wood."""
+    left, top, right, bottom = coloring_content.paper_rect()
+    left, right, top, bottom = (round(v, 2) for v in (left - 512, right - 512, top - 384, bottom - 384))
+    far = 3000
+    mat = '#fdf6e3'
+    return {'name': 'ColoringSnapshotPictureFrame', 'art': [
+        rect(-far, -far, 2 * far, far + top, fill=mat),
+        rect(-far, bottom, 2 * far, far, fill=mat),
+        rect(-far, top, far + left, bottom - top, fill=mat),
+        rect(right, top, far, bottom - top, fill=mat),
+        rect(left - 6, top - 6, right - left + 12, bottom - top + 12, stroke='#b08a54', width=12, radius=6),
+    ]}
+
+
 def flash_symbol():
     return {'name': 'ColoringSnapshotFlash', 'art': [rect(-1500, -1000, 3000, 2000, fill='#ffffff')]}
 
@@ -293,7 +313,7 @@ def symbols():
         form(), target(), hint('EmailFormHint_Name', 'name'), hint('EmailFormHint_Country', 'country'),
         hint('EmailFormHint_Email', 'email'), submit_button(), cancel_button(), privacy_link(),
         picker(), number_box(), month_clip(), arrow(),
-        overlay(), banner(), flash_symbol(),
+        overlay(), banner(), picture_frame(), flash_symbol(),
         banner_text('ColoringSnapshotSending', 'Sending your painting…', '#2a9d8f'),
         banner_text('ColoringSnapshotSent', 'Your painting is sent!', '#2a9d8f'),
         banner_text('ColoringSnapshotFailed', 'It could not be sent.', '#c1121f'),
