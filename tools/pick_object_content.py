@@ -12,15 +12,15 @@ Standard library only; the output is committed.
 """
 
 import json
+import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, placement, polygon, rect, shape,  # noqa: E402
-                       symbol, ROOT)
+from actor_art import IDS, ORDER
+from kit.art import circle, ellipse, glyph, path, polygon, rect, text
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
 DATA = os.path.join(ROOT, 'tools', 'data')
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'pick_object')
 
 with open(os.path.join(DATA, 'objects.json'), encoding='utf-8') as f:
     OBJECTS = json.load(f)['objects']
@@ -87,7 +87,7 @@ EMOJI = {
     'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'falcon': '🦅', 'flower': '🌹',
     'fly': '🪰', 'fox': '🦊', 'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐',
     'gold': '🪙', 'grapes': '🍇', 'grasshopper': '🦗', 'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘',
-    'ladybug': '🐞', 'lantern': '🏮', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
+    'ladybug': '🐞', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
     'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
     'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
     'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳',
@@ -151,6 +151,17 @@ def drawing(key):
                      circle(60, -30, 22, fill=fur, stroke=dark, sw=2), circle(50, -54, 9, fill=fur, stroke=dark, sw=2),
                      circle(68, -54, 9, fill=fur, stroke=dark, sw=2), ellipse(78, -22, 12, 9, fill=dark),
                      circle(62, -36, 3.5, fill=ink), path('M 64 -12 Q 74 -8 82 -14', stroke=ink, sw=2)]
+    if key == 'lantern':
+        # The key's word is سَاعَة: a round alarm clock with two bells, standing on two feet.
+        face_ticks = [circle(round(38 * math.sin(i * math.pi / 6), 1), round(6 - 38 * math.cos(i * math.pi / 6), 1),
+                             3.5 if i % 3 == 0 else 2, fill=ink) for i in range(12)]
+        return [path('M -34 50 L -48 72', stroke=ink, sw=7), path('M 34 50 L 48 72', stroke=ink, sw=7),
+                path('M -44 -58 Q 0 -84 44 -58', stroke=ink, sw=5),
+                ellipse(-40, -52, 22, 16, fill='#f6c945', stroke=ink, sw=2),
+                ellipse(40, -52, 22, 16, fill='#f6c945', stroke=ink, sw=2),
+                circle(0, 6, 60, fill='#e4572e', stroke=ink, sw=3), circle(0, 6, 48, fill='#fffdf4', stroke=ink, sw=2)] + \
+            face_ticks + [path('M 0 6 L 0 -26', stroke=ink, sw=5), path('M 0 6 L 24 18', stroke=ink, sw=4),
+                          circle(0, 6, 5, fill=ink), ellipse(-26, -24, 10, 6, fill='#ffffffaa')]
     if key == 'pomegranate':
         return [circle(0, 12, 58, fill='#c1121f', stroke='#780000', sw=3),
                 polygon([-20, -40, -26, -64, -10, -50, 0, -68, 10, -50, 26, -64, 20, -40], fill='#9d0208', stroke='#780000', sw=2),
@@ -178,7 +189,7 @@ def drawing(key):
     raise KeyError(key)
 
 
-DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'pomegranate', 'pumpkin', 'ruby', 'stork']
+DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', 'pumpkin', 'ruby', 'stork']
 
 
 def picture_art(key, frame):
@@ -214,8 +225,8 @@ def word_size(word):
 
 
 def word_symbol():
-    art = [shape('text', frames=(i + 1, i + 1), text=WORDS[k], font='Amiri', size=word_size(WORDS[k]),
-                 color='#ffffff', bold=True, x=-WORD_W / 2, y=-WORD_H / 2, width=WORD_W, height=WORD_H)
+    art = [text(WORDS[k], -WORD_W / 2, -WORD_H / 2, WORD_W, WORD_H, word_size(WORDS[k]), '#ffffff', bold=True,
+                frames=(i + 1, i + 1))
            for i, k in enumerate(KEYS)]
     return symbol('POText_AllObjects', frames=len(KEYS), labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
 
@@ -225,10 +236,10 @@ def word_symbol():
 def exercise_symbol():
     # Code sets every property of these children, so they are placed with held values only.
     children = [
-        placement('POButton_AllObjects', 'but2_PO', x=SIDE_X[2], y=PICTURE_Y),
-        placement('POText_AllObjects', 'textMC2', x=SIDE_X[2], y=WORD_Y),
-        placement('POButton_AllObjects', 'but1_PO', x=SIDE_X[1], y=PICTURE_Y),
-        placement('POText_AllObjects', 'textMC1', x=SIDE_X[1], y=WORD_Y),
+        place('POButton_AllObjects', 'but2_PO', x=SIDE_X[2], y=PICTURE_Y),
+        place('POText_AllObjects', 'textMC2', x=SIDE_X[2], y=WORD_Y),
+        place('POButton_AllObjects', 'but1_PO', x=SIDE_X[1], y=PICTURE_Y),
+        place('POText_AllObjects', 'textMC1', x=SIDE_X[1], y=WORD_Y),
     ]
     return symbol('POExercise', cls='PickObjectExercise', children=children)
 
@@ -254,11 +265,11 @@ def background_symbols():
         animal = LETTERS[n - 1]['animal']
         name = 'PO_Background%d' % n
         out.append(symbol(name, children=[
-            placement('Background%d' % n, 'sceneryMC'),
-            placement('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
-            placement(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
+            place('Background%d' % n, 'sceneryMC'),
+            place('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
+            place(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
         ]))
-        frames.append(placement(name, 'backgroundMC', span=(n, n)))
+        frames.append(place(name, 'backgroundMC', frames=(n, n)))
     out.append(symbol('PO_Backgrounds', frames=28, children=frames))
     return out
 
@@ -349,30 +360,23 @@ def level_cues():
 def level_symbol():
     labels = [('playGame', PLAY_GAME), ('done1', DONE[1]), ('done2', DONE[2]), ('done3', DONE[3]), ('exit', EXIT)]
     children = [
-        placement('PO_Backgrounds', 'backgroundMC', depth=0),
-        placement('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
-        placement('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
-        placement('PO_Foregrounds', 'foregroundMC', depth=3),
+        place('PO_Backgrounds', 'backgroundMC', depth=0),
+        place('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
+        place('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
+        place('PO_Foregrounds', 'foregroundMC', depth=3),
     ]
     for k, span in EXERCISE_SPANS.items():
-        children.append(placement('POExercise', 'exercise%dMC' % k, span=span, depth=10 + k))
+        children.append(place('POExercise', 'exercise%dMC' % k, frames=span, depth=10 + k))
     s = symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
     s['cues'] = level_cues()
     return s
 
 
-def write(out, filename, symbols):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
-
-
-def main(out):
-    write(out, 'PickObjectGameMC_v2.json', [level_symbol()])
-    write(out, 'Backgrounds.json', background_symbols() + [foreground_symbol()])
-    write(out, 'Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
+def main():
+    write('PickObjectGameMC_v2.json', [level_symbol()])
+    write('Backgrounds.json', background_symbols() + [foreground_symbol()])
+    write('Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
+    main()
