@@ -28,27 +28,36 @@ void PrintTo(const Activity& a, std::ostream* os) { *os << a.type; }
 
 /// The activities whose content keeps the rule.
 constexpr Activity ACTIVITIES[] = {
+    {"intro", "introContentMC"},
+    {"tracing", "tracingContentMC"},
+    {"pick_accent", "pickAccentContentMC"},
+    {"pick_object", "pickObjectContentMC"},
+    {"missing_letter", "missingLetterContentMC"},
     {"coloring", "coloringContentMC"},
 };
 
-using Param = std::tuple<Shape, Activity, int>;
+using Param = std::tuple<Shape, Activity>;
 
+/// One shape and one activity, played for each letter in turn on one run of the app.
 class LayoutContract : public FlowTest, public ::testing::WithParamInterface<Param> {
 protected:
     LayoutContract()
         : FlowTest(rt::headless::HeadlessOptions{.screenWidth = std::get<0>(GetParam()).width,
                                                  .screenHeight = std::get<0>(GetParam()).height}) {
         rt.runtime().platform().textMetrics = std::make_shared<rt::render::PainterTextMetrics>();
-    }
-
-    void SetUp() override {
-        MainMC::setDevelopmentSwitches({.startGameType = activity().type, .startLetter = letter()});
         storeUser("Sara");
-        launch();
     }
 
     const Activity& activity() const { return std::get<1>(GetParam()); }
-    int letter() const { return std::get<2>(GetParam()); }
+
+    /// The app launched anew, started in the activity of this letter and played through.
+    void play(int letter) {
+        m_letter = letter;
+        MainMC::setDevelopmentSwitches({.startGameType = activity().type, .startLetter = letter});
+        launch();
+        ASSERT_TRUE(runToLabel(activity().type)) << "letter " << letter;
+        playActivity(activity().type);
+    }
 
     void childActs(const std::string& what) override {
         if (std::string(activity().type) == "tracing" && what == "trace the letter") {
@@ -58,12 +67,13 @@ protected:
         }
         rt::Clip* content = find(activity().content);
         ASSERT_TRUE(content) << "no " << activity().content << " when the child is to " << what;
-        for (const auto& f : layout::faults(layout::sceneOf(*main, *content))) m_faults.push_back(what + ": " + f);
-        if (std::string(activity().type) == "coloring") checkPaper(*content, what);
+        const std::string moment = "letter " + std::to_string(m_letter) + ", " + what + ": ";
+        for (const auto& f : layout::faults(layout::sceneOf(*main, *content))) m_faults.push_back(moment + f);
+        if (std::string(activity().type) == "coloring") checkPaper(*content, moment);
     }
 
     /// A press anywhere on the paper reaches the canvas, and the outline stays on the paper.
-    void checkPaper(rt::Clip& coloring, const std::string& what) {
+    void checkPaper(rt::Clip& coloring, const std::string& moment) {
         auto* book = dynamic_cast<ColoringBook*>(coloring.childByName("coloringBookMC"));
         ASSERT_TRUE(book && book->canvas()) << "no painting canvas";
         rt::Clip* canvas = book->canvas();
@@ -72,7 +82,7 @@ protected:
         if (rt::Clip* outline = book->childByName("outlineMC")) {
             const rt::Rect o = outline->bounds();
             if (o.x < paper.x || o.y < paper.y || o.right() > paper.right() || o.bottom() > paper.bottom())
-                m_faults.push_back(what + ": the outline (" + layout::inActivityUnits(o, s) + ") leaves the paper (" +
+                m_faults.push_back(moment + "the outline (" + layout::inActivityUnits(o, s) + ") leaves the paper (" +
                                    layout::inActivityUnits(paper, s) + ")");
         }
         constexpr int STEPS = 12;
@@ -84,39 +94,33 @@ protected:
                                   paper.y + inset + (paper.height - 2 * inset) * j / STEPS};
                 rt::Clip* hit = rt.stage().hitTest(p);
                 if (!hit || !canvas->contains(hit)) {
-                    m_faults.push_back(what + ": a press on the paper at " + layout::inActivityUnits({p.x, p.y, 0, 0}, s) +
+                    m_faults.push_back(moment + "a press on the paper at " + layout::inActivityUnits({p.x, p.y, 0, 0}, s) +
                                        " reaches " + (hit ? hit->name() + " (" + hit->toString() + ")" : "nothing"));
                     return;
                 }
             }
     }
 
+    int m_letter = 0;
     std::vector<std::string> m_faults;
 };
 
-TEST_P(LayoutContract, WhatTheChildSeesAndPressesStandsInTheFreeRegion) {
-    ASSERT_TRUE(runToLabel(activity().type));
-    playActivity(activity().type);
+TEST_P(LayoutContract, WhatTheChildSeesAndPressesStandsInTheFreeRegionForEveryLetter) {
+    for (int letter = 1; letter <= 28; ++letter) {
+        play(letter);
+        if (HasFatalFailure()) return;
+    }
     std::string all;
     for (const auto& f : m_faults) all += "\n  " + f;
     EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " breaks of the layout rule:" << all;
 }
 
-template <std::size_t N>
-std::vector<Param> everyLetter(const Activity (&activities)[N]) {
-    std::vector<Param> out;
-    for (const auto& shape : layout::SHAPES)
-        for (const auto& a : activities)
-            for (int letter = 1; letter <= 28; ++letter) out.emplace_back(shape, a, letter);
-    return out;
+std::string nameOf(const ::testing::TestParamInfo<Param>& param) {
+    return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).type;
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Param>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).type + "_" +
-           std::to_string(std::get<2>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(Activities, LayoutContract, ::testing::ValuesIn(everyLetter(ACTIVITIES)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Activities, LayoutContract,
+                         ::testing::Combine(::testing::ValuesIn(layout::SHAPES), ::testing::ValuesIn(ACTIVITIES)), nameOf);
 
 } // namespace
 } // namespace game::test

@@ -54,7 +54,7 @@ void collect(const rt::Clip& clip, const rt::Clip& main, std::vector<Piece>& out
     const bool pressable = isPressable(clip);
     if (pressable || isMainPiece(clip)) {
         const rt::Rect b = clip.bounds();
-        if (!b.isEmpty()) out.push_back({pathOf(clip, main), b, pressable, &clip});
+        if (!b.isEmpty()) out.push_back({pathOf(clip, main), b, pressable, pressable && isSlideOnly(clip), &clip});
     }
     for (int i = 0; i < clip.numChildren(); ++i) collect(*clip.childAt(i), main, out);
 }
@@ -109,6 +109,11 @@ bool isPressable(const rt::Clip& clip) {
     return clip.isPointerEnabled() || (clip.isChildPointerEnabled() && clip.numChildren() > 0);
 }
 
+bool isSlideOnly(const rt::Clip& clip) {
+    using E = rt::PointerEvent;
+    return !clip.hasEventListener(E::DOWN) && !clip.hasEventListener(E::UP) && !clip.hasEventListener(E::CLICK);
+}
+
 std::vector<Piece> topMenuPieces(const rt::Clip& main) {
     std::vector<Piece> out;
     for (const char* menu : {"topLeftMenuMC", "topRightMenuMC"}) {
@@ -117,7 +122,7 @@ std::vector<Piece> topMenuPieces(const rt::Clip& main) {
         for (int i = 0; i < m->numChildren(); ++i) {
             const rt::Clip* c = m->childAt(i);
             const rt::Rect b = c->bounds();
-            if (!b.isEmpty()) out.push_back({pathOf(*c, main), b, isPressable(*c), c});
+            if (!b.isEmpty()) out.push_back({pathOf(*c, main), b, isPressable(*c), false, c});
         }
     }
     return out;
@@ -156,8 +161,9 @@ std::vector<std::string> faults(const Scene& scene) {
         for (std::size_t j = i + 1; j < pressables.size(); ++j) {
             const Piece& a = *pressables[i];
             const Piece& b = *pressables[j];
-            // A press on a pressable inside another reaches both, as meant.
-            if (a.clip->contains(b.clip) || b.clip->contains(a.clip)) continue;
+            // A press on a pressable inside another reaches both, as meant; a finger slides over
+            // one dot after the other.
+            if (a.clip->contains(b.clip) || b.clip->contains(a.clip) || (a.slideOnly && b.slideOnly)) continue;
             if (meets(a.bounds, b.bounds)) out.push_back("the pressables " + at(a) + " and " + at(b) + " meet");
         }
     return out;

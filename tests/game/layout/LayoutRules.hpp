@@ -29,6 +29,8 @@ struct Piece {
     std::string path;  ///< instance names from the main clip, "topLeftMenuMC/nextButtonMC"
     rt::Rect bounds;
     bool pressable = false;
+    /// Reached only by a finger sliding over it (a tracing dot), never pressed.
+    bool slideOnly = false;
     const rt::Clip* clip = nullptr;
 };
 
@@ -49,6 +51,9 @@ bool isMainPiece(const rt::Clip& clip);
 /// A clip that a press (or a finger sliding over it) reaches: it listens to the pointer, it and
 /// its ancestors are shown, and no ancestor takes the presses of its children as its own.
 bool isPressable(const rt::Clip& clip);
+/// A pressable that only a sliding finger reaches: it listens to the pointer coming over it, or
+/// moving on it, and to no press.
+bool isSlideOnly(const rt::Clip& clip);
 
 /// The top menus' buttons and lantern: the children of "topLeftMenuMC" and "topRightMenuMC" of
 /// the main clip, shown or not (a hidden Next button shows later in the same place).
@@ -59,7 +64,8 @@ std::vector<Piece> activityPieces(const rt::Clip& main, const rt::Clip& under);
 Scene sceneOf(const rt::Clip& main, const rt::Clip& under);
 
 /// Each break of the rule, one readable line each: a piece outside the screen, a piece meeting a
-/// top-menu button, two pressables meeting where a press would reach the wrong one. Bounds are
+/// top-menu button, two pressables meeting where a press would reach the wrong one (clips that a
+/// finger only slides over, the dots of a letter traced in order, may meet one another). Bounds are
 /// given in activity units (the stage taken back through the content scale about its centre).
 std::vector<std::string> faults(const Scene& scene);
 
