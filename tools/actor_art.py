@@ -12,6 +12,7 @@ OUT is the folder to write, content/actors/ by default.
 
 import math
 
+from kit import data
 from kit.art import circle, d, ellipse, glyph, item, num, path, polygon, rect
 from kit.output import write
 from kit.timeline import place, symbol
@@ -1607,14 +1608,9 @@ def rope_symbol():
 
 # --- the showcase -----------------------------------------------------------------------------
 
-ORDER = ['VelkaActor', 'TemborActor', 'LionActor', 'CowActor', 'DragonActor', 'SnakeActor', 'GrashopperActor',
-         'PigeonActor', 'GoatActor', 'BearActor', 'WolfActor', 'RacoonActor', 'GiraffeActor', 'TurtleActor',
-         'FalconActor', 'ChickActor', 'FrogActor', 'PeacockActor', 'GazelleActor', 'SpiderActor', 'CrowActor',
-         'ElephantActor', 'ShrimpActor', 'DogActor', 'StorkActor', 'OryxActor', 'MeetkatActor', 'CatActor',
-         'BatActor', 'CaterpillarActor']
-IDS = ['velka', 'tembor', 'lion', 'cow', 'dragon', 'snake', 'grasshopper', 'pigeon', 'goat', 'bear', 'wolf', 'raccoon',
-       'giraffe', 'turtle', 'falcon', 'chick', 'frog', 'peacock', 'gazelle', 'spider', 'crow', 'elephant', 'shrimp',
-       'dog', 'stork', 'oryx', 'meerkat', 'cat', 'bat', 'caterpillar']
+# The showcase's order: the two children, then the animals in letter order.
+ORDER = ['VelkaActor', 'TemborActor'] + [l['animalClass'] for l in data.letters()]
+IDS = ['velka', 'tembor'] + [l['animal'] for l in data.letters()]
 
 
 def showcase_symbol():
