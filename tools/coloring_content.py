@@ -33,7 +33,7 @@ BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
 # smaller than its own units: its swatches stand at y 485..505 below the paper's top in the book's
 # units, so the book's scale fits paper and swatches into the region's height, and the paper's
 # width keeps it inside what the mailed picture shows.
-BOOK_SCALE = 0.585
+BOOK_SCALE = 0.58   # two decimals: the content files keep no more, and the paper must be the canvas
 PAPER_W, PAPER_H = 960, 440               # the canvas, in the book's units
 PAPER_X = CX - PAPER_W * BOOK_SCALE / 2   # the paper's top-left corner, in stage units
 PAPER_Y = layout.FREE_TOP
@@ -65,7 +65,7 @@ def coloring_timeline():
     book_from, book_to = BOOK_SHOWN
     kids = [
         place('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
-        place('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
+        place('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, childPointer=False, **at(0, 0)),
         place('ColoringBook', 'coloringBookMC', depth=2, scaleX=BOOK_SCALE, scaleY=BOOK_SCALE, **at(PAPER_X, PAPER_Y),
               keys=[key(1, alpha=0), key(book_from, 'easeOutQuad', alpha=0), key(book_to, alpha=1)]),
         place('VelkaActor', 'velkaColoring', depth=3, scaleX=CHILD_SCALE, scaleY=CHILD_SCALE, **at(*VELKA_AT)),
@@ -89,8 +89,9 @@ def paper_roll():
         ellipse(-(x1 - x0) / 2 + 6 * k, 0, 9 * k, rod_r, fill='#e0c48f', stroke='#b08a54', sw=2),
         ellipse((x1 - x0) / 2 - 6 * k, 0, 9 * k, rod_r, fill='#e0c48f', stroke='#b08a54', sw=2),
     ])
+    # The sheet is the canvas's size, so all the paper a child sees takes strokes.
     sheet = symbol('PaperRollSheet', art=[
-        rect(-6 * k, 0, w + 12 * k, h, fill='#ffffff', stroke='#d8c7a5', sw=2),
+        rect(0, 0, w, h, fill='#ffffff', stroke='#d8c7a5', sw=2),
     ])
     mid = (x0 + x1) / 2
     kids = [

@@ -192,7 +192,7 @@ TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, FEET), (310, FEET + 5), (905, FEET)
 ANIMAL_SHIFT = ANIMAL_AT[0] - 810   # where the animal stands now, from where the acting was first laid out
 # The letter card and its halo at its widest breath, in the letter clip's units.
 DISC_R, HALO_R = 150, 194 * 1.08
-LETTER_SCALE = (layout.CROWN[2] - layout.CROWN[0]) / (2 * HALO_R)
+LETTER_SCALE = math.floor(100 * (layout.CROWN[2] - layout.CROWN[0]) / (2 * HALO_R)) / 100
 LETTER_AT = ((layout.CROWN[0] + layout.CROWN[2]) / 2, layout.CROWN[1] + HALO_R * LETTER_SCALE)
 HINT_AT = (LETTER_AT[0], LETTER_AT[1] + DISC_R * LETTER_SCALE + 38)
 OVERLAY_AT = LETTER_AT

@@ -3,6 +3,7 @@ a child must see or press stands at every window shape from 5:4 to 21:9 (tools/d
 and the move of a placement into a smaller frame."""
 
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -21,10 +22,11 @@ FEET_Y = 584
 
 def fit(box, region=FREE):
     """The scale and offset (k, dx, dy) that fit box = (left, top, right, bottom) into the region,
-    as large as it fits, centred on it: a point p of the box goes to (dx + k px, dy + k py)."""
+    as large as it fits, centred on it: a point p of the box goes to (dx + k px, dy + k py). The
+    scale is cut to the two decimals that the content files keep, so what is written is what fits."""
     left, top, right, bottom = box
     r_left, r_top, r_right, r_bottom = region
-    k = min((r_right - r_left) / (right - left), (r_bottom - r_top) / (bottom - top))
+    k = math.floor(100 * min((r_right - r_left) / (right - left), (r_bottom - r_top) / (bottom - top))) / 100
     return (k, (r_left + r_right) / 2 - k * (left + right) / 2, (r_top + r_bottom) / 2 - k * (top + bottom) / 2)
 
 

@@ -72,12 +72,15 @@ protected:
         if (std::string(activity().type) == "coloring") checkPaper(*content, moment);
     }
 
-    /// A press anywhere on the paper reaches the canvas, and the outline stays on the paper.
+    /// A press anywhere on the paper the child sees (the paper roll's sheet) reaches the canvas, and
+    /// the outline stays on the paper.
     void checkPaper(rt::Clip& coloring, const std::string& moment) {
         auto* book = dynamic_cast<ColoringBook*>(coloring.childByName("coloringBookMC"));
         ASSERT_TRUE(book && book->canvas()) << "no painting canvas";
         rt::Clip* canvas = book->canvas();
-        const rt::Rect paper = canvas->bounds();
+        rt::Clip* sheet = find(std::string(activity().content) + "/paperAnimation/sheetMC");
+        ASSERT_TRUE(sheet) << "no paper";
+        const rt::Rect paper = sheet->bounds();
         const double s = VemScreen::gameContentMCScale();
         if (rt::Clip* outline = book->childByName("outlineMC")) {
             const rt::Rect o = outline->bounds();
@@ -88,8 +91,8 @@ protected:
         constexpr int STEPS = 12;
         for (int i = 0; i <= STEPS; ++i)
             for (int j = 0; j <= STEPS; ++j) {
-                // A finger's width inside the paper's edge.
-                const double inset = 4;
+                // Just inside the paper's drawn rim.
+                const double inset = 2;
                 const rt::Point p{paper.x + inset + (paper.width - 2 * inset) * i / STEPS,
                                   paper.y + inset + (paper.height - 2 * inset) * j / STEPS};
                 rt::Clip* hit = rt.stage().hitTest(p);
