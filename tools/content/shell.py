@@ -143,9 +143,11 @@ def backgrounds():
             glyph("🌴", 280, 560, 120), glyph("🌷", 760, 640, 56), glyph("🌼", 330, 700, 48),
             text("ألف باء", 262, 110, 500, 130, 96, "#1d3557"),
         ]),
+        # The flowers at the bottom corners stand inside what a 5:4 screen shows of the stage
+        # (x 32..992); the palm may run off the edge.
         symbol("MenuBackgroundMC", art=[
             rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fff4d6"),
-            glyph("🌴", -40, 640, 150), glyph("🌼", 1000, 700, 50), glyph("🌷", 30, 720, 50),
+            glyph("🌴", -40, 640, 150), glyph("🌼", 950, 705, 50), glyph("🌷", 72, 712, 50),
         ]),
         symbol("GlobalMaskMC"),
     ]
