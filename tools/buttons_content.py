@@ -138,25 +138,29 @@ def buttons_family():
 
 # The story page grows with the content scale while the two children, standing beside it, only
 # move apart a little: a board of these sizes leaves their faces free on screens up to 16:9.
-CELL = 82           # side of a letter cell
-COL_STEP = 95       # cell centres, right to left
-ROW_STEP = 95
+# The story page grows by the content scale, the children only by as much and 30 apart, so on
+# the widest screens the page must be narrow: four cells a row, clear of the children's faces
+# from 5:4 to 21:9 (docs/layout.md).
+CELL = 72           # side of a letter cell
+COL_STEP = 80       # cell centres, right to left
+ROW_STEP = 80
+COLUMNS = 4
 PAGE_SPACING = 1400  # page 2 stands this far left of page 1, beyond the widest window
 # The letter menu stands in stage coordinates: the main timeline places it at (0, 0), and its
 # page centre is here on the stage.
-PAGE_CENTRE = (512, 370)
+PAGE_CENTRE = (512, 395)
 # The page buttons keep to the screen's sides above the children's heads.
 PAGE_BUTTON_Y = 220
 
 
 def cell_positions(count):
-    """Cell centres on a page, first letter at the top right, rows of five; a short last row
+    """Cell centres on a page, first letter at the top right, rows of COLUMNS; a short last row
     is centred."""
     out = []
-    rows = (count + 4) // 5
+    rows = (count + COLUMNS - 1) // COLUMNS
     for i in range(count):
-        row, col = divmod(i, 5)
-        in_row = min(5, count - row * 5)
+        row, col = divmod(i, COLUMNS)
+        in_row = min(COLUMNS, count - row * COLUMNS)
         first = (in_row - 1) * COL_STEP / 2
         out.append((round(first - col * COL_STEP), round(-ROW_STEP * (rows - 1) / 2 + row * ROW_STEP)))
     return out
@@ -190,7 +194,10 @@ def letter_menu_family():
     stretch = 8
     bg_labels = [(t, 2 + i * stretch) for i, t in enumerate(TYPES)]
     bg_frames = 1 + len(TYPES) * stretch
-    panel = (-250, -158, 500, 316)
+    # The panel holds the four rows of four around the page centre.
+    half_w = (COLUMNS - 1) * COL_STEP / 2 + CELL / 2 + 12
+    half_h = 3 * ROW_STEP / 2 + CELL / 2 + 14
+    panel = (-half_w, -half_h, 2 * half_w, 2 * half_h)
     tab_y = panel[1] - 6
     bg_art = [rect(*panel, fill="#fff3d6", stroke="#f4a261", sw=6, radius=32, frames=(1, 1)),
               circle(0, tab_y, 34, fill="#fff3d6", stroke="#f4a261", sw=6, frames=(1, 1)),
@@ -254,10 +261,10 @@ def letter_menu_family():
 SKILL_TYPES = [a["type"] for a in ACTIVITIES if a["skillMenu"]]
 # The row stands between the two children and, centred, above their heads; at the bottom and
 # the home arrow stay within the screen when the menu grows on wide screens.
-SKILL_RADIUS = 46
-SKILL_X = [216 - 108 * i for i in range(5)]   # button 1 on the right
-CENTRE_Y, BOTTOM_Y, HIDDEN_Y = -140, 240, 600
-ARROW_Y = 270
+SKILL_RADIUS = 40
+SKILL_X = [172 - 86 * i for i in range(5)]   # button 1 on the right
+CENTRE_Y, BOTTOM_Y, HIDDEN_Y = -160, 218, 600
+ARROW_Y = 222
 
 
 def skill_menu_family():

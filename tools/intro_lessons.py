@@ -376,7 +376,8 @@ def children(r):
         # The television stands behind the children, below the top menus' band.
         c.append(place('Intro23_BigTV', 'bigTVMC', frames=whole, depth=5, x=TV_AT[0], y=TV_AT[1], scaleX=TV_SCALE,
                        scaleY=TV_SCALE))
-        c.append(actor_placement('TemborActor', 'temborIntro23_B', (945, FEET + 10), (234, last), 14, scale=0.9))
+        # The boy comes back in front of the television, where the animal's place on the right leaves no room.
+        c.append(actor_placement('TemborActor', 'temborIntro23_B', (TEMBOR_AT[0], FEET + 10), (234, last), 14, scale=0.9))
     # The letter comes into view with the wand; the hand shows where to tap from the letter wait.
     k = LETTER_SCALE
     c.append(place('IntroLetter%d' % r['letter'], r['letterClip'], frames=(r['wand'], last), depth=20,

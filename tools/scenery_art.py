@@ -224,7 +224,7 @@ def backgrounds():
               [glyph('🌳', 300, 560, 150)])
     bgs[2] = (sky('#8fd3ff', '#e3f6ff', '#8bc34a') + [rect(700, 420, 180, 120, fill='#c62828'),
                                                      polygon([690, 420, 890, 420, 790, 350], fill='#8e0000')],
-              [clouds(), p('Flower_Fall', 'flower1', 160, 620), p('Flower_Fall', 'flower2', 420, 660),
+              [clouds(), p('Flower_Fall', 'flower1', 160, 620), p('Flower_Fall', 'flower2', 420, 640),
                p('Flower_Fall', 'flower3', 880, 640)], [])
     bgs[3] = (sky('#a0c4ff', '#ffe5ec', '#6a994e') + hills('#7cb518') +
               [rect(720, 300, 160, 230, fill='#9e9e9e'), rect(700, 270, 40, 60, fill='#9e9e9e'), rect(860, 270, 40, 60, fill='#9e9e9e')],

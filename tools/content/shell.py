@@ -44,6 +44,14 @@ def main_cues():
     return out
 
 
+# Home and menus stand in stage units. The children stand near the sides, far enough apart that
+# the story page, which grows by the content scale while they only move 30 apart, leaves their
+# faces free up to 21:9, and near enough that a 5:4 screen, which cuts the stage's sides, shows
+# them whole; the home button keeps inside the top right corner when it grows on wide screens.
+KIDS_X = (120, 905)
+HOME_AT = (942, 92)
+
+
 def main_timeline():
     labels = [
         ["homeEnter", HOME_ENTER],
@@ -63,8 +71,8 @@ def main_timeline():
         place("HomeBackgroundMC", "homeBackgroundMC", frames=(HOME_ENTER, SKILL_END), depth=0),
         # The protagonists stand on the home and menu stretches, near the sides and in front of
         # the menus, whose boards leave their faces free; each appears as it drops in with "fall".
-        place("TemborActor", "temborIntro", frames=(312, SKILL_END), depth=45, x=890, y=640),
-        place("VelkaActor", "velkaIntro", frames=(314, SKILL_END), depth=46, x=126, y=640),
+        place("TemborActor", "temborIntro", frames=(312, SKILL_END), depth=45, x=KIDS_X[1], y=640),
+        place("VelkaActor", "velkaIntro", frames=(314, SKILL_END), depth=46, x=KIDS_X[0], y=640),
         # Home idle: the begin button fades in over its entrance, then waits.
         place("BeginButtonwithOutline", "beginButtonMC", frames=(START_BUTTON_ENTER, 1106), depth=20, x=512, y=400,
               keys=[key(START_BUTTON_ENTER, "linear", alpha=0), key(SKIP_START_BUTTON - 1, alpha=1)]),
@@ -76,14 +84,14 @@ def main_timeline():
         place("MenuScrollview", "storyLettersMenuMC", frames=(SHOW_STORY, STORY_END), depth=32,
               keys=[key(SHOW_STORY, "easeOutBounce", y=-800), key(SHOW_STORY + 16, y=0),
                     key(HIDE_STORY, "easeInCubic", y=0), key(HIDE_STORY + 18, y=-800)]),
-        place("HomeButton", "homeButtonMC", frames=(SHOW_STORY, STORY_END), depth=33, x=955, y=65),
+        place("HomeButton", "homeButtonMC", frames=(SHOW_STORY, STORY_END), depth=33, x=HOME_AT[0], y=HOME_AT[1]),
         place("MainMenuScoreboard", "scoreboardMC", frames=(SHOW_STORY, STORY_END), depth=34, x=90, y=72),
         # Skill menu.
         place("MenuBackgroundMC", "skillMenuBackgroundMC", frames=(SHOW_SKILL, SKILL_END), depth=2),
         # The letters stay while they slide out, after the hide stretch began.
         place("MenuScrollview", "skillLettersMenuMC", frames=(SHOW_SKILL, SKILL_END), depth=41),
         place("SkillMenu2", "skillMenuMC", frames=(SHOW_SKILL, SKILL_END), depth=42, x=512, y=384),
-        place("HomeButton", "homeButtonMC", frames=(SHOW_SKILL, SKILL_END), depth=43, x=955, y=65),
+        place("HomeButton", "homeButtonMC", frames=(SHOW_SKILL, SKILL_END), depth=43, x=HOME_AT[0], y=HOME_AT[1]),
         place("MainMenuScoreboard", "scoreboardMC", frames=(SHOW_SKILL, SKILL_END), depth=44, x=90, y=72),
         place("FaderTransitionMC", "faderMC", frames=(SKILL_REST, 1307), depth=800),
     ]
@@ -135,9 +143,11 @@ def backgrounds():
             glyph("🌴", 280, 560, 120), glyph("🌷", 760, 640, 56), glyph("🌼", 330, 700, 48),
             text("ألف باء", 262, 110, 500, 130, 96, "#1d3557"),
         ]),
+        # The flowers at the bottom corners stand inside what a 5:4 screen shows of the stage
+        # (x 32..992); the palm may run off the edge.
         symbol("MenuBackgroundMC", art=[
             rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fff4d6"),
-            glyph("🌴", -40, 640, 150), glyph("🌼", 1000, 700, 50), glyph("🌷", 30, 720, 50),
+            glyph("🌴", -40, 640, 150), glyph("🌼", 950, 705, 50), glyph("🌷", 72, 712, 50),
         ]),
         symbol("GlobalMaskMC"),
     ]

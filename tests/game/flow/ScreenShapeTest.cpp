@@ -1,4 +1,4 @@
-// The main flow on the four screen shapes: everything a child must see or press lies within the
+// The main flow on the five screen shapes: everything a child must see or press lies within the
 // window, the two children's faces stay free on the menus, and the menus move as they open and
 // close.
 #include "FlowFixture.hpp"
@@ -136,19 +136,54 @@ TEST_P(ScreenShape, ActivitiesFillTheScreenAboutItsCentreUnderTheTopMenus) {
     frames(5);
     rt::Clip* level = find("introContentMC")->childAt(0);
     ASSERT_TRUE(level);
-    // The safe band of the activity, y 96..672 over its whole width, is on the screen; at 16:9 it
-    // fills it.
+    // The free region of the activities (docs/layout.md) is on the screen, below the top menus.
     const double s = VemScreen::gameContentMCScale();
-    for (const rt::Point corner : {rt::Point{0, 96}, rt::Point{1024, 672}}) {
+    const rt::Rect free{8, 276, 1008, 318};
+    for (const rt::Point corner : {rt::Point{free.x, free.y}, rt::Point{free.right(), free.bottom()}}) {
         const rt::Point p = level->localToGlobal(corner);
-        EXPECT_TRUE(inWindow({p.x, p.y, 0, 0})) << "the safe band's corner " << corner.x << "," << corner.y;
+        EXPECT_TRUE(inWindow({p.x, p.y, 0, 0})) << "the free region's corner " << corner.x << "," << corner.y;
     }
+    const rt::Point topLeft = level->localToGlobal({free.x, free.y}), bottomRight = level->localToGlobal({free.right(), free.bottom()});
+    const rt::Rect onStage{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    for (const char* menu : {"topLeftMenuMC", "topRightMenuMC"})
+        EXPECT_FALSE(find(menu)->bounds().intersects(onStage)) << menu << " reaches into the free region";
     EXPECT_NEAR(level->localToGlobal({512, 384}).x, 512, 1e-9);
     EXPECT_NEAR(level->localToGlobal({512, 384}).y, 384, 1e-9);
     EXPECT_NEAR(level->localToGlobal({0, 0}).x, 512 - 512 * s, 1e-9);
     for (const char* path : {"topLeftMenuMC/pauseButtonMC", "topLeftMenuMC/replayButtonMC", "topLeftMenuMC/skipButtonMC",
                              "topRightMenuMC/lanternMC"})
         expectInWindow(path);
+
+    // Paused, the resume button is in the window and nothing covers it.
+    tap("topLeftMenuMC/pauseButtonMC");
+    expectInWindow("pauseOverlayMC/resumeBut");
+    expectPressable({"pauseOverlayMC/resumeBut"});
+}
+
+/// The launch with no sign-up details stored: the form comes up over the home screen.
+class SignUpShape : public FlowTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    SignUpShape()
+        : FlowTest(rt::headless::HeadlessOptions{.screenWidth = GetParam().width, .screenHeight = GetParam().height}) {}
+};
+
+TEST_P(SignUpShape, TheFormKeepsItsFieldsAndButtonsInTheWindow) {
+    launch();
+    const rt::Rect visible = VemScreen::screenRect();
+    rt::Clip* form = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (int i = main->numChildren() - 1; i >= 0 && !form; --i)
+            if (main->childAt(i)->toString() == "EmailFormContainerMC") form = main->childAt(i)->childByName("formMC");
+        return form != nullptr;
+    }, 600)) << "no sign-up form";
+    frames(30);
+    for (int i = 0; i < form->numChildren(); ++i) {
+        const rt::Clip* c = form->childAt(i);
+        if (!c->isVisible() || c->bounds().isEmpty() || c->name().empty()) continue;
+        const rt::Rect r = c->bounds();
+        EXPECT_TRUE(r.x >= visible.x - 0.5 && r.y >= -0.5 && r.right() <= visible.right() + 0.5 && r.bottom() <= 768.5)
+            << c->name() << " of the sign-up form at x " << r.x << ".." << r.right() << " y " << r.y << ".." << r.bottom();
+    }
 }
 
 TEST_P(ScreenShape, StoryMenuFacesAreDrawnWhereTheBoardIsNot) {
@@ -199,10 +234,12 @@ TEST_P(ScreenShape, StoryMenuFacesAreDrawnWhereTheBoardIsNot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape,
-                         ::testing::Values(Screen{"4x3", 1024, 768}, Screen{"5x4", 1280, 1024},
-                                           Screen{"16x10", 1280, 800}, Screen{"16x9", 1920, 1080}),
-                         [](const ::testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+constexpr Screen SCREENS[] = {{"4x3", 1024, 768}, {"5x4", 1280, 1024}, {"16x10", 1280, 800}, {"16x9", 1920, 1080},
+                               {"21x9", 2560, 1080}};
+std::string screenName(const ::testing::TestParamInfo<Screen>& screen) { return screen.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape, ::testing::ValuesIn(SCREENS), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, SignUpShape, ::testing::ValuesIn(SCREENS), screenName);
 
 /// The welcome and the menus' own motion, on the 4:3 screen.
 class MenuMotion : public FlowTest {
