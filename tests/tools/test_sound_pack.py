@@ -17,6 +17,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
@@ -24,6 +26,7 @@ MAKER = os.path.join(ROOT, 'tools', 'sounds', 'make_pack.py')
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'sounds'))
 import arabic  # noqa: E402
+import english  # noqa: E402
 import table  # noqa: E402
 
 
@@ -213,6 +216,51 @@ def doubled(letter, vowel):
     c = re.escape(CONSONANT[letter])
     first = {'ي': '(?:j|i:?)', 'و': '(?:w|u:?)'}.get(letter, c)  # iyy and uww merge into the long vowel
     return re.compile(first + '(?:' + c + '|:)' + "[',]*" + re.escape(VOWEL[vowel]))
+
+
+class Speakers(unittest.TestCase):
+    """Each English speaker is a festival process of about 330 MB: the maker keeps only as many
+    alive as it has workers, and never closes one while a line is being said with it."""
+
+    def test_no_more_speakers_live_than_the_limit_and_none_closed_while_speaking(self):
+        live, most, faults, lock = set(), [0], [], threading.Lock()
+
+        class FakeSpeaker:
+            def __init__(self, festival, voice_file, voice):
+                self.open = True
+                with lock:
+                    live.add(self)
+                    most[0] = max(most[0], len(live))
+
+            def speak(self, text, wav_path):
+                if not self.open:
+                    faults.append(text)
+                time.sleep(0.002)
+                if not self.open:
+                    faults.append(text)
+
+            def close(self):
+                self.open = False
+                with lock:
+                    live.discard(self)
+
+        real = english.Speaker, english.derive_voice
+        english.Speaker, english.derive_voice = FakeSpeaker, lambda source, path, voice: None
+        try:
+            speakers = english.Speakers('festival', 'voice.htsvoice', 2)
+
+            def say(n):
+                with speakers.use({'pitch': n % 5}) as speaker:
+                    speaker.speak('line %d' % n, None)
+
+            with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+                list(pool.map(say, range(200)))
+            speakers.close()
+        finally:
+            english.Speaker, english.derive_voice = real
+        self.assertEqual(faults, [])
+        self.assertLessEqual(most[0], 2)
+        self.assertEqual(live, set())
 
 
 class ArabicReading(unittest.TestCase):

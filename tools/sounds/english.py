@@ -12,6 +12,7 @@ voice, made into each speaker's own voice by a copy of its model with bounded ch
 All four stay within BOUNDS, so every speaker stays a natural voice: no chipmunk, no robot.
 """
 
+import contextlib
 import json
 import math
 import os
@@ -152,22 +153,46 @@ class Speaker:
 
 
 class Speakers:
-    """The festival processes of the speakers met so far, each started when its first line comes."""
+    """The festival processes of the speakers met so far, each started when its first line comes.
+    An HTS voice takes about 330 MB in its process, so at most `limit` of them live at once: a
+    speaker not in use is closed, the one used longest ago first, to make room for another."""
 
-    def __init__(self, festival, source):
-        self.festival, self.source = festival, source
+    def __init__(self, festival, source, limit):
+        self.festival, self.source, self.limit = festival, source, max(1, limit)
         self.folder = tempfile.mkdtemp(prefix='sound-voices-')
-        self.lock = threading.Lock()
-        self.speakers = {}
+        self.changed = threading.Condition()
+        self.voice_files = {}
+        self.speakers = {}  # the live ones, the most recently used last
+        self.users = {}
 
-    def get(self, voice):
+    @contextlib.contextmanager
+    def use(self, voice):
+        """The speaker of `voice`, kept alive while the `with` block speaks with it."""
         key = json.dumps(voice, sort_keys=True)
-        with self.lock:
-            if key not in self.speakers:
-                voice_file = os.path.join(self.folder, 'voice%d.htsvoice' % len(self.speakers))
-                derive_voice(self.source, voice_file, voice)
-                self.speakers[key] = Speaker(self.festival, voice_file, voice)
-            return self.speakers[key]
+        with self.changed:
+            while key not in self.speakers and len(self.speakers) >= self.limit:
+                idle = next((k for k in self.speakers if not self.users[k]), None)
+                if idle is None:
+                    self.changed.wait()
+                    continue
+                self.speakers.pop(idle).close()
+                del self.users[idle]
+            if key in self.speakers:
+                self.speakers[key] = self.speakers.pop(key)
+            else:
+                if key not in self.voice_files:
+                    self.voice_files[key] = os.path.join(self.folder, 'voice%d.htsvoice' % len(self.voice_files))
+                    derive_voice(self.source, self.voice_files[key], voice)
+                self.speakers[key] = Speaker(self.festival, self.voice_files[key], voice)
+                self.users[key] = 0
+            self.users[key] += 1
+            speaker = self.speakers[key]
+        try:
+            yield speaker
+        finally:
+            with self.changed:
+                self.users[key] -= 1
+                self.changed.notify_all()
 
     def close(self):
         for speaker in self.speakers.values():

@@ -138,12 +138,29 @@ def list_voices(jobs):
                                  r['language'], r['text']))
 
 
+# What one file in the making may take at most: an English speaker's festival process with its
+# HTS voice (about 330 MB), and the sox and encoder runs beside it.
+MEMORY_PER_WORKER = 450 << 20
+
+
+def default_workers():
+    """One worker per core, as far as the memory free now holds them (a first build on a small
+    machine, or beside other builds, must not run it out of memory)."""
+    cores = os.cpu_count() or 1
+    try:
+        with open('/proc/meminfo') as f:
+            available = next(int(line.split()[1]) << 10 for line in f if line.startswith('MemAvailable:'))
+    except (OSError, StopIteration, ValueError):
+        return cores
+    return max(1, min(cores, available // MEMORY_PER_WORKER))
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('out', nargs='?', default=DEFAULT_OUT, help='the assets folder (default: %(default)s)')
     parser.add_argument('--tools', default=os.path.join(ROOT, 'tools'), help='the folder of the sources')
     parser.add_argument('--recordings', default=None, help='recordings that replace made files')
-    parser.add_argument('--jobs', type=int, default=0, help='files made at once (default: one per core)')
+    parser.add_argument('--jobs', type=int, default=0, help='files made at once (default: one per core, as memory allows)')
     parser.add_argument('--list', action='store_true', help='print the voice table and exit')
     for tool in ('espeak', 'festival', 'sox', 'ffmpeg', 'lame', 'fluidsynth', 'soundfont'):
         parser.add_argument('--' + tool, default=None)
@@ -187,8 +204,10 @@ def main(argv=None):
             pass
 
     failed = []
-    workers = args.jobs if args.jobs > 0 else (os.cpu_count() or 1)
-    tools.speakers = english.Speakers(tools.festival, tools.htsvoice)
+    workers = args.jobs if args.jobs > 0 else default_workers()
+    tools.speakers = english.Speakers(tools.festival, tools.htsvoice, workers)
+    # One speaker's lines after another's, so each festival process says all its lines in a row.
+    todo.sort(key=lambda item: json.dumps(item[0].recipe.get('english'), sort_keys=True))
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
             running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}

@@ -75,7 +75,8 @@ def say_arabic(tools, recipe, text, tmp, name):
 
 def say_english(tools, recipe, text, tmp, name):
     raw, wav = os.path.join(tmp, name + '-festival.wav'), os.path.join(tmp, name + '.wav')
-    tools.speakers.get(english.settings(recipe['english'])).speak(text, raw)
+    with tools.speakers.use(english.settings(recipe['english'])) as speaker:
+        speaker.speak(text, raw)
     sox(tools, raw, wav)
     return trimmed(read_wav(wav))
 
