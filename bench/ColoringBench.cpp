@@ -57,6 +57,35 @@ void BM_FlattenOneStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_FlattenOneStroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The cost of a stroke stays the same however long the child has painted: after 0, 300 and 600
+// strokes along the paper's top and left edges, where each stroke runs half off the paper, one
+// more edge stroke and its flattening.
+void BM_EdgeStrokeAfterMany(benchmark::State& state) {
+    Page page;
+    rt::Stage& stage = page.rt.stage();
+    int n = 0;
+    const auto edgeStroke = [&] {
+        const bool top = n++ % 2 == 0;
+        const double d = (n % 5) * 0.5;
+        stage.pointerDown(top ? page.paper(20, d) : page.paper(d, 20));
+        for (int k = 1; k <= 20; ++k) stage.pointerMove(top ? page.paper(20 + k * 25, d) : page.paper(d, 20 + k * 18));
+    };
+    for (int i = 0; i < state.range(0); ++i) {
+        edgeStroke();
+        stage.pointerUp(page.paper(1, 1));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        edgeStroke();
+        state.ResumeTiming();
+        stage.pointerUp(page.paper(1, 1));
+    }
+    const rt::Rect sheet = page.game->coloringBook()->lastBitmap()->bounds();
+    state.counters["sheet_right"] = sheet.right();
+    state.counters["sheet_bottom"] = sheet.bottom();
+}
+BENCHMARK(BM_EdgeStrokeAfterMany)->Arg(0)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The save button's whole road: the stage pictured at 2x (2048 x 1536) and written as a PNG.
 void BM_SavePainting(benchmark::State& state) {
     Page page;

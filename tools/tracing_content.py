@@ -74,37 +74,54 @@ class Dot:
         self.index, self.stroke, self.arc, self.x, self.y = index, stroke, arc, x, y
 
 
-def lay_dots(strokes, total):
+def lay_dots(strokes, total, apart=0):
     """`total` dots along the strokes in order: one on each stroke of one point, the rest spaced
-    evenly along the others, both ends included, with about the same spacing on every stroke."""
+    evenly along the others, both ends included, with about the same spacing on every stroke.
+    A place nearer than `apart` to a dot laid before it, where a stroke goes back over the letter
+    or a loop closes, gets no dot; the stroke's art still runs through it."""
     lines = [i for i, s in enumerate(strokes) if len(s) > 1]
-    wanted = total - (len(strokes) - len(lines))
     lens = {i: length(strokes[i]) for i in lines}
 
-    def counts(spacing):
-        return {i: max(2, int(round(lens[i] / spacing)) + 1) for i in lines}
+    def counts(wanted):
+        def at(spacing):
+            return {i: max(2, int(round(lens[i] / spacing)) + 1) for i in lines}
+        lo, hi = 1e-3, 1e5
+        for _ in range(200):
+            mid = (lo + hi) / 2
+            if sum(at(mid).values()) > wanted:
+                lo = mid
+            else:
+                hi = mid
+        c = at(hi)
+        while sum(c.values()) < wanted:
+            c[max(lines, key=lambda k: lens[k] / (c[k] - 1))] += 1
+        while sum(c.values()) > wanted:
+            c[min((k for k in lines if c[k] > 2), key=lambda k: lens[k] / (c[k] - 1))] -= 1
+        return c
 
-    lo, hi = 1e-3, 1e5
-    for _ in range(200):
-        mid = (lo + hi) / 2
-        if sum(counts(mid).values()) > wanted:
-            lo = mid
-        else:
-            hi = mid
-    c = counts(hi)
-    while sum(c.values()) < wanted:
-        c[max(lines, key=lambda k: lens[k] / (c[k] - 1))] += 1
-    while sum(c.values()) > wanted:
-        c[min((k for k in lines if c[k] > 2), key=lambda k: lens[k] / (c[k] - 1))] -= 1
+    steps = {}
+
+    def lay(c):
+        dots = []
+        for i, s in enumerate(strokes):
+            places = [0] if len(s) == 1 else steps.setdefault((i, c[i]), even_steps(s, lens[i], c[i]))
+            for d in places:
+                x, y = point_at(s, d)
+                if any(math.hypot(x - o.x, y - o.y) < apart for o in dots):
+                    continue
+                dots.append(Dot(len(dots), i, d, x, y))
+        return dots
+
+    # The places that get no dot are found by laying them; ask for as many more as went missing.
+    wanted = total - (len(strokes) - len(lines))
     dots = []
-    for i, s in enumerate(strokes):
-        if len(s) == 1:
-            dots.append(Dot(len(dots), i, 0, s[0][0], s[0][1]))
-            continue
-        for d in even_steps(s, lens[i], c[i]):
-            x, y = point_at(s, d)
-            dots.append(Dot(len(dots), i, d, x, y))
-    return dots
+    for _ in range(12):
+        dots = lay(counts(wanted))
+        if len(dots) == total:
+            return dots
+        wanted += total - len(dots)
+    raise SystemExit('tracing: %d dots do not fit %s apart on strokes of %d, %d points' % (
+        total, apart, len(strokes), len(strokes[0])))
 
 
 SAMPLE = 0.5  # arc length between the points a stroke is walked along
@@ -145,39 +162,45 @@ def even_steps(poly, total, count):
 
 
 def step_path(strokes, dots, k):
-    """What the art draws for the k-th dot (from 0): the stroke from the dot before it, or a blob
-    where the dot starts a stroke."""
+    """What the art draws for the k-th dot (from 0): the stroke from the dot before it, from the
+    stroke's start for its first dot, on to the stroke's end for its last; a blob for a dot of the
+    letter."""
     d = dots[k]
-    if k == 0 or dots[k - 1].stroke != d.stroke:
+    stroke = strokes[d.stroke]
+    if len(stroke) == 1:
         return [(d.x, d.y)]
-    return sub_path(strokes[d.stroke], dots[k - 1].arc, d.arc)
+    first = k == 0 or dots[k - 1].stroke != d.stroke
+    last = k == len(dots) - 1 or dots[k + 1].stroke != d.stroke
+    start = 0 if first else dots[k - 1].arc
+    end = length(stroke) if last else d.arc
+    if end - start < 1e-6:
+        return [(d.x, d.y)]
+    return sub_path(stroke, start, end)
 
 
 MARK_GROW = 2.2  # how much wider than the stroke the art draws a dot of the letter
 
 
-def dot_radius(dots):
-    gaps = [math.hypot(b.x - a.x, b.y - a.y) for a, b in zip(dots, dots[1:]) if a.stroke == b.stroke]
-    return max(9.0, min(19.0, 0.42 * min(gaps))) if gaps else 19.0
-
-
 # --- the dots ------------------------------------------------------------------------------------
 
-DOT_R = 20          # dots are drawn at this radius and placed scaled to their letter's size
+DOT_R = 20          # dots are drawn at this radius and placed at DOT_SCALE
+DOT_SCALE = 0.95    # the same for every letter: drawn 19 across its middle, taking the pointer 22.8 out
+DOT_LINE = 5
+# No two dots of a letter overlap: their centres stand at least two drawn dots apart.
+DOTS_APART = 2 * (DOT_R + DOT_LINE / 2) * DOT_SCALE
 SELECTED = 2        # the "selected" stretch runs from here to DOT_FRAMES, where it stops
 DOT_FRAMES = 9
 SELECTED_RADII = [24, 26, 22, 16, 12, 10, 9, 9]
 
 
 def dot_symbol(number):
-    """A tracing dot: a white button with a teal ring (the first one green), its number when it
-    has one; "selected" pops it gold and shrinks it to a bead that lets the art show."""
-    name = 'TracingDot' if number is None else 'TracingDot_%d' % number
+    """A tracing dot: a white button with a teal ring (the first one green) and its number;
+    "selected" pops it gold and shrinks it to a bead that lets the art show."""
+    name = 'TracingDot_%d' % number
     fill = '#a7f3a0' if number == 1 else '#ffffff'
-    art = [circle(0, 0, DOT_R, fill=fill, stroke='#2a9d8f', sw=5, frames=(1, 1))]
-    if number is not None:
-        art.append(text(str(number), -DOT_R, -DOT_R, 2 * DOT_R, 2 * DOT_R, 22 if number < 10 else 18, INK, font=FONT,
-                        bold=True, frames=(1, 1)))
+    art = [circle(0, 0, DOT_R, fill=fill, stroke='#2a9d8f', sw=DOT_LINE, frames=(1, 1))]
+    art.append(text(str(number), -DOT_R, -DOT_R, 2 * DOT_R, 2 * DOT_R, 22 if number < 10 else 18, INK, font=FONT,
+                    bold=True, frames=(1, 1)))
     for i, r in enumerate(SELECTED_RADII):
         f = SELECTED + i
         art.append(circle(0, 0, r, fill='#ffd166', stroke='#ffffff', sw=3, frames=(f, f)))
@@ -185,11 +208,6 @@ def dot_symbol(number):
     sym['hitArea'] = [{'kind': 'circle', 'r': DOT_R + 4}]
     sym['cues'] = ['1 self stop', '%d self stop' % DOT_FRAMES]
     return sym
-
-
-def numbered(n, count, r):
-    """Every dot shows its number when the dots are big enough; small ones show 1 and every fifth."""
-    return r >= 13 or n == 1 or n % 5 == 0 or n == count
 
 
 # --- the exercise clips ----------------------------------------------------------------------------
@@ -291,9 +309,7 @@ def exercise(n):
     s = STROKES[n]
     strokes = [[tuple(p) for p in st] for st in s['strokes']]
     cls, kind, count = exercise_row(n)
-    dots = lay_dots(strokes, count)
-    r = dot_radius(dots)
-    scale = r / DOT_R
+    dots = lay_dots(strokes, count, DOTS_APART)
     kids, extra_syms, cues = [], [], []
     frames = max([count + 1] + extra_stops(n) + ([sum(art_steps(n))] if art_steps(n) else []))
     depth = 10
@@ -331,25 +347,25 @@ def exercise(n):
             cues.append('%d self moveChalk %d' % (frame, j) if kind == 'chalk' else
                         '%d %s gotoAndPlay _%d' % (frame, child, j))
     if kind == 'corn':
-        # The stalk shakes for the first dots and throws a corn piece onto each dot it shakes for;
-        # seeds follow; the icing finishes the letter.
+        # The stalk shakes at every dot and throws a piece onto each dot after the first, corn and
+        # seeds in turn; the icing follows the letter from dot to dot.
         kids.append(place('TracingGame6_CornStalk', 'stalkMC', depth=1, x=748, y=545, scaleX=0.85, scaleY=0.85))
         kids.append(place('TracingThrowOrigin', 'throwFromMC', depth=2, x=752, y=335))
-        for k in range(1, 25):
+        for k in range(1, count + 1):
             cues.append('%d stalkMC gotoAndPlay shake' % (k + 1))
-        for i in range(1, 23):
+        for i in range(1, count):
             d = dots[i]
-            put('TracingCornShadow', 's%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(37 * i) % 90)
-            put('TracingCorn', 'c%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(53 * i) % 120 - 60)
-        for i in range(23, 43):
-            d = dots[i + 1]
-            put('TracingSeedShadow', 's%d' % i, d.x, d.y, span=(i + 3, count + 1))
-            put('TracingSeed' if i % 2 else 'TracingSeedV2', 'k%d' % i, d.x, d.y, span=(i + 3, count + 1),
-                  rotation=(41 * i) % 180 - 90)
-        step_dots = [44 + j for j in range(15)]
+            if i % 2:
+                put('TracingCornShadow', 's%d' % i, d.x, d.y, span=(i + 2, frames), rotation=(37 * i) % 90)
+                put('TracingCorn', 'c%d' % i, d.x, d.y, span=(i + 2, frames), rotation=(53 * i) % 120 - 60)
+            else:
+                put('TracingSeedShadow', 's%d' % i, d.x, d.y, span=(i + 2, frames))
+                put('TracingSeed' if i % 4 else 'TracingSeedV2', 'k%d' % i, d.x, d.y, span=(i + 2, frames),
+                    rotation=(41 * i) % 180 - 90)
+        step_dots = list(range(count))
         extra_syms.append(art_child('TracingGame_Level6_Icing', strokes, dots, step_dots, KINDS['icing'][3]))
         kids.append(place('TracingGame_Level6_Icing', 'icingMC', depth=3))
-        cues += ['%d icingMC gotoAndPlay _%d' % (45 + j, j) for j in range(1, 16)]
+        cues += ['%d icingMC gotoAndPlay _%d' % (j + 1, j) for j in range(1, count + 1)]
         cues = ['1 self stop'] + cues
     if n in (3, 4):
         for k in range(1, count, 2):
@@ -357,15 +373,16 @@ def exercise(n):
             dx, dy = b.x - a.x, b.y - a.y
             norm = math.hypot(dx, dy) or 1
             put('TracingFrosting', 'frosting%d' % k, b.x - dy / norm * 34, b.y + dx / norm * 34, span=(k + 2, frames))
+    # Beside the icing that follows the letter, a leaf or a sprinkle lands on each dot reached.
     if n == 5:
-        for k in range(36):
-            put('TracingFallingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 56), rotation=(29 * k) % 60 - 30)
+        for k in range(count):
+            put('TracingFallingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames), rotation=(29 * k) % 60 - 30)
     if n == 7:
-        for k in range(47):
-            put('TracingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 66), rotation=(31 * k) % 80 - 40)
+        for k in range(count):
+            put('TracingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames), rotation=(31 * k) % 80 - 40)
     if n == 28:
-        for k in range(44):
-            put('TracingFrosting', 'sprinkle%d' % k, dots[k].x, dots[k].y, span=(k + 2, 64))
+        for k in range(count):
+            put('TracingFrosting', 'sprinkle%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames))
     if n == 1:
         for k in range(count):
             put('TracingStar', 'star%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames))
@@ -384,8 +401,8 @@ def exercise(n):
     # The dots stand above everything, `but0` lowest.
     for d in dots:
         number = d.index + 1
-        sym = 'TracingDot_%d' % number if numbered(number, count, r) else 'TracingDot'
-        kids.append(place(sym, 'but%d' % d.index, depth=100 + d.index, x=d.x, y=d.y, scaleX=scale, scaleY=scale))
+        kids.append(place('TracingDot_%d' % number, 'but%d' % d.index, depth=100 + d.index, x=d.x, y=d.y,
+                          scaleX=DOT_SCALE, scaleY=DOT_SCALE))
 
     art = board_art(letter, kind)
     if kind == 'stars':
@@ -844,8 +861,8 @@ def main():
             if c['symbol'].startswith('TracingDot'):
                 dots_used.add(c['symbol'])
         write('Level%d.json' % n, [lv, ex] + ex_syms + lv_syms)
-    numbers = sorted(int(d.split('_')[1]) for d in dots_used if '_' in d)
-    write('Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
+    numbers = sorted(int(d.split('_')[1]) for d in dots_used)
+    write('Dots.json', [dot_symbol(k) for k in numbers])
     write('Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
     write('Planes.json', plane_symbols())
     write('TracingGamesMC.json', [holder()])

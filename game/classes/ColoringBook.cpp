@@ -8,6 +8,7 @@
 #include "rt/Runtime.hpp"
 #include "rt/Stage.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -16,7 +17,15 @@ namespace game {
 
 namespace {
 constexpr std::string_view SWATCH_PREFIX = "but";
+
+// The paper: what the canvas's own art covers on its frame, in its units.
+rt::Rect paperOf(const rt::Clip& canvas) {
+    rt::Rect r;
+    for (const rt::Art& a : canvas.symbol().art())
+        if (a.covers(canvas.currentFrame())) r = r.united(rt::shapeBounds(a.shape));
+    return r;
 }
+} // namespace
 
 ColoringBook::ColoringBook(const rt::ClipInit& init) : Clip(init) {
     addFrameScript(1, [this] { setup(); });
@@ -78,10 +87,16 @@ void ColoringBook::flattenStroke() {
     m_isDrawing = false;
     Clip* canvasMC = canvas();
     if (!canvasMC) return;
-    // The picture spans the canvas's width and height from its origin, as everything it holds
-    // measures now, at twice the size.
-    const rt::Rect size = canvasMC->bounds(canvasMC);
-    const int w = int(std::floor(size.width * PICTURE_SCALE)), h = int(std::floor(size.height * PICTURE_SCALE));
+    // The picture is drawn from the canvas's origin, where the paper starts, and reaches as far
+    // as what the canvas holds, but no further than the paper: a stroke that runs over the
+    // paper's edge is cut there, so no picture comes out larger than the one before it.
+    const rt::Rect held = canvasMC->bounds(canvasMC);
+    double right = held.right(), bottom = held.bottom();
+    if (const rt::Rect paper = paperOf(*canvasMC); !paper.isEmpty()) {
+        right = std::min(right, paper.right());
+        bottom = std::min(bottom, paper.bottom());
+    }
+    const int w = int(std::floor(right * PICTURE_SCALE)), h = int(std::floor(bottom * PICTURE_SCALE));
     std::optional<rt::BitmapData> picture;
     if (const auto& renderer = rt::platform().renderer) picture = renderer->captureClip(*canvasMC, w, h, PICTURE_SCALE, false);
     if (!picture) {

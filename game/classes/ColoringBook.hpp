@@ -13,9 +13,10 @@ namespace game {
 /// The painting surface of the coloring game: a canvas (`canvasMC`) that takes free-hand strokes
 /// in the selected colour, the outline of the letter's picture above it (`outlineMC`) and eleven
 /// colour swatches (`but0` .. `but10`). Each finished stroke is flattened with everything painted
-/// before into one picture drawn at twice the canvas's size and shown at half scale, so the
-/// canvas holds its own art, one picture and at most the stroke being drawn. A stroke start tells
-/// the book's parent (`onPainted`, when the parent is a coloring game).
+/// before into one picture of the paper (the canvas's own art, which starts at its origin), drawn
+/// at twice its size and shown at half scale, so the canvas holds its own art, one picture and at
+/// most the stroke being drawn; what a stroke paints beyond the paper is cut off. A stroke start
+/// tells the book's parent (`onPainted`, when the parent is a coloring game).
 class ColoringBook : public rt::Clip {
 public:
     static constexpr int SWATCH_COUNT = 11;

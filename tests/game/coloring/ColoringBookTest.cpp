@@ -1,5 +1,8 @@
 #include "ColoringTestSupport.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@ protected:
         // As the coloring game leaves it: presses on the outline reach the canvas.
         book->childByName("outlineMC")->setPointerEnabled(false);
         book->childByName("outlineMC")->setChildPointerEnabled(false);
+        // Only the painting on the stage, so that the pictures show the paper's edges.
+        book->childByName("outlineMC")->setVisible(false);
+        paper = book->canvas()->bounds(book->canvas());
     }
 
     /// A book point in stage units.
@@ -35,9 +41,24 @@ protected:
         rt.stage().pointerUp(book->swatch(i)->localToGlobal({0, 0}));
     }
 
+    /// Pixels of the paper, in stage units, that differ between two pictures of the stage by more
+    /// than the smoothing of a picture drawn at twice the size and shown at half can make.
+    int differingPixelsOnThePaper(rt::Bitmap& a, rt::Bitmap& b) const {
+        int n = 0;
+        for (int y = int(BOOK.y); y < int(BOOK.y + paper.height); ++y)
+            for (int x = int(BOOK.x); x < int(BOOK.x + paper.width); ++x)
+                if (!near(at(a, {double(x), double(y)}), at(b, {double(x), double(y)}), 64)) ++n;
+        return n;
+    }
+
     static constexpr rt::Point BOOK{100, 80};
     ColoringBook* book = nullptr;
+    rt::Rect paper;  // the canvas's own drawing, before any stroke
 };
+
+std::string text(const rt::Rect& r) {
+    return std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " + std::to_string(r.height);
+}
 
 const rt::Color WHITE{255, 255, 255, 1};
 const rt::Color NEAR_BLACK = rt::Color::rgb(ColoringBook::COLORS[0]);
@@ -49,11 +70,10 @@ TEST_F(ColoringBookTest, StrokeBecomesOnePictureInItsColourAndReplacesTheOldOne)
     EXPECT_FALSE(book->isDrawing());
     EXPECT_EQ(book->drawingShape(), nullptr);
     EXPECT_EQ(book->canvas()->numChildren(), 1) << "the stroke shape is still on the canvas";
-    // Drawn at twice the canvas's size, shown at half: it lies exactly over the canvas.
+    // Drawn at twice the size, shown at half: it lies exactly over the paper.
     const rt::BitmapData* data = book->lastBitmap()->bitmapData();
-    const rt::Rect canvasSize = book->canvas()->bounds(book->canvas());
-    EXPECT_EQ(data->width, int(canvasSize.width * 2));
-    EXPECT_EQ(data->height, int(canvasSize.height * 2));
+    EXPECT_EQ(data->width, int(paper.width * 2));
+    EXPECT_EQ(data->height, int(paper.height * 2));
     EXPECT_FALSE(data->transparent);
     EXPECT_DOUBLE_EQ(book->lastBitmap()->scaleX(), 0.5);
     EXPECT_TRUE(near(painted(100, 60), NEAR_BLACK)) << "the stroke is not in the picture";
@@ -68,6 +88,63 @@ TEST_F(ColoringBookTest, StrokeBecomesOnePictureInItsColourAndReplacesTheOldOne)
     EXPECT_EQ(picturesOnCanvas(), 1);
     EXPECT_TRUE(near(painted(100, 150), rt::Color::rgb(ColoringBook::COLORS[6]))) << "the new stroke's colour";
     EXPECT_TRUE(near(painted(100, 60), NEAR_BLACK)) << "the earlier stroke was lost";
+}
+
+// A child paints along the paper's edges, where half of each stroke runs off the paper: the
+// picture stays the paper, however many strokes, and shows inside it what the strokes showed
+// while they were drawn.
+TEST_F(ColoringBookTest, StrokesAlongEachEdgeKeepThePictureOnThePaperAndAsTheyWereDrawn) {
+    const double w = paper.width, h = paper.height;
+    const struct {
+        const char* edge;
+        rt::Point from, to;
+    } edges[] = {
+        {"top", {20, 1}, {w - 20, 1}},
+        {"left", {1, 20}, {1, h - 20}},
+        {"bottom", {20, h - 1}, {w - 20, h - 1}},
+        {"right", {w - 1, 20}, {w - 1, h - 20}},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.edge);
+        for (int i = 0; i < 30; ++i) {
+            const double d = (i % 6) * 0.5;  // each a little further in or out
+            const rt::Point a{e.from.x + (e.from.x == 1 ? d : e.from.x == w - 1 ? -d : 0),
+                              e.from.y + (e.from.y == 1 ? d : e.from.y == h - 1 ? -d : 0)};
+            const rt::Point b{e.to.x + (a.x - e.from.x), e.to.y + (a.y - e.from.y)};
+            pressSwatch(i % ColoringBook::SWATCH_COUNT);
+            rt.stage().pointerDown(on(a.x, a.y));
+            rt.stage().pointerMove(on((a.x + b.x) / 2, (a.y + b.y) / 2));
+            rt.stage().pointerMove(on(b.x, b.y));
+            const bool look = i % 10 == 9;
+            std::optional<rt::Bitmap> live;
+            if (look) live = picture();
+            rt.stage().pointerUp(on(b.x, b.y));
+            ASSERT_TRUE(book->lastBitmap());
+            const rt::Rect picture = book->lastBitmap()->bounds(book->canvas());
+            ASSERT_EQ(text(picture), text(paper)) << "after stroke " << i;
+            if (!look) continue;
+            rt::Bitmap flat = this->picture();
+            EXPECT_EQ(differingPixelsOnThePaper(*live, flat), 0) << "after stroke " << i;
+        }
+        EXPECT_EQ(picturesOnCanvas(), 1);
+    }
+}
+
+TEST_F(ColoringBookTest, ManyStrokesAllOverThePaperKeepThePictureThePaper) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(-8, paper.width + 8), y(-8, paper.height + 8);
+    for (int i = 0; i < 300; ++i) {
+        rt::Point p{x(random), y(random)};
+        rt.stage().pointerDown(on(p.x, p.y));
+        for (int k = 0; k < 4; ++k) {
+            p = {std::clamp(p.x + x(random) / 10 - 27, -8.0, paper.width + 8), std::clamp(p.y + y(random) / 10 - 20, -8.0, paper.height + 8)};
+            rt.stage().pointerMove(on(p.x, p.y));
+        }
+        rt.stage().pointerUp(on(p.x, p.y));
+    }
+    ASSERT_TRUE(book->lastBitmap());
+    EXPECT_EQ(text(book->lastBitmap()->bounds(book->canvas())), text(paper));
+    EXPECT_EQ(picturesOnCanvas(), 1);
 }
 
 TEST_F(ColoringBookTest, TapWithoutMovingLeavesARoundDot) {

@@ -3,14 +3,12 @@
 #include "rt/Symbol.hpp"
 #include "rt/render/Painter.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 namespace game::test {
 namespace {
@@ -59,23 +57,6 @@ private:
     cairo_surface_t* m_surface = nullptr;
 };
 
-/// The hand-drawn strokes of each letter, which the dots are laid along.
-std::vector<std::vector<std::vector<rt::Point>>> strokesOfEveryLetter() {
-    std::ifstream in(TRACING_STROKES);
-    const auto data = nlohmann::json::parse(in);
-    std::vector<std::vector<std::vector<rt::Point>>> out;
-    for (const auto& l : data["letters"]) {
-        std::vector<std::vector<rt::Point>> strokes;
-        for (const auto& s : l["strokes"]) {
-            std::vector<rt::Point> poly;
-            for (const auto& p : s) poly.push_back({p[0].get<double>(), p[1].get<double>()});
-            strokes.push_back(std::move(poly));
-        }
-        out.push_back(std::move(strokes));
-    }
-    return out;
-}
-
 double distanceToPolyline(rt::Point p, const std::vector<rt::Point>& poly) {
     double best = std::hypot(p.x - poly[0].x, p.y - poly[0].y);
     for (std::size_t i = 1; i < poly.size(); ++i) {
@@ -107,27 +88,36 @@ TEST_F(TracingContentTest, EveryDotLiesOnItsLetterAsDrawnAndTheDotsFollowTheStro
         ASSERT_TRUE(drawn) << "the letter is drawn in Amiri";
         LetterPicture picture(*drawn);
 
+        // Each dot belongs to the strokes it lies on; where a stroke runs back over an earlier
+        // one, a dot lies on both and counts for the one the tracing has come to.
         std::vector<std::pair<rt::Point, int>> dots;  // centre, stroke
+        int previousStroke = 0;
         for (const rt::Placement& p : sym->placements()) {
             if (p.name.find("but") == std::string::npos) continue;
             const rt::PlacedProps props = p.propsAt(1);
             const rt::Point c{props.x, props.y};
-            int stroke = 0;
-            for (std::size_t s = 1; s < strokes[letter - 1].size(); ++s)
-                if (distanceToPolyline(c, strokes[letter - 1][s]) < distanceToPolyline(c, strokes[letter - 1][stroke]))
-                    stroke = int(s);
+            const auto& ss = strokes[letter - 1];
+            double best = distanceToPolyline(c, ss[0]);
+            for (const auto& poly : ss) best = std::min(best, distanceToPolyline(c, poly));
+            int stroke = -1;
+            for (std::size_t s = 0; s < ss.size() && stroke < 0; ++s)
+                if (int(s) >= previousStroke && distanceToPolyline(c, ss[s]) <= best + 1) stroke = int(s);
+            EXPECT_GE(stroke, 0) << p.name << " goes back to an earlier stroke";
+            if (stroke < 0) continue;
+            previousStroke = stroke;
             dots.push_back({c, stroke});
             EXPECT_TRUE(picture.inkAt(c)) << p.name << " at " << c.x << ", " << c.y << " is off the letter";
         }
         ASSERT_FALSE(dots.empty());
-        int previousStroke = dots[0].second;
         for (std::size_t i = 1; i < dots.size(); ++i) {
             const auto [a, sa] = dots[i - 1];
             const auto [b, sb] = dots[i];
-            EXPECT_GE(sb, previousStroke) << "dot " << i << " goes back to an earlier stroke";
-            previousStroke = sb;
             if (sa != sb) continue;
-            EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), MAX_GAP) << "dots " << i - 1 << " and " << i;
+            // Where the stroke runs back over the letter, the way leads over a dot reached before.
+            double nearest = MAX_GAP + 1;
+            for (std::size_t j = 0; j < i; ++j)
+                nearest = std::min(nearest, std::hypot(b.x - dots[j].first.x, b.y - dots[j].first.y));
+            EXPECT_LE(nearest, MAX_GAP) << "dot " << i << " is far from every dot before it";
         }
         // The strokes the dots are laid along keep to the letter all the way.
         for (const auto& poly : strokes[letter - 1])
@@ -138,6 +128,40 @@ TEST_F(TracingContentTest, EveryDotLiesOnItsLetterAsDrawnAndTheDotsFollowTheStro
                     const rt::Point q{a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps};
                     EXPECT_TRUE(picture.inkAt(q)) << "a stroke leaves the letter at " << q.x << ", " << q.y;
                 }
+            }
+    }
+}
+
+// A child's finger finds every dot alike: each letter's dots are drawn at one size and take the
+// pointer as far out as every other letter's, and no dot lies over another.
+TEST_F(TracingContentTest, EveryLettersDotsAreOfOneSizeAndNoTwoOverlap) {
+    std::optional<double> scale;
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE(exerciseOf(letter));
+        const rt::Symbol* sym = rt.library().find(exerciseOf(letter));
+        ASSERT_TRUE(sym);
+        std::vector<std::pair<rt::Point, double>> dots;  // centre, drawn radius
+        for (const rt::Placement& p : sym->placements()) {
+            if (p.name.find("but") == std::string::npos) continue;
+            ASSERT_TRUE(p.symbol);
+            const rt::PlacedProps props = p.propsAt(1);
+            EXPECT_DOUBLE_EQ(props.scaleX, props.scaleY) << p.name;
+            if (!scale) scale = props.scaleX;
+            EXPECT_DOUBLE_EQ(props.scaleX, *scale) << p.name << " is not drawn at the size of the others";
+            double hit = 0, drawn = 0;
+            for (const rt::ArtShape& a : p.symbol->hitArea())
+                if (const auto* c = std::get_if<rt::EllipseArt>(&a)) hit = std::max(hit, c->rx);
+            for (const rt::Art& a : p.symbol->art())
+                if (const auto* c = std::get_if<rt::EllipseArt>(&a.shape); c && a.covers(1))
+                    drawn = std::max(drawn, c->rx + c->paint.strokeWidth / 2);
+            EXPECT_GE(hit * props.scaleX, 22) << p.name << " takes the pointer too near its middle";
+            dots.push_back({{props.x, props.y}, drawn * props.scaleX});
+        }
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            for (std::size_t j = i + 1; j < dots.size(); ++j) {
+                const auto [a, ra] = dots[i];
+                const auto [b, rb] = dots[j];
+                EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), ra + rb) << "but" << i << " and but" << j << " overlap";
             }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace game::test {
 namespace {
@@ -55,6 +56,60 @@ protected:
         out.push_back(c.back());
         return out;
     }
+
+    /// A young child's finger along a letter's strokes, in the exercise's own units: it wanders
+    /// smoothly to either side of the stroke, by up to `wander`, in a way of its own for each
+    /// seed, and gives a pointer event every `step` units; `offset` moves the whole way to one
+    /// side. On a stroke of one point (a dot of the letter) it lands up to `wander` off the dot.
+    static std::vector<std::vector<rt::Point>> childsHand(const std::vector<std::vector<rt::Point>>& strokes,
+                                                          unsigned seed, double wander, double offset, double step) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> phase(0, 2 * M_PI), longWave(90, 170), shortWave(25, 55);
+        std::vector<std::vector<rt::Point>> out;
+        for (const auto& stroke : strokes) {
+            const double p1 = phase(random), p2 = phase(random), l1 = longWave(random), l2 = shortWave(random);
+            const auto side = [&](double s) {
+                return offset + wander * (0.65 * std::sin(2 * M_PI * s / l1 + p1) + 0.35 * std::sin(2 * M_PI * s / l2 + p2));
+            };
+            std::vector<rt::Point> way;
+            if (stroke.size() == 1) {
+                const double a = phase(random), d = side(0);
+                way.push_back({stroke[0].x + d * std::cos(a), stroke[0].y + d * std::sin(a)});
+            }
+            double s = 0;
+            for (std::size_t i = 1; i < stroke.size(); ++i) {
+                const rt::Point a = stroke[i - 1], b = stroke[i];
+                const double len = std::hypot(b.x - a.x, b.y - a.y);
+                if (len == 0) continue;
+                const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+                for (double t = way.empty() ? 0 : std::fmod(step - std::fmod(s, step), step); t <= len; t += step) {
+                    const double d = side(s + t);
+                    way.push_back({a.x + (b.x - a.x) * t / len + nx * d, a.y + (b.y - a.y) * t / len + ny * d});
+                }
+                s += len;
+            }
+            const rt::Point end = stroke.back(), before = stroke.size() > 1 ? stroke[stroke.size() - 2] : end;
+            const double len = std::hypot(end.x - before.x, end.y - before.y);
+            if (len > 0) way.push_back({end.x - (end.y - before.y) / len * side(s), end.y + (end.x - before.x) / len * side(s)});
+            out.push_back(std::move(way));
+        }
+        return out;
+    }
+    /// Whether the child's hand completes a letter's exercise, one stroke after another.
+    bool tracedByHand(int letter, const std::vector<std::vector<rt::Point>>& way) {
+        auto [level, exercise] = atTracingStop(letter);
+        EXPECT_TRUE(exercise);
+        if (!exercise) return false;
+        for (const auto& stroke : way) {
+            std::vector<rt::Point> onStage;
+            for (rt::Point p : stroke) onStage.push_back(exercise->localToGlobal(p));
+            trace(onStage);
+        }
+        const bool done = exercise->currentDotIndex() == int(exercise->dots().size());
+        root->removeChild(level);
+        frames(1);
+        return done;
+    }
 };
 
 TEST_F(TracingPathTest, AQuickMoveThroughTheDotsInOrderTracesEveryLetterOnce) {
@@ -95,6 +150,23 @@ TEST_F(TracingPathTest, AQuickMoveThroughTheDotsInOrderTracesEveryLetterOnce) {
         EXPECT_EQ(events.count(GameLogic::ON_LANTERN_LEVEL_UP_REQUESTED), 1) << "once";
         root->removeChild(level);
         frames(1);
+    }
+}
+
+// A five-year-old's hand follows the letter's strokes in writing order, wandering up to 12 units
+// to either side, slowly and quickly: every letter completes. The same way 40 units off the
+// strokes passes the dots by, so the dots are what the hand has to reach.
+TEST_F(TracingPathTest, AChildsWanderingHandAlongTheStrokesCompletesEveryLetter) {
+    const auto strokes = strokesOfEveryLetter();
+    ASSERT_EQ(strokes.size(), 28u);
+    for (int letter = 1; letter <= 28; ++letter) {
+        SCOPED_TRACE("letter " + std::to_string(letter));
+        for (unsigned seed : {1u, 2u, 3u})
+            for (double step : {4.0, 24.0})
+                EXPECT_TRUE(tracedByHand(letter, childsHand(strokes[letter - 1], seed * 100 + letter, 12, 0, step)))
+                    << "seed " << seed << ", a pointer event every " << step << " units";
+        EXPECT_FALSE(tracedByHand(letter, childsHand(strokes[letter - 1], 1, 0, 40, 4)))
+            << "a hand 40 units off the strokes completes the letter";
     }
 }
 

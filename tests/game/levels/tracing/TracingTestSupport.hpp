@@ -10,7 +10,9 @@
 #include "rt/headless/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,23 @@ struct ActivityEvents : rt::Trackable {
     }
     std::vector<std::string> events;
 };
+
+/// The hand-drawn strokes of each letter, which the dots are laid along.
+inline std::vector<std::vector<std::vector<rt::Point>>> strokesOfEveryLetter() {
+    std::ifstream in(TRACING_STROKES);
+    const auto data = nlohmann::json::parse(in);
+    std::vector<std::vector<std::vector<rt::Point>>> out;
+    for (const auto& l : data["letters"]) {
+        std::vector<std::vector<rt::Point>> strokes;
+        for (const auto& s : l["strokes"]) {
+            std::vector<rt::Point> poly;
+            for (const auto& p : s) poly.push_back({p[0].get<double>(), p[1].get<double>()});
+            strokes.push_back(std::move(poly));
+        }
+        out.push_back(std::move(strokes));
+    }
+    return out;
+}
 
 /// A headless run with the game's classes, an empty root on the stage (root units are stage
 /// units), and, when asked, the real content folder.
