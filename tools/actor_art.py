@@ -10,159 +10,16 @@ Run from anywhere: python3 tools/actor_art.py [OUT]  (standard library only; the
 OUT is the folder to write, content/actors/ by default.
 """
 
-import json
 import math
-import os
-import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-OUT = os.path.join(ROOT, 'content', 'actors')
+from kit.art import circle, d, ellipse, glyph, item, num, path, polygon, rect
+from kit.output import write
+from kit.timeline import place, symbol
+
 
 INK = '#3b2a20'
 MOUTH_DARK = '#7a1f2b'
 MOUTH_LINE = '#5c1220'
-
-
-# --- small helpers ----------------------------------------------------------------------------
-
-def r2(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
-def num(v):
-    v = r2(v)
-    return int(v) if float(v).is_integer() else v
-
-
-def shape(kind, frames=None, **fields):
-    item = {'kind': kind}
-    for k, v in fields.items():
-        if v is None:
-            continue
-        item[k] = num(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
-    if frames:
-        item['frames'] = list(frames)
-    return item
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
-    return shape('ellipse', frames, cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
-    return shape('circle', frames, cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
-    return shape('rect', frames, x=x, y=y, width=w, height=h, radius=radius, fill=fill, stroke=stroke,
-                 strokeWidth=sw)
-
-
-def polygon(points, fill=None, stroke=None, sw=None, frames=None):
-    return shape('polygon', frames, points=[num(p) for p in points], fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def path(d, fill=None, stroke=None, sw=None, frames=None):
-    return shape('path', frames, d=d, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def glyph(g, cx, cy, size, frames=None):
-    return shape('glyph', frames, glyph=g, cx=cx, cy=cy, size=size)
-
-
-def fmt_path(*parts):
-    out = []
-    for p in parts:
-        out.append(p if isinstance(p, str) else str(num(p)))
-    return ' '.join(out)
-
-
-def symbol(name, frames=1, cls=None, labels=None, children=None, art=None):
-    s = {'name': name}
-    if cls and cls != name:
-        s['class'] = cls
-    if frames != 1:
-        s['frames'] = frames
-    if labels:
-        s['labels'] = [[n, f] for n, f in labels]
-    if children:
-        s['children'] = children
-    if art:
-        s['art'] = art
-    return s
-
-
-PROPS = ('x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha', 'visible')
-DEFAULTS = {'x': 0, 'y': 0, 'scaleX': 1, 'scaleY': 1, 'rotation': 0, 'alpha': 1, 'visible': True}
-
-
-def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
-    """A placed child written as it is given: the extra fields (keys, scales, pointer) go in as they are."""
-    c = {'symbol': symbol}
-    if name:
-        c['name'] = name
-    if frames:
-        c['frames'] = list(frames)
-    if depth is not None:
-        c['depth'] = depth
-    if x:
-        c['x'] = num(x)
-    if y:
-        c['y'] = num(y)
-    c.update(extra)
-    return c
-
-
-def placement(sym, name=None, span=None, keys=None, depth=None, pointer=None, **held):
-    """A placed child: either held props or a list of (frame, props, ease) keys. Keys write only
-    the props that changed since the key before."""
-    p = {'symbol': sym}
-    if name:
-        p['name'] = name
-    if span:
-        p['frames'] = list(span)
-    if depth is not None:
-        p['depth'] = depth
-    if pointer is not None:
-        p['pointer'] = pointer
-    for k, v in held.items():
-        if v is not None and v != DEFAULTS.get(k):
-            p[k] = num(v) if not isinstance(v, bool) else v
-    if keys:
-        out = []
-        prev = dict(DEFAULTS)
-        prev.update({k: v for k, v in held.items() if v is not None})
-        last_frame = None
-        for frame, props, ease in sorted(keys, key=lambda k: k[0]):
-            if frame == last_frame:
-                out.pop()
-            key = {'frame': frame}
-            for k in PROPS:
-                if k in props:
-                    v = props[k]
-                    v = v if isinstance(v, bool) else r2(v)
-                    if v != prev.get(k) or not out:
-                        if not (not out and v == DEFAULTS[k] and k not in held):
-                            key[k] = num(v) if not isinstance(v, bool) else v
-                    prev[k] = v
-            if ease:
-                key['ease'] = ease
-            out.append(key)
-            last_frame = frame
-        if out and 'ease' in out[-1]:
-            del out[-1]['ease']
-        p['keys'] = out
-    return p
-
-
-def write(relpath, symbols):
-    path_ = os.path.join(OUT, relpath)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    data = {'symbols': symbols} if len(symbols) > 1 else symbols[0]
-    with open(path_, 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
 
 
 # --- eyes, pupils, mouths ---------------------------------------------------------------------
@@ -273,15 +130,15 @@ def eye_symbol(name, lid, eye_class=None):
     # The lines show only while the lid is fully down, never across an eye that is opening.
     lines = [(f, line) for f, shut, line, _ in states]
     lid_keys = [(f, {'scaleY': shut}, e) for f, shut, _, e in states]
-    children = [placement('EyeBall', 'ball')]
+    children = [place('EyeBall', 'ball')]
     if has_pupil:
-        children.append(placement('Pupil', 'pupilMC'))
+        children.append(place('Pupil', 'pupilMC'))
     else:
-        children.append(placement('EyePupilFixed', 'pupil'))
-    children.append(placement(lid_name(lid), 'lid', y=-11.5, keys=lid_keys))
+        children.append(place('EyePupilFixed', 'pupil'))
+    children.append(place(lid_name(lid), 'lid', y=-11.5, keys=lid_keys))
     suffix = '_Light' if dark(lid) else ''
     for sym, inst, kind in (('EyeClosedLine', 'closedLine', 'closed'), ('EyeHappyLine', 'happyLine', 'happy')):
-        children.append(placement(sym + suffix, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
+        children.append(place(sym + suffix, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
     labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
     return symbol(name, frames=last, cls=eye_class, labels=labels, children=children)
 
@@ -316,7 +173,7 @@ def mouth_symbols():
     return [
         symbol('Mouth', frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
                labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
-               children=[placement('MouthTalker', 'talker', span=f['talk'])]),
+               children=[place('MouthTalker', 'talker', frames=f['talk'])]),
         symbol('MouthTalker', frames=8, art=talker_art),
     ]
 
@@ -354,7 +211,7 @@ def beak_symbols(name, upper, lower, line, long=False):
     return [
         symbol(name, frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
                labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
-               children=[placement(talker_name, 'talker', span=f['talk'])]),
+               children=[place(talker_name, 'talker', frames=f['talk'])]),
         symbol(talker_name, frames=8, art=talker),
     ]
 
@@ -419,15 +276,15 @@ def head_symbol(name, face_art, eyes, mouth, size, hat=None, mouth_sym='Mouth'):
     face_name = name + '_Face'
     shift = size * 0.1
     children = [
-        placement(face_name, 'faceArt', keys=head_part_keys(0, 0, shift * 0.45, squeeze=0.06)),
-        placement(left_eye, 'eyeLeft', keys=head_part_keys(-ex, ey, shift * 1.1, er, er)),
+        place(face_name, 'faceArt', keys=head_part_keys(0, 0, shift * 0.45, squeeze=0.06)),
+        place(left_eye, 'eyeLeft', keys=head_part_keys(-ex, ey, shift * 1.1, er, er)),
         # The right eye is the left one mirrored, so its pupil's "in" points at the left eye.
-        placement(right_eye, 'eyeRight', keys=head_part_keys(ex, ey, shift * 1.1, -er, er)),
-        placement(mouth_sym, 'mouth', keys=head_part_keys(mx, my, shift, ms, ms)),
+        place(right_eye, 'eyeRight', keys=head_part_keys(ex, ey, shift * 1.1, -er, er)),
+        place(mouth_sym, 'mouth', keys=head_part_keys(mx, my, shift, ms, ms)),
     ]
     if hat:
         hsym, hx, hy, hs = hat
-        children.append(placement(hsym, 'hatMC', keys=head_part_keys(hx, hy, shift * 0.6, hs, hs)))
+        children.append(place(hsym, 'hatMC', keys=head_part_keys(hx, hy, shift * 0.6, hs, hs)))
     return [symbol(name, frames=HEAD_FRAMES, cls='HeadBase', labels=HEAD_LABELS, children=children),
             symbol(face_name, art=face_art)]
 
@@ -484,7 +341,7 @@ def horn_path(side, base, tip, bend, width):
     bx, by = base
     tx, ty = tip
     cx, cy = bend
-    return path(fmt_path('M', side * (bx - width / 2), by, 'Q', side * (cx - width / 2), cy, side * tx, ty,
+    return path(d('M', side * (bx - width / 2), by, 'Q', side * (cx - width / 2), cy, side * tx, ty,
                          'Q', side * (cx + width / 2), cy, side * (bx + width / 2), by, 'Z'))
 
 
@@ -520,9 +377,9 @@ def goat_head():
     art = [horn_path(s, (-9, -26), (-30, -66), (-24, -46), 11) for s in (1, -1)]
     art = [with_colour(h, fill=horn) for h in art]
     for s in (1, -1):
-        art.append(path(fmt_path('M', s * -20, -16, 'Q', s * -46, -26, s * -58, -10, 'Q', s * -42, -2, s * -20, -4, 'Z'),
+        art.append(path(d('M', s * -20, -16, 'Q', s * -46, -26, s * -58, -10, 'Q', s * -42, -2, s * -20, -4, 'Z'),
                         fill='#855b52'))
-        art.append(path(fmt_path('M', s * -24, -12, 'Q', s * -42, -19, s * -50, -10, 'Q', s * -38, -6, s * -24, -7, 'Z'),
+        art.append(path(d('M', s * -24, -12, 'Q', s * -42, -19, s * -50, -10, 'Q', s * -38, -6, s * -24, -7, 'Z'),
                         fill='#b68859'))
     art += [ellipse(0, 0, 25, 32, fill='#855b52'), ellipse(0, -2, 17, 20, fill='#6d4938'),
             polygon([-7, 30, 7, 30, 0, 50], fill='#4d4d4d'),
@@ -534,9 +391,9 @@ def giraffe_head():
     art = []
     for s in (1, -1):
         art += [rect(s * -12 - 3, -46, 6, 20, fill='#e0862a', radius=3), circle(s * -12, -46, 5.5, fill='#6b5a4f'),
-                path(fmt_path('M', s * -18, -16, 'Q', s * -40, -30, s * -46, -16, 'Q', s * -34, -6, s * -18, -8, 'Z'),
+                path(d('M', s * -18, -16, 'Q', s * -40, -30, s * -46, -16, 'Q', s * -34, -6, s * -18, -8, 'Z'),
                      fill='#f8a911'),
-                path(fmt_path('M', s * -22, -14, 'Q', s * -36, -22, s * -40, -15, 'Q', s * -32, -10, s * -22, -11, 'Z'),
+                path(d('M', s * -22, -14, 'Q', s * -36, -22, s * -40, -15, 'Q', s * -32, -10, s * -22, -11, 'Z'),
                      fill='#d57657')]
     art += [ellipse(0, 0, 25, 31, fill='#f8a911'), circle(-14, -16, 4.5, fill='#d57657'),
             circle(15, -20, 3.5, fill='#d57657'), circle(17, -4, 3, fill='#d57657'), circle(-17, 2, 3, fill='#d57657'),
@@ -553,7 +410,7 @@ def falcon_head():
     line = '#2f3b46'
     art = [circle(0, 0, 32, fill='#56697a', stroke=line, sw=2.5), ellipse(0, 9, 24, 20, fill='#f5ead6')]
     for s in (1, -1):
-        art.append(path(fmt_path('M', s * -17, -3, 'Q', s * -24, 10, s * -16, 24, 'Q', s * -9, 12, s * -10, 0, 'Z'),
+        art.append(path(d('M', s * -17, -3, 'Q', s * -24, 10, s * -16, 24, 'Q', s * -9, 12, s * -10, 0, 'Z'),
                         fill='#3d4b58'))
     art.append(rect(-7, 3, 14, 6, fill='#ffc928', radius=3))
     return art
@@ -568,7 +425,7 @@ def chick_head():
 def peacock_head():
     art = []
     for dx, h in ((-10, -46), (0, -52), (10, -46)):
-        art += [path(fmt_path('M', 0, -22, 'L', dx, h), stroke='#1a3d8f', sw=2.2),
+        art += [path(d('M', 0, -22, 'L', dx, h), stroke='#1a3d8f', sw=2.2),
                 circle(dx, h, 4.5, fill='#1e88e5', stroke='#43a047', sw=2)]
     art += [circle(0, 0, 28, fill='#0054af'), ellipse(-6, -12, 14, 8, fill='#1565c0'),
             ellipse(0, 10, 13, 7, fill='#1b62c4')]
@@ -579,22 +436,22 @@ def gazelle_head():
     line = '#8d5a30'
     art = []
     for s in (1, -1):
-        art += [path(fmt_path('M', s * -8, -30, 'C', s * -22, -52, s * -25, -72, s * -12, -96), stroke='#4e3b2a', sw=6),
-                path(fmt_path('M', s * -19, -46, 'L', s * -11, -49, 'M', s * -22, -58, 'L', s * -14, -60,
+        art += [path(d('M', s * -8, -30, 'C', s * -22, -52, s * -25, -72, s * -12, -96), stroke='#4e3b2a', sw=6),
+                path(d('M', s * -19, -46, 'L', s * -11, -49, 'M', s * -22, -58, 'L', s * -14, -60,
                               'M', s * -21, -70, 'L', s * -14, -71), stroke='#2e2218', sw=2),
-                path(fmt_path('M', s * -20, -16, 'Q', s * -46, -34, s * -52, -22, 'Q', s * -40, -8, s * -20, -8, 'Z'),
+                path(d('M', s * -20, -16, 'Q', s * -46, -34, s * -52, -22, 'Q', s * -40, -8, s * -20, -8, 'Z'),
                      fill='#d9a066', stroke=line, sw=2),
-                path(fmt_path('M', s * -24, -14, 'Q', s * -42, -27, s * -46, -21, 'Q', s * -37, -12, s * -24, -11, 'Z'),
+                path(d('M', s * -24, -14, 'Q', s * -42, -27, s * -46, -21, 'Q', s * -37, -12, s * -24, -11, 'Z'),
                      fill='#f3d3b0')]
     art += [ellipse(0, 0, 28, 36, fill='#d9a066', stroke=line, sw=2.5), ellipse(0, -20, 12, 10, fill='#e6b47e')]
     for s in (1, -1):
-        art.append(path(fmt_path('M', s * -12, 3, 'Q', s * -15, 14, s * -10, 24), stroke='#6d4c2f', sw=4))
+        art.append(path(d('M', s * -12, 3, 'Q', s * -15, 14, s * -10, 24), stroke='#6d4c2f', sw=4))
     art += [ellipse(0, 24, 15, 12, fill='#fff8ec'), ellipse(0, 16, 6, 4, fill='#3e2a1e')]
     return art
 
 
 def spider_head():
-    art = [path(fmt_path('M', s * -7, 24, 'Q', s * -10, 33, s * -4, 36), stroke='#2f3134', sw=3.5) for s in (1, -1)]
+    art = [path(d('M', s * -7, 24, 'Q', s * -10, 33, s * -4, 36), stroke='#2f3134', sw=3.5) for s in (1, -1)]
     art += [circle(0, 0, 33, fill='#616569'), ellipse(-10, -17, 11, 6, fill='#74787d'),
             circle(-6, -22, 2.6, fill='#1f1a17'), circle(6, -22, 2.6, fill='#1f1a17')]
     return art
@@ -618,7 +475,7 @@ def elephant_head():
 
 
 def shrimp_head():
-    art = [path(fmt_path('M', s * -7, -14, 'L', s * -13, -26), stroke='#fe6117', sw=5) for s in (1, -1)]
+    art = [path(d('M', s * -7, -14, 'L', s * -13, -26), stroke='#fe6117', sw=5) for s in (1, -1)]
     art += [ellipse(0, 0, 32, 26, fill='#fe6117'), ellipse(0, 10, 24, 13, fill='#fe8609'),
             path('M -26 -6 Q 0 -14 26 -6', stroke='#e4532a', sw=2)]
     return art
@@ -634,13 +491,13 @@ def oryx_head():
     art = []
     for s in (1, -1):
         art += [polygon([s * -13, -26, s * -6, -29, s * -18, -112, s * -22, -110], fill='#3e3a36'),
-                path(fmt_path('M', s * -12, -44, 'L', s * -7, -45, 'M', s * -13, -54, 'L', s * -8, -55,
+                path(d('M', s * -12, -44, 'L', s * -7, -45, 'M', s * -13, -54, 'L', s * -8, -55,
                               'M', s * -15, -64, 'L', s * -10, -65), stroke='#6b645c', sw=1.6),
-                path(fmt_path('M', s * -20, -14, 'Q', s * -46, -26, s * -52, -14, 'Q', s * -40, -4, s * -20, -6, 'Z'),
+                path(d('M', s * -20, -14, 'Q', s * -46, -26, s * -52, -14, 'Q', s * -40, -4, s * -20, -6, 'Z'),
                      fill='#f3f0e8', stroke=dark, sw=2)]
     art += [ellipse(0, 0, 27, 35, fill='#f3f0e8', stroke=line, sw=2.5), ellipse(0, -22, 11, 8, fill=dark)]
     for s in (1, -1):
-        art.append(path(fmt_path('M', s * -13, 3, 'Q', s * -15, 14, s * -10, 26), stroke=dark, sw=7))
+        art.append(path(d('M', s * -13, 3, 'Q', s * -15, 14, s * -10, 26), stroke=dark, sw=7))
     art += [ellipse(0, 14, 9, 6, fill=dark)]
     return art
 
@@ -666,7 +523,7 @@ def bat_head():
 def caterpillar_head():
     art = []
     for s in (1, -1):
-        art += [path(fmt_path('M', s * -10, -30, 'Q', s * -14, -46, s * -22, -52), stroke='#5b6b1e', sw=3.5),
+        art += [path(d('M', s * -10, -30, 'Q', s * -14, -46, s * -22, -52), stroke='#5b6b1e', sw=3.5),
                 circle(s * -22, -52, 4.5, fill='#5b6b1e')]
     art += [circle(0, 0, 34, fill='#b7d019'), ellipse(-8, -18, 13, 7, fill='#c8dc40'),
             ellipse(-22, 12, 6, 4, fill='#f08a6a'), ellipse(22, 12, 6, 4, fill='#f08a6a')]
@@ -1167,12 +1024,12 @@ def body_parts(rig):
     for part in rig['parts']:
         keys = rig['keys'][part.name]
         if part.role == 'static':
-            children.append(placement(part.sym, part.name, span=part.span, x=part.x, y=part.y))
+            children.append(place(part.sym, part.name, frames=part.span, x=part.x, y=part.y))
             continue
         if part.role == 'shadow':
             # The shadow's look is the scenes' (they may hide it): only its geometry is keyed.
             keys = [(f, {kk: v for kk, v in p.items() if kk in ('x', 'y', 'scaleX', 'scaleY')}, e) for f, p, e in keys]
-        children.append(placement(part.sym, part.name or None, span=part.span, keys=keys))
+        children.append(place(part.sym, part.name or None, frames=part.span, keys=keys))
     return children
 
 
@@ -1350,7 +1207,7 @@ def limb_tail_tip():
 def limb_insect_leg(col, joint, line, length=28):
     L = length
     return [rect(-4.5, -3, 9, L, fill=col, stroke=line, sw=2, radius=4.5),
-            path(fmt_path('M', -3.5, L - 5, 'L', -13, L + 20, 'L', -5, L + 22, 'L', 3.5, L - 3, 'Z'), fill=joint,
+            path(d('M', -3.5, L - 5, 'L', -13, L + 20, 'L', -5, L + 22, 'L', 3.5, L - 3, 'Z'), fill=joint,
                  stroke=line, sw=2),
             ellipse(-10, L + 22, 8, 4, fill=joint, stroke=line, sw=1.5)]
 
@@ -1362,20 +1219,20 @@ def limb_hoof(col, hoof, line=None, length=34):
 
 def limb_flipper(length=40):
     L = length
-    return [path(fmt_path('M', -9, -4, 'L', 9, -4, 'Q', 13, L * 0.6, 4, L, 'Q', -4, L + 4, -10, L - 2, 'Q', -13, L / 2,
+    return [path(d('M', -9, -4, 'L', 9, -4, 'Q', 13, L * 0.6, 4, L, 'Q', -4, L + 4, -10, L - 2, 'Q', -13, L / 2,
                           -9, -4, 'Z'), fill='#c6d95a', stroke='#6f7f1c', sw=2.2),
-            path(fmt_path('M', -6, L - 6, 'L', -4, L - 2, 'M', 0, L - 4, 'L', 1, L, 'M', 5, L - 7, 'L', 7, L - 3),
+            path(d('M', -6, L - 6, 'L', -4, L - 2, 'M', 0, L - 4, 'L', 1, L, 'M', 5, L - 7, 'L', 7, L - 3),
                  stroke='#6f7f1c', sw=2)]
 
 
 def limb_wing(col, line, tip, bar=None, length=50, width=13):
     w, L = width, length
-    art = [path(fmt_path('M', -w, -3, 'Q', -w * 1.5, L * 0.55, -1, L, 'Q', w * 1.3, L * 0.55, w, -3, 'Z'),
+    art = [path(d('M', -w, -3, 'Q', -w * 1.5, L * 0.55, -1, L, 'Q', w * 1.3, L * 0.55, w, -3, 'Z'),
                 fill=col, stroke=line, sw=2),
-           path(fmt_path('M', -w * 0.7, L * 0.62, 'Q', -w * 0.5, L * 0.86, -1, L, 'Q', w * 0.6, L * 0.84, w * 0.75,
+           path(d('M', -w * 0.7, L * 0.62, 'Q', -w * 0.5, L * 0.86, -1, L, 'Q', w * 0.6, L * 0.84, w * 0.75,
                          L * 0.6, 'Q', 0, L * 0.7, -w * 0.7, L * 0.62, 'Z'), fill=tip)]
     if bar:
-        art.append(path(fmt_path('M', -w * 0.8, L * 0.3, 'L', w * 0.8, L * 0.36, 'M', -w * 0.8, L * 0.44, 'L', w * 0.8,
+        art.append(path(d('M', -w * 0.8, L * 0.3, 'L', w * 0.8, L * 0.36, 'M', -w * 0.8, L * 0.44, 'L', w * 0.8,
                                  L * 0.5), stroke=bar, sw=2.2))
     return art
 
@@ -1406,7 +1263,7 @@ def pigeon_body():
     art = []
     for s in (1, -1):
         art += [rect(s * -13 - 3, -26, 6, 25, fill=feet, radius=3),
-                path(fmt_path('M', s * -13, -2, 'L', s * -22, 2, 'M', s * -13, -2, 'L', s * -13, 3, 'M', s * -13, -2,
+                path(d('M', s * -13, -2, 'L', s * -22, 2, 'M', s * -13, -2, 'L', s * -13, 3, 'M', s * -13, -2,
                               'L', s * -5, 2), stroke=feet, sw=3.5)]
     art += [ellipse(0, -118, 26, 18, fill='#ececec', stroke=line, sw=2.5),
             ellipse(0, -72, 44, 52, fill='#ececec', stroke=line, sw=2.5), ellipse(0, -118, 24, 15, fill='#ececec'),
@@ -1420,11 +1277,11 @@ def falcon_body():
     art = [polygon([-15, -44, 15, -44, 12, -12, 0, -8, -12, -12], fill='#3d4b58', stroke=line, sw=2)]
     for s in (1, -1):
         art += [rect(s * -12 - 3.5, -32, 7, 30, fill=feet, radius=3.5),
-                path(fmt_path('M', s * -12, -3, 'L', s * -21, 2, 'M', s * -12, -3, 'L', s * -12, 3, 'M', s * -12, -3,
+                path(d('M', s * -12, -3, 'L', s * -21, 2, 'M', s * -12, -3, 'L', s * -12, 3, 'M', s * -12, -3,
                               'L', s * -3, 2), stroke=feet, sw=4)]
     art += [ellipse(0, -90, 42, 58, fill='#56697a', stroke=line, sw=2.5), ellipse(0, -82, 29, 45, fill='#f5ead6')]
     for y in (-104, -90, -76, -62):
-        art.append(path(fmt_path('M', -14, y, 'Q', -10, y + 4, -6, y, 'M', 6, y, 'Q', 10, y + 4, 14, y,
+        art.append(path(d('M', -14, y, 'Q', -10, y + 4, -6, y, 'M', 6, y, 'Q', 10, y + 4, 14, y,
                                  'M', -4, y + 7, 'Q', 0, y + 11, 4, y + 7), stroke='#8a7560', sw=2))
     return art
 
@@ -1435,7 +1292,7 @@ def stork_body():
     art = []
     for s in (1, -1):
         art += [rect(s * -11 - 2.5, -94, 5, 92, fill=legs, radius=2.5), circle(s * -11, -46, 3.6, fill=legs),
-                path(fmt_path('M', s * -11, -2, 'L', s * -20, 2, 'M', s * -11, -2, 'L', s * -11, 3, 'M', s * -11, -2,
+                path(d('M', s * -11, -2, 'L', s * -20, 2, 'M', s * -11, -2, 'L', s * -11, 3, 'M', s * -11, -2,
                               'L', s * -2, 2), stroke=legs, sw=3)]
     art += [rect(-10, -196, 20, 56, fill='#f7f7f7', stroke=line, sw=2.5, radius=10),
             ellipse(0, -124, 38, 40, fill='#f7f7f7', stroke=line, sw=2.5),
@@ -1559,7 +1416,7 @@ def tail_symbols(cls, inst, col, line):
     wag = [(2, {'rotation': 0}, SINE), (4, {'rotation': 24}, SINE), (7, {'rotation': -22}, SINE),
            (10, {'rotation': 24}, SINE), (13, {'rotation': -18}, SINE), (16, {'rotation': 0}, None)]
     return [symbol(sym, frames=16, cls='CharacterPartMC', labels=[('wag', 2)],
-                   children=[placement(art_name, 'tailArt', keys=wag)]),
+                   children=[place(art_name, 'tailArt', keys=wag)]),
             symbol(art_name, art=art)]
 
 
@@ -1573,8 +1430,8 @@ def extra_symbols():
                art=[ellipse(-58, -10, 46, 22, fill='#eceff1', stroke='#90a4ae', sw=2.5),
                     ellipse(58, -10, 46, 22, fill='#eceff1', stroke='#90a4ae', sw=2.5),
                     rect(-70, 8, 20, 16, fill='#90a4ae', radius=4), rect(50, 8, 20, 16, fill='#90a4ae', radius=4)],
-               children=[placement('LionJetFlame', 'jetLeft', span=(2, 2), x=-60, y=24),
-                         placement('LionJetFlame', 'jetRight', span=(2, 2), x=60, y=24)]),
+               children=[place('LionJetFlame', 'jetLeft', frames=(2, 2), x=-60, y=24),
+                         place('LionJetFlame', 'jetRight', frames=(2, 2), x=60, y=24)]),
         symbol('LionJetFlame', frames=4, art=[
             *[dict(a, frames=[1, 2]) for a in flame],
             *[dict(a, frames=[3, 4]) for a in
@@ -1737,7 +1594,7 @@ def ribbon_symbols(who):
         a = 2 * math.pi * i / RIBBON_FRAMES
         rope_keys.append((i + 1, {'scaleY': math.cos(a) * 1.0 + 0.0001, 'y': -120}, LIN))
     rope_keys.append((RIBBON_FRAMES, {'scaleY': 1, 'y': -120}, None))
-    children.insert(1, placement('RibbonRope', 'rope', keys=rope_keys))
+    children.insert(1, place('RibbonRope', 'rope', keys=rope_keys))
     return [symbol(cls, frames=RIBBON_FRAMES, children=children),
             symbol(body_sym, art=face_body_art(style)),
             arm_symbol(arm_sym, limb, '#f8c68f', '#7a4a20', ARM_LENGTH_FACE, 15)]
@@ -1767,9 +1624,9 @@ def showcase_symbol():
         x, y = 85 + col * 171, 140 + row * 150
         art.append(ellipse(x, y, 64, 12, fill='#b7e4a5'))
         name = 'showcase' + cid[0].upper() + cid[1:]
-        children.append(placement(cls, name, x=x, y=y, scaleX=0.5, scaleY=0.5))
+        children.append(place(cls, name, x=x, y=y, scaleX=0.5, scaleY=0.5))
         label = cid if i < 2 else '%d %s' % (i - 1, cid)
-        art.append(shape('text', text=label, font='Comic Neue', size=14, color='#1d3557', x=x - 80, y=y + 2, width=160,
+        art.append(item('text', text=label, font='Comic Neue', size=14, color='#1d3557', x=x - 80, y=y + 2, width=160,
                          height=18))
     return symbol('ActorShowcase', children=children, art=art)
 
@@ -1787,6 +1644,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) > 1:
-        OUT = os.path.abspath(sys.argv[1])
     main()
