@@ -9,14 +9,13 @@ game/buttons: code stops, jumps and reaches children by them. Motion of a clip t
 scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
 """
 
+from kit import data
 from kit.art import circle, ellipse, glyph, rect, text
 from kit.output import write
 from kit.timeline import key, place, symbol
 
-# The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
-LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
-           "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي"]
-assert len(LETTERS) == 28
+# The 28 letters in alphabet order; letter i is entry i - 1.
+LETTERS = [l["letter"] for l in data.letters()]
 
 # One bright colour per letter, going round the colour wheel so neighbours differ.
 CELL_COLOURS = [
@@ -27,14 +26,27 @@ CELL_COLOURS = [
 ]
 assert len(CELL_COLOURS) == 28
 
-TYPES = ["intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
-TYPE_ICONS = {"intro": "📖", "tracing": "✏️", "pick_accent": "🔊", "pick_object": "🔍",
-              "missing_letter": "🧩", "coloring": "🎨"}
-TYPE_COLOURS = {"intro": "#ffe8a3", "tracing": "#c8f7c5", "pick_accent": "#c5e3f7",
-                "pick_object": "#f7d9c5", "missing_letter": "#e6c5f7", "coloring": "#f7c5d9"}
+# The activities in story order, with the icon and colour of their menus.
+ACTIVITIES = data.table("activities")["activities"]
+TYPES = [a["type"] for a in ACTIVITIES]
+TYPE_ICONS = {a["type"]: a["icon"] for a in ACTIVITIES}
+TYPE_COLOURS = {a["type"]: a["colour"] for a in ACTIVITIES}
 
 
 # --- touch buttons --------------------------------------------------------------------------
+
+# The top menus keep to one band at the top of the screen: every button, the Next button at the
+# height of its pulse and the lantern stay within 104 units of the menus' top, the band that
+# docs/layout.md keeps activities out of.
+TOP_BUTTON_R = 36       # pause, replay, skip, back one game, leave
+TOP_BUTTON_Y = 48
+TOP_BUTTON_STEP = 86    # centre to centre, from the left edge
+NEXT_R = 42
+NEXT_Y = 50
+# The lantern hangs in the right menu's corner, drawn smaller than its art.
+LANTERN_X, LANTERN_Y, LANTERN_SCALE = -64, 52, 0.55
+LEAVE_X = -172
+
 
 def round_face(name, colour, edge, icon, r=38, icon_size=None):
     """A round face: a coloured ring around a white disc with the icon on it."""
@@ -93,12 +105,12 @@ def looping_button(name, face):
 
 def buttons_family():
     faces = [
-        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=50),
-        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️"),
-        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄"),
-        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️"),
-        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️"),
-        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️"),
+        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=NEXT_R),
+        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️", r=TOP_BUTTON_R),
+        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄", r=TOP_BUTTON_R),
+        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️", r=TOP_BUTTON_R),
+        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️", r=TOP_BUTTON_R),
+        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️", r=TOP_BUTTON_R),
         round_face("HomeButtonArt", "#f4511e", "#bf360c", "🏠", r=42),
         round_face("ColoringEmailButtonArt", "#3949ab", "#1a237e", "✉️", r=42),
         round_face("ColoringSavePhotoButtonArt", "#6d4c41", "#3e2723", "📷", r=42),
@@ -239,7 +251,7 @@ def letter_menu_family():
 
 # --- skill menu -----------------------------------------------------------------------------
 
-SKILL_TYPES = ["tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
+SKILL_TYPES = [a["type"] for a in ACTIVITIES if a["skillMenu"]]
 # The row stands between the two children and, centred, above their heads; at the bottom and
 # the home arrow stay within the screen when the menu grows on wide screens.
 SKILL_RADIUS = 46
@@ -364,23 +376,21 @@ def lantern_family():
 
 def top_menus_family():
     # Left menus stand at the stage's top-left corner, the right one at its top-right corner;
-    # each scales about that corner and moves outward by the gutter.
-    partial = symbol("MainTopMenuLeft_Partial", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipButton", "skipButtonMC", x=238, y=58),
-        place("NextButton", "nextButtonMC", x=352, y=64),
-    ])
-    full = symbol("MainTopMenu_Full", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipBackButton", "backButtonMC", x=238, y=58),
-        place("SkipButton", "skipButtonMC", x=328, y=58),
-        place("NextButton", "nextButtonMC", x=442, y=64),
-    ])
+    # each scales about that corner and moves outward by the gutter. Buttons go from the left
+    # edge in a row, the Next button last, a little apart.
+    def row(buttons):
+        first = TOP_BUTTON_R + 12
+        kids = [place(sym, name, x=first + i * TOP_BUTTON_STEP, y=TOP_BUTTON_Y) for i, (sym, name) in enumerate(buttons)]
+        next_x = first + (len(buttons) - 1) * TOP_BUTTON_STEP + TOP_BUTTON_R + NEXT_R + 20
+        return kids + [place("NextButton", "nextButtonMC", x=next_x, y=NEXT_Y)]
+    partial = symbol("MainTopMenuLeft_Partial", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"), ("SkipButton", "skipButtonMC")]))
+    full = symbol("MainTopMenu_Full", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"),
+        ("SkipBackButton", "backButtonMC"), ("SkipButton", "skipButtonMC")]))
     right = symbol("MainTopMenuRight", children=[
-        place("ProgressLantern", "lanternMC", x=-78, y=100),
-        place("BackButton", "leaveButtonMC", x=-186, y=58),
+        place("ProgressLantern", "lanternMC", x=LANTERN_X, y=LANTERN_Y, scaleX=LANTERN_SCALE, scaleY=LANTERN_SCALE),
+        place("BackButton", "leaveButtonMC", x=LEAVE_X, y=TOP_BUTTON_Y),
     ])
     return [partial, full, right]
 
