@@ -83,20 +83,18 @@ EMOJI = {
     'bell': '🔔', 'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣',
     'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕', 'caterpillar': '🐛',
     'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀', 'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒',
-    'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'falcon': '🦅', 'flower': '🌹',
-    'fly': '🪰', 'fox': '🦊', 'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐',
-    'gold': '🪙', 'grapes': '🍇', 'grasshopper': '🦗', 'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘',
-    'ladybug': '🐞', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
-    'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
+    'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'flower': '🌹', 'fly': '🪰', 'fox': '🦊',
+    'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐', 'gold': '🪙', 'grapes': '🍇',
+    'grasshopper': '🦗', 'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵',
+    'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
     'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
-    'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳',
-    'watermelon': '🍉',
+    'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳', 'watermelon': '🍉',
 }
 EMOJI_SIZE = 132
 
 
 def drawing(key):
-    """Simple drawings of the objects that have no emoji, in card units (centre 0, 0)."""
+    """Simple drawings of the objects that no emoji shows rightly, in card units (centre 0, 0)."""
     ink = '#3b2a20'
     if key == 'cushion':
         d = 'M -62 -52 Q 0 -38 62 -52 Q 50 0 62 52 Q 0 38 -62 52 Q -50 0 -62 -52 Z'
@@ -115,6 +113,70 @@ def drawing(key):
                 polygon([26, -12, 40, -44, 52, -38, 44, -6], fill=tan),
                 ellipse(48, -40, 20, 12, fill=tan, stroke=dark, sw=2), ellipse(22, -40, 10, 5, fill=tan, stroke=dark, sw=2),
                 circle(52, -43, 3.5, fill=ink), circle(66, -38, 3, fill=ink)]
+    if key == 'honey':
+        # دِبْس: a jar of dark date syrup, a drop running down it, and dates beside it.
+        syrup, glass = '#5a2a0c', '#f3e3c3'
+        dates = []
+        for cx, cy in ((44, 52), (62, 34), (30, 30)):
+            dates += [ellipse(cx, cy, 13, 19, fill='#7b3a12', stroke=ink, sw=2), ellipse(cx - 4, cy - 7, 3, 6, fill='#b5652b')]
+        return [rect(-62, -34, 80, 100, fill=glass, stroke=ink, sw=3, radius=16),
+                rect(-55, -10, 66, 70, fill=syrup, radius=12),
+                rect(-48, -2, 8, 48, fill='#ffffff55', radius=4),
+                rect(-66, -56, 88, 24, fill='#c98b5e', stroke=ink, sw=3, radius=8),
+                path('M -34 -32 Q -30 -18 -34 -8 Q -38 -2 -34 4 Q -28 -4 -32 -14 Z', fill=syrup)] + dates
+    if key == 'deer':
+        # غَزَال: a gazelle in full leap (the standing one is ظَبْي), lyre horns, no antlers.
+        tan, dark = '#d9a066', '#7f4f24'
+        return [path('M -34 8 L -70 30', stroke=tan, sw=8), path('M -28 12 L -60 42', stroke=tan, sw=8),
+                path('M 30 6 L 70 20', stroke=tan, sw=8), path('M 26 10 L 62 34', stroke=tan, sw=8),
+                path('M -48 -8 Q -64 -16 -66 -2', stroke=dark, sw=4),
+                path('M -50 -4 Q -46 -26 0 -20 Q 40 -18 46 0 Q 40 20 0 20 Q -46 22 -50 -4 Z', fill=tan, stroke=dark, sw=2),
+                path('M -44 4 Q 0 18 40 4', stroke='#5c3d1e', sw=5), ellipse(-2, 14, 34, 6, fill='#fff3e0'),
+                polygon([30, -14, 48, -46, 60, -40, 46, -6], fill=tan),
+                path('M 52 -52 Q 48 -78 60 -92', stroke=dark, sw=5), path('M 60 -50 Q 60 -76 74 -86', stroke=dark, sw=5),
+                ellipse(58, -46, 20, 12, fill=tan, stroke=dark, sw=2), ellipse(40, -54, 10, 5, fill=tan, stroke=dark, sw=2),
+                circle(62, -49, 3.5, fill=ink), circle(76, -44, 3, fill=ink)]
+    if key == 'paint':
+        # طِلَاء: an open tin of paint with a brush across it, the paint running down its side.
+        paint = '#3d8bda'
+        return [rect(-56, -30, 96, 96, fill='#b8c4cc', stroke=ink, sw=3, radius=8),
+                ellipse(-8, -30, 48, 14, fill=paint, stroke=ink, sw=3),
+                path('M -50 -26 Q -48 0 -40 4 Q -32 0 -30 -24 Z', fill=paint),
+                path('M 14 -24 Q 16 12 24 14 Q 32 10 30 -22 Z', fill=paint),
+                rect(-44, 20, 72, 30, fill='#ffffff', stroke=ink, sw=2, radius=4),
+                path('M -60 -26 Q -8 -90 44 -26', stroke=ink, sw=3),
+                path('M 30 -56 L 66 -86', stroke='#a86f3a', sw=10),
+                rect(18, -58, 20, 16, fill='#9aa5ad', stroke=ink, sw=2, radius=2),
+                path('M 16 -44 L 8 -26 L 22 -30 L 28 -22 L 38 -42 Z', fill=paint, stroke=ink, sw=2)]
+    if key == 'falcon':
+        # صَقْر: a falcon on a perch: slate back, pale barred chest, the dark stripe under the eye,
+        # a short hooked beak and long pointed wings crossing over the tail.
+        slate, chest = '#5d6d7e', '#f3e7d3'
+        bars = [path('M %d %d Q %d %d %d %d' % (x - 8, y, x, y + 5, x + 8, y), stroke='#8d6e63', sw=2.5)
+                for x, y in ((-4, 4), (10, 14), (-8, 22), (6, 32), (-4, 42))]
+        return [path('M -4 60 L -16 86 L 6 86 Z', fill=slate, stroke=ink, sw=2),
+                rect(-70, 62, 140, 12, fill='#8d6e63', stroke=ink, sw=2, radius=6),
+                ellipse(0, 18, 34, 46, fill=chest, stroke=ink, sw=2)] + bars + [
+                path('M 22 -24 Q 54 10 30 74 Q 14 40 16 -4 Z', fill=slate, stroke=ink, sw=2),
+                path('M -22 -24 Q -54 10 -30 74 Q -14 40 -16 -4 Z', fill=slate, stroke=ink, sw=2),
+                circle(0, -34, 28, fill=slate, stroke=ink, sw=2),
+                path('M -10 -40 Q -4 -20 -12 -8 L -22 -14 Q -18 -28 -20 -40 Z', fill='#2c3e50'),
+                ellipse(6, -24, 14, 10, fill=chest),
+                circle(-6, -42, 7, fill='#fff8e1', stroke=ink, sw=1.5), circle(-6, -42, 4, fill=ink),
+                path('M 8 -40 Q 26 -40 24 -24 Q 20 -30 10 -30 Z', fill='#f6c945', stroke=ink, sw=2),
+                path('M -6 62 L -6 68 M 6 62 L 6 68', stroke='#f6c945', sw=5)]
+    if key == 'ladybug':
+        # خُنْفُسَاء: a dark beetle from above: a glossy oval body parted down the middle, six legs,
+        # a small head with two antennae; no red and no spots.
+        shell, sheen = '#2e2a3a', '#6f6891'
+        legs = [path('M %d %d L %d %d L %d %d' % (sx * 30, y, sx * 58, y + dy, sx * 66, y + dy + 14), stroke=ink, sw=5)
+                for sx in (-1, 1) for y, dy in ((-18, -14), (8, 0), (32, 16))]
+        return legs + [path('M -10 -58 Q -24 -84 -40 -88', stroke=ink, sw=4), path('M 10 -58 Q 24 -84 40 -88', stroke=ink, sw=4),
+                       ellipse(0, -50, 20, 16, fill=shell, stroke=ink, sw=2),
+                       rect(-30, -40, 60, 16, fill='#4a4458', stroke=ink, sw=2, radius=8),
+                       ellipse(0, 16, 46, 56, fill=shell, stroke=ink, sw=3),
+                       path('M 0 -26 L 0 72', stroke='#15121c', sw=3),
+                       ellipse(-20, -4, 8, 22, fill=sheen), ellipse(20, -4, 8, 22, fill=sheen)]
     if key == 'ghutra':
         # The head cloth as worn: it covers the head and falls to the shoulders, held by the black cord.
         cloth = 'M -20 -52 Q 0 -62 20 -52 Q 44 -40 46 -8 Q 50 30 66 66 L 24 66 Q 30 30 26 0 Q 0 -14 -26 0 Q -30 30 -24 66 L -66 66 Q -50 30 -46 -8 Q -44 -40 -20 -52 Z'
@@ -188,7 +250,8 @@ def drawing(key):
     raise KeyError(key)
 
 
-DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', 'pumpkin', 'ruby', 'stork']
+DRAWN = ['cushion', 'deer', 'falcon', 'gazelle', 'ghutra', 'honey', 'hoopoeBird', 'hyena', 'ladybug', 'lantern', 'paint',
+         'pomegranate', 'pumpkin', 'ruby', 'stork']
 
 
 def picture_art(key, frame):

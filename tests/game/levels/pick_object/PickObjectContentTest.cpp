@@ -24,13 +24,15 @@ rt::Value readJson(const std::string& file) {
 
 /// The words of the objects by key, and the letter of each key's row, from the one source.
 struct Objects {
-    std::map<std::string, std::string> word;
+    std::map<std::string, std::string> word, meaning, picture;
     std::map<std::string, int> row;
     Objects() {
         const rt::Value source = readJson("objects.json");
         for (const auto& o : source["objects"]) {
             word[o["key"]] = o["arabic"];
             row[o["key"]] = o["letter"];
+            meaning[o["key"]] = o["english"];
+            picture[o["key"]] = o.value("picture", "");
         }
     }
 };
@@ -119,6 +121,45 @@ TEST_F(PickObjectContent, EveryKeyHasAPictureAndTheWordOfTheOneSource) {
         EXPECT_EQ(wordOn(*words, *wordFrame), objects.word.at(std::string(key))) << key;
     }
     EXPECT_FALSE(pictures->labelFrame(P::SWAN)) << "the swan is never shown";
+}
+
+TEST_F(PickObjectContent, EveryPictureShowsWhatItsWordMeans) {
+    const Objects objects;
+    // What each picture must show, for whoever draws it, names the thing the word means.
+    for (const auto& [key, meaning] : objects.meaning)
+        EXPECT_NE(objects.picture.at(key).find(meaning), std::string::npos)
+            << key << ": the picture \"" << objects.picture.at(key) << "\" does not show " << meaning;
+    // The words a parent who reads Arabic checks first, with what they mean and the picture that
+    // once stood beside them.
+    struct Case {
+        const char* key;
+        const char* word;
+        const char* meaning;
+        const char* wrongPicture;
+    };
+    const Case cases[] = {
+        {"honey", "\u062F\u0650\u0628\u0652\u0633", "date syrup", "\U0001F36F"},                  // not a honey pot
+        {"deer", "\u063A\u064E\u0632\u064E\u0627\u0644", "gazelle", "\U0001F98C"},              // not a deer
+        {"paint", "\u0637\u0650\u0644\u064E\u0627\u0621", "paint", "\U0001F3A8"},               // not a palette
+        {"falcon", "\u0635\u064E\u0642\u0652\u0631", "falcon", "\U0001F985"},                    // not an eagle
+        {"ladybug", "\u062E\u064F\u0646\u0652\u0641\u064F\u0633\u064E\u0627\u0621", "beetle", "\U0001F41E"},  // not a ladybird
+        {"lantern", "\u0633\u064E\u0627\u0639\u064E\u0629", "clock", "\U0001F3EE"},             // not a lantern
+    };
+    const rt::Symbol* pictures = rt.library().find("POButton_AllObjects");
+    ASSERT_TRUE(pictures);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(objects.word.at(c.key), c.word);
+        EXPECT_EQ(objects.meaning.at(c.key), c.meaning);
+        const auto frame = pictures->labelFrame(c.key);
+        ASSERT_TRUE(frame);
+        for (const auto& art : pictures->art()) {
+            const auto* g = std::get_if<rt::GlyphArt>(&art.shape);
+            if (g && art.covers(*frame)) {
+                EXPECT_NE(g->glyph, c.wrongPicture) << "the old picture is still drawn";
+            }
+        }
+    }
 }
 
 TEST_F(PickObjectContent, TheLevelCarriesWhatTheEngineAndItsExercisesReadByName) {

@@ -94,6 +94,23 @@ bool pictureSheet(const std::filesystem::path& out, const std::vector<std::strin
     return shoot(run, out, 1);
 }
 
+/// The keys whose pictures are drawings, not emoji.
+std::vector<std::string_view> drawnKeys() {
+    rt::headless::HeadlessRuntime run;
+    std::vector<std::string_view> out;
+    if (!load(run)) return out;
+    const rt::Symbol* pictures = run.library().find("POButton_AllObjects");
+    for (std::string_view key : PickObjectGameMC::FULL_LIST) {
+        const auto frame = pictures ? pictures->labelFrame(key) : std::nullopt;
+        if (!frame) continue;
+        bool emoji = false;
+        for (const auto& art : pictures->art())
+            emoji = emoji || (art.covers(*frame) && std::holds_alternative<rt::GlyphArt>(art.shape));
+        if (!emoji) out.push_back(key);
+    }
+    return out;
+}
+
 bool contactSheet(const std::filesystem::path& out) {
     rt::headless::HeadlessRuntime run;
     if (!load(run)) return false;
@@ -152,8 +169,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     // The large sheet shows the keys given, else the objects drawn in place of an emoji.
     std::vector<std::string_view> large(argv + 2, argv + argc);
-    if (large.empty())
-        large = {"cushion", "gazelle", "ghutra", "hoopoeBird", "hyena", "lantern", "pomegranate", "pumpkin", "ruby", "stork"};
+    if (large.empty()) large = drawnKeys();
     bool ok = contactSheet(out / "objects.png");
     ok = pictureSheet(out / "drawn.png", large, 4) && ok;
     return ok ? 0 : 1;
