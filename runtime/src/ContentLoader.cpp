@@ -3,6 +3,7 @@
 #include "rt/Debug.hpp"
 #include "rt/Easing.hpp"
 #include "rt/Library.hpp"
+#include "rt/Utf8.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -421,7 +422,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         b.height = f.requiredNumber("height", Range::NonNegative);
         return b;
     }
-    throw Invalid{member(path, "kind"), "unknown kind '" + kind + "' (known: " + joined(kKinds) + ")"};
+    throw Invalid{member(path, "kind"), "unknown kind " + quotedText(kind) + " (known: " + joined(kKinds) + ")"};
 }
 
 // Art takes "frames"; a hit-area shape (allowFrames false) does not.
@@ -524,7 +525,7 @@ std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const 
         k.props = props;
         k.ease = f.string("ease", "");
         if (f.find("ease") && !isEasing(k.ease))
-            throw Invalid{f.path("ease"), "unknown easing '" + k.ease + "' (known: " + easingList() + ")"};
+            throw Invalid{f.path("ease"), "unknown easing " + quotedText(k.ease) + " (known: " + easingList() + ")"};
         if (!k.ease.empty() && &pending == &order.back())
             throw Invalid{f.path("ease"), "the last key has no next key to move towards"};
         out.push_back(std::move(k));
@@ -567,7 +568,8 @@ Placement readPlacement(const Json& j, const std::string& path, int frameCount, 
 }
 
 // A list of cue strings; comments ("#...") are left out but keep their place in the numbering.
-std::vector<CueLine> readCueLines(const Json& list, const std::string& field, int maxFrame) {
+std::vector<CueLine> readCueLines(const Json& list, const std::string& field, int maxFrame,
+                                  std::string_view bound = "the frame count") {
     if (!list.is_array()) throw Invalid{field, "expected a list of cue strings"};
     std::vector<CueLine> lines;
     lines.reserve(list.size());
@@ -577,8 +579,8 @@ std::vector<CueLine> readCueLines(const Json& list, const std::string& field, in
         const auto& text = list[i].get_ref<const std::string&>();
         if (!text.empty() && text.front() == '#') continue;
         std::string error;
-        auto line = parseCueLine(text, i, maxFrame, error);
-        if (!line) throw Invalid{at, "cue '" + text + "': " + error};
+        auto line = parseCueLine(text, i, maxFrame, error, bound);
+        if (!line) throw Invalid{at, "cue " + quotedText(text) + ": " + error};
         lines.push_back(std::move(*line));
     }
     return lines;
@@ -594,7 +596,7 @@ std::vector<CueBlock> readCueBlocks(const Json& j, const std::string& path) {
         CueBlock b;
         b.name = item.key();
         b.source = path;
-        b.lines = readCueLines(item.value(), field, 0);
+        b.lines = readCueLines(item.value(), field, kMaxFrames, "the most frames a block spans");
         blocks.push_back(std::move(b));
     }
     return blocks;
@@ -625,7 +627,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
             const int frame = readInt(l[1], element(field, 1), 1, frames);
             if (auto [it, fresh] = seen.emplace(name, i); !fresh)
                 throw Invalid{element(field, 0),
-                              "label '" + name + "' is also " + element("labels", it->second)};
+                              "label " + quotedText(name) + " is also " + element("labels", it->second)};
             read.push_back(FrameLabel{std::move(name), frame});
         }
         symbol->setLabels(std::move(read));
@@ -807,6 +809,25 @@ std::string withoutExceptionTag(std::string what) {
 
 } // namespace
 
+std::string quotedText(std::string_view text) {
+    constexpr std::size_t limit = 200;
+    const std::string_view shown = cutAtCharacter(text, limit);
+    return "'" + std::string(shown) + (shown.size() < text.size() ? "...'" : "'");
+}
+
+namespace {
+
+// A message past the limit loses its middle: its start says what was read, its end why it failed.
+std::string keepingTheEnd(std::string_view message, std::size_t limit) {
+    if (message.size() <= limit) return printable(message, limit);
+    const std::string_view head = cutAtCharacter(message, limit / 2);
+    std::size_t from = message.size() - limit / 2;
+    while (from < message.size() && (static_cast<unsigned char>(message[from]) & 0xC0) == 0x80) ++from;
+    return printable(head, limit) + "..." + printable(message.substr(from), limit);
+}
+
+} // namespace
+
 // Names and text in the content may hold any bytes; the line stays one printable line.
 std::string ContentError::text() const {
     constexpr std::size_t limit = 400;
@@ -814,7 +835,7 @@ std::string ContentError::text() const {
     out += symbol == kUnknownSymbol || symbol.empty() ? std::string(kUnknownSymbol)
                                                       : "symbol '" + printable(symbol, limit) + "'";
     if (!field.empty()) out += ": field '" + printable(field, limit) + "'";
-    out += ": " + printable(message, limit);
+    out += ": " + keepingTheEnd(message, 2 * limit);
     return out;
 }
 
@@ -854,6 +875,8 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
         result.error = ContentError{path, symbol, e.field, e.message};
     } catch (const Json::exception& e) {
         result.error = ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(e.what())};
+    } catch (const std::bad_alloc&) {
+        result.error = ContentError{path, symbol, "", "out of memory while reading it"};
     } catch (const std::exception& e) {
         result.error = ContentError{path, symbol, "", e.what()};
     }
@@ -939,13 +962,13 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
             if (loaded.error) return loaded.error;
             for (auto& s : loaded.symbols) {
                 if (auto [it, fresh] = definedIn.emplace(s->name(), fileText); !fresh)
-                    return ContentError{fileText, s->name(), "name", "symbol '" + s->name() + "' is also defined in " + it->second};
+                    return ContentError{fileText, s->name(), "name", "symbol " + quotedText(s->name()) + " is also defined in " + it->second};
                 all.push_back(std::move(s));
             }
             for (auto& b : loaded.blocks) {
                 if (auto [it, fresh] = blockIn.emplace(b.name, fileText); !fresh)
                     return ContentError{fileText, kUnknownSymbol, "cueBlocks." + b.name,
-                                        "cue block '" + b.name + "' is also defined in " + it->second};
+                                        "cue block " + quotedText(b.name) + " is also defined in " + it->second};
                 blocks.push_back(std::move(b));
             }
         }

@@ -69,7 +69,6 @@ std::vector<std::string> splitPath(std::string_view s) {
     }
 }
 
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 std::string kindsText(const std::vector<CueArg>& kinds) {
     std::string out;
@@ -169,7 +168,8 @@ const CueTable& CueTable::generic() {
 
 // --- lines -------------------------------------------------------------------------------------
 
-std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, int maxFrame, std::string& error) {
+std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, int maxFrame, std::string& error,
+                                    std::string_view bound) {
     std::string_view rest = text;
     const std::string_view frameWord = nextWord(rest);
     const std::string_view target = nextWord(rest);
@@ -180,8 +180,8 @@ std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, in
     }
     const auto frame = wholeNumber(frameWord);
     if (!frame || *frame < 1 || (maxFrame > 0 && *frame > maxFrame)) {
-        error = "frame " + inQuotes(frameWord) + " is not a whole number from 1" +
-                (maxFrame > 0 ? " to " + std::to_string(maxFrame) + " (the frame count)" : std::string());
+        error = "frame " + quotedText(frameWord) + " is not a whole number from 1" +
+                (maxFrame > 0 ? " to " + std::to_string(maxFrame) + " (" + std::string(bound) + ")" : std::string());
         return std::nullopt;
     }
     CueLine line;
@@ -231,9 +231,11 @@ void CueSheet::run(Clip& clip, int frame) const {
         Clip* target = &clip;
         if (cue.target == Cue::Target::Slot) target = cue.slot->get(clip);
         else if (cue.target == Cue::Target::Path) target = clipAtPath(clip, cue.path);
-        const auto where = [&] { return clip.toString() + " '" + clip.name() + "': cue '" + cue.text + "': "; };
+        const auto where = [&] {
+            return clip.toString() + " '" + printable(clip.name()) + "': cue '" + printable(cue.text, 200) + "': ";
+        };
         if (!target) {
-            diag(where() + (cue.target == Cue::Target::Slot ? "the slot " + cue.slot->alias + " is empty"
+            diag(where() + (cue.target == Cue::Target::Slot ? "the slot " + printable(cue.slot->alias) + " is empty"
                                                              : "no clip at this path now") + "; skipped");
         } else if (!cue.op->invoke(*target, clip, cue.args)) {
             diag(where() + "the target is a " + target->toString() + ", which has no such operation; skipped");
@@ -264,10 +266,23 @@ public:
         m_symbol = &symbol;
         m_cues.clear();
         m_cues.reserve(symbol.cueLines().size());
+        std::size_t expanded = 0;
         for (const CueLine& line : symbol.cueLines()) {
             m_origin = &line;
-            m_stack.clear();
-            place(line, line.frame, nullptr);
+            // Counted, and the blocks' depth and frames checked, before a cue is built: a sheet
+            // that doubles with each block faults without taking the memory it asks for.
+            walk(line, [&](const CueLine& l, int frame, const CueBlock* block) {
+                if (block && frame > m_symbol->frameCount())
+                    throw Fault{"block " + quotedText(block->name) + " placed at frame " + std::to_string(m_origin->frame) +
+                                " puts its cue " + quotedText(l.text) + " (" + block->source + ", cueBlocks." +
+                                block->name + "[" + std::to_string(l.index) + "]) on frame " + std::to_string(frame) +
+                                ", past the last frame " + std::to_string(m_symbol->frameCount())};
+                if (++expanded > MAX_EXPANDED_CUES)
+                    throw Fault{at(line, line.frame, nullptr) + "the sheet expands to more than " +
+                                std::to_string(MAX_EXPANDED_CUES) + " cues" +
+                                (block ? " (through block " + quotedText(m_stack.front().block->name) + ")" : std::string())};
+            });
+            walk(line, [&](const CueLine& l, int frame, const CueBlock* block) { bindLine(l, frame, block); });
         }
         return std::make_shared<const CueSheet>(std::move(m_cues));
     }
@@ -353,32 +368,47 @@ private:
         return at;
     }
 
-    void place(const CueLine& line, int frame, const CueBlock* block) {
+    // Calls leaf(line, frame, block) for the line, or, for a "use" line, for every line of its
+    // block in order, blocks used inside it in place; on a stack of its own, not the thread's.
+    template <class Leaf>
+    void walk(const CueLine& line, Leaf&& leaf) {
+        m_stack.clear();
+        enter(line, line.frame, nullptr, leaf);
+        while (!m_stack.empty()) {
+            Open& top = m_stack.back();
+            if (top.next == top.block->lines.size()) {
+                m_stack.pop_back();
+                continue;
+            }
+            const CueLine& l = top.block->lines[top.next++];
+            // Both are below 100000 and the nesting below 64: no sum overflows.
+            enter(l, top.frame + l.frame - 1, top.block, leaf);
+        }
+    }
+
+    template <class Leaf>
+    void enter(const CueLine& line, int frame, const CueBlock* block, Leaf& leaf) {
         if (line.target() != "use") {
-            if (block && frame > m_symbol->frameCount())
-                throw Fault{"block " + inQuotes(block->name) + " placed at frame " + std::to_string(m_origin->frame) +
-                            " puts its cue " + inQuotes(line.text) + " (" + block->source + ", cueBlocks." +
-                            block->name + "[" + std::to_string(line.index) + "]) on frame " + std::to_string(frame) +
-                            ", past the last frame " + std::to_string(m_symbol->frameCount())};
-            bindLine(line, frame, block);
+            leaf(line, frame, block);
             return;
         }
         auto it = m_blocks.find(line.operation());
-        if (it == m_blocks.end()) throw Fault{at(line, frame, block) + "no cue block " + inQuotes(line.operation())};
+        if (it == m_blocks.end()) throw Fault{at(line, frame, block) + "no cue block " + quotedText(line.operation())};
         if (!line.rest().empty()) throw Fault{at(line, frame, block) + "'use' takes one block name"};
         const CueBlock* used = it->second;
-        if (std::find(m_stack.begin(), m_stack.end(), used) != m_stack.end())
-            throw Fault{at(line, frame, block) + "block " + inQuotes(used->name) + " uses itself"};
-        m_stack.push_back(used);
-        for (const CueLine& l : used->lines) place(l, frame + l.frame - 1, used);
-        m_stack.pop_back();
+        if (std::any_of(m_stack.begin(), m_stack.end(), [&](const Open& o) { return o.block == used; }))
+            throw Fault{at(line, frame, block) + "block " + quotedText(used->name) + " uses itself"};
+        if (m_stack.size() >= MAX_BLOCK_NESTING)
+            throw Fault{at(line, frame, block) + "blocks nest more than " + std::to_string(MAX_BLOCK_NESTING) +
+                        " deep (from block " + quotedText(m_stack.front().block->name) + ")"};
+        m_stack.push_back({used, 0, frame});
     }
 
     // How a message names the cue: its text and frame, and the block line it came from.
     static std::string at(const CueLine& line, int frame, const CueBlock* block) {
-        std::string out = "cue " + inQuotes(line.text);
+        std::string out = "cue " + quotedText(line.text);
         if (block)
-            out += " of block " + inQuotes(block->name) + " (" + block->source + ", cueBlocks." + block->name + "[" +
+            out += " of block " + quotedText(block->name) + " (" + block->source + ", cueBlocks." + block->name + "[" +
                    std::to_string(line.index) + "])";
         return out + " at frame " + std::to_string(frame) + ": ";
     }
@@ -404,17 +434,17 @@ private:
             std::string missing;
             if (!cue.path.empty()) targetSymbol = resolve(*m_symbol, cue.path, frame, missing);
             if (!targetSymbol)
-                throw Fault{where() + "unknown target " + inQuotes(line.target()) + ": not self, not an actor slot of " +
+                throw Fault{where() + "unknown target " + quotedText(line.target()) + ": not self, not an actor slot of " +
                             m_symbol->className() + ", and no child " +
-                            inQuotes(missing.empty() ? line.target() : missing) + " is placed"};
+                            quotedText(missing.empty() ? line.target() : missing) + " is placed"};
             targetClass = targetSymbol->className();
         }
         cue.op = findOp(targetClass, line.operation());
         if (!cue.op)
-            throw Fault{where() + "unknown operation " + inQuotes(line.operation()) + " for " + inQuotes(line.target()) +
+            throw Fault{where() + "unknown operation " + quotedText(line.operation()) + " for " + quotedText(line.target()) +
                         " (class " + targetClass + ")"};
         if (!cue.op->fault.empty())
-            throw Fault{where() + "the operation " + inQuotes(line.operation()) + " of " + targetClass +
+            throw Fault{where() + "the operation " + quotedText(line.operation()) + " of " + targetClass +
                         " is declared wrongly: " + cue.op->fault};
         cue.args = arguments(line, frame, *cue.op, targetSymbol, block);
     }
@@ -432,7 +462,7 @@ private:
         if (given != kinds.size() || (!text && !rest.empty())) {
             std::size_t count = words.size();
             for (std::string_view r = rest; !r.empty(); ++count) nextWord(r);
-            throw Fault{where() + inQuotes(op.name) + " takes " + std::to_string(kinds.size()) +
+            throw Fault{where() + quotedText(op.name) + " takes " + std::to_string(kinds.size()) +
                         (kinds.size() == 1 ? " argument" : " arguments") +
                         (kinds.empty() ? std::string() : " (" + kindsText(kinds) + ")") + ", given " +
                         std::to_string(count)};
@@ -449,12 +479,12 @@ private:
                    const CueBlock* block, const CueTable::Op& op, std::size_t i) {
         const auto where = [&] { return at(line, frame, block); };
         const auto bad = [&](const std::string& why) {
-            return Fault{where() + "argument " + std::to_string(i + 1) + " of " + inQuotes(op.name) + ": " + why};
+            return Fault{where() + "argument " + std::to_string(i + 1) + " of " + quotedText(op.name) + ": " + why};
         };
-        const auto expected = [&] { return bad("expected " + kindExpected(kind) + ", got " + inQuotes(word)); };
+        const auto expected = [&] { return bad("expected " + kindExpected(kind) + ", got " + quotedText(word)); };
         const auto checkLabel = [&] {
             if (targetSymbol && !targetSymbol->labelFrame(word))
-                throw bad("no frame label " + inQuotes(word) + " on " + targetSymbol->name());
+                throw bad("no frame label " + quotedText(word) + " on " + targetSymbol->name());
         };
         CueValue v;
         v.kind = kind;
@@ -493,7 +523,7 @@ private:
             std::string missing;
             if (v.path.empty()) throw expected();
             if (!resolve(*m_symbol, v.path, frame, missing))
-                throw bad("no child " + inQuotes(missing) + " of " + inQuotes(word) + " is placed");
+                throw bad("no child " + quotedText(missing) + " of " + quotedText(word) + " is placed");
             break;
         }
         case CueArg::Text:
@@ -511,9 +541,20 @@ private:
     std::unordered_map<const Placement*, const Symbol*> m_placed;
     const Symbol* m_symbol = nullptr;
     const CueLine* m_origin = nullptr;
-    std::vector<const CueBlock*> m_stack;
+    // The blocks being walked: each with its next line and the frame its frame 1 lands on.
+    struct Open {
+        const CueBlock* block;
+        std::size_t next;
+        int frame;
+    };
+    std::vector<Open> m_stack;
     std::vector<CueSheet::Cue> m_cues;
 };
+
+ContentError faultOf(const Symbol& s, const CueLine* line, std::string message) {
+    return ContentError{s.source().empty() ? std::string("<code>") : s.source(), s.name(),
+                        line ? "cues[" + std::to_string(line->index) + "]" : std::string("cues"), std::move(message)};
+}
 
 } // namespace
 
@@ -527,9 +568,9 @@ std::optional<ContentError> bindCueSheets(std::span<const std::shared_ptr<Symbol
         try {
             bound.emplace_back(s.get(), binder.bind(*s));
         } catch (const Fault& f) {
-            const CueLine* line = binder.origin();
-            return ContentError{s->source().empty() ? std::string("<code>") : s->source(), s->name(),
-                                line ? "cues[" + std::to_string(line->index) + "]" : std::string("cues"), f.message};
+            return faultOf(*s, binder.origin(), f.message);
+        } catch (const std::bad_alloc&) {
+            return faultOf(*s, binder.origin(), "out of memory while placing its cues");
         }
     }
     // Only a clean check changes the symbols.

@@ -1,5 +1,7 @@
 #include "rt/EditableText.hpp"
 
+#include "rt/Utf8.hpp"
+
 #include <algorithm>
 
 namespace rt {
@@ -8,35 +10,14 @@ namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07;
-    else return 0;
-    if (i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if (!isContinuation(b)) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
 } // namespace
 
 std::string EditableText::clean(std::string_view text, bool keepLineBreaks) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = sequenceLength(text, i);
+        char32_t cp = 0;
+        const std::size_t n = utf8SequenceLength(text, i, &cp);
         if (n == 0) {
             ++i;
             continue;
@@ -45,7 +26,9 @@ std::string EditableText::clean(std::string_view text, bool keepLineBreaks) {
         const bool control = n == 1 && (c < 0x20 || c == 0x7F);
         // C1 controls (U+0080..U+009F) are two bytes, 0xC2 0x80..0x9F.
         const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if ((!control && !c1) || (keepLineBreaks && c == '\n')) out.append(text.substr(i, n));
+        // Bidi overrides and isolates would reverse or hide what is typed around them on screen,
+        // and in every copy of the text.
+        if ((!control && !c1 && !isLayoutControl(cp)) || (keepLineBreaks && c == '\n')) out.append(text.substr(i, n));
         i += n;
     }
     return out;

@@ -163,6 +163,7 @@ public:
     }
     bool flush() override {
         if (!m_dirty) return true;
+        if (!m_heldElsewhere) relockIfRemade();
         if (m_heldElsewhere) return false;
         if (!write()) return false;
         m_dirty = false;
@@ -192,6 +193,20 @@ private:
         }
         ::close(m_lockFd);
         m_lockFd = -1;
+    }
+
+    // The folder, or the lock file in it, was removed while the store was open: a copy started since
+    // may have made its own and locked it. The lock is taken again on the file that is there now,
+    // before anything is written, so only one copy writes.
+    void relockIfRemade() {
+        const std::filesystem::path lockFile = m_dir / (m_name + ".lock");
+        struct stat held {}, present {};
+        if (m_lockFd >= 0 && ::fstat(m_lockFd, &held) == 0 && ::stat(lockFile.c_str(), &present) == 0 &&
+            held.st_dev == present.st_dev && held.st_ino == present.st_ino)
+            return;
+        if (m_lockFd >= 0) ::close(m_lockFd);
+        m_lockFd = -1;
+        lock();
     }
 
     // Temporary files left by a copy that was killed while saving; only the lock holder writes them.
@@ -280,6 +295,12 @@ private:
         // Strings that are not UTF-8 cannot be written as JSON; replacing their bad bytes keeps every
         // other value of the store writable instead of failing every flush from then on.
         const std::string text = m_values.dump(-1, ' ', false, Value::error_handler_t::replace) + "\n";
+        // A file the next start would refuse to read is never written: the old one stays.
+        if (text.size() > kMaxFileBytes) {
+            diag("KeyValueStore: cannot write " + m_file.string() + ": it would hold " + std::to_string(text.size()) +
+                 " bytes, more than the " + std::to_string(kMaxFileBytes) + " a store may hold; the file on disk is kept");
+            return false;
+        }
 
         if (auto failed = writeFileAtomically(m_file, text, 0600, beforeRenameHook())) {
             diag("KeyValueStore: cannot write " + m_file.string() + ": " + *failed);

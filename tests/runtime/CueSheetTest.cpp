@@ -30,6 +30,7 @@ public:
     using Clip::Clip;
     void wave() { cueLog().push_back(name() + " wave"); }
     void gotoCustom(std::string_view label) { cueLog().push_back(name() + " custom " + std::string(label)); }
+    void sing(std::string_view) {}
 };
 
 class Level : public rt::Clip {
@@ -57,7 +58,8 @@ void registerTestClasses(rt::ClassRegistry& r) {
         .slot("A", &Level::actor, "Actor");
     r.add<Level>("Level5", "Level");
     r.add<Level>("Orphan", "NoSuchEngine");
-    r.add<Actor>("Actor").op("wave", &Actor::wave).op("gotoCustom", &Actor::gotoCustom, rt::CueArg::Label);
+    r.add<Actor>("Actor").op("wave", &Actor::wave).op("gotoCustom", &Actor::gotoCustom, rt::CueArg::Label)
+        .op("sing", &Actor::sing, rt::CueArg::Text);
 }
 
 // The props every fixture level stands on: the cow (an Actor) on frames 1..3, a door with labels.
@@ -96,7 +98,9 @@ TEST_P(CueSheetLoad, RejectsTheCueNamingFileSymbolLineFrameAndName) {
     EXPECT_EQ(error->path, file.string());
     EXPECT_EQ(error->symbol, "Level5");
     EXPECT_EQ(error->field, c.field);
-    for (const auto& part : c.message) EXPECT_NE(error->message.find(part), std::string::npos) << error->text();
+    const std::string text = error->text();
+    for (const auto& part : c.message) EXPECT_NE(text.find(part), std::string::npos) << text.substr(0, 2000);
+    EXPECT_LT(text.size(), 2000u) << "quoted content is cut";
     EXPECT_EQ(library.size(), 0u) << "a rejected sheet leaves the library unchanged";
 }
 
@@ -125,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"block offset past the end", R"("1 self hello", "10 use greet")", "cues[1]",
                   {"block 'greet' placed at frame 10", "props.json", "cueBlocks.greet[2]", "on frame 11, past the last frame 10"}},
         Rejection{"unknown block", R"("1 use grete")", "cues[0]", {"no cue block 'grete'"}},
+        Rejection{"a huge argument", "\"2 self hello " + std::string(1 << 20, 'A') + "\"", "cues[0]",
+                  {"cue '2 self hello AAAA", "AAA...' at frame 2: 'hello' takes 0 arguments, given 1"}},
         Rejection{"string parameter without its kind", R"("1 self wrong x")", "cues[0]",
                   {"declared wrongly", "give its kind"}},
         Rejection{"table extending an unknown one", R"("1 self hello")", "cues[0]",
@@ -147,6 +153,72 @@ TEST(CueSheetLoadBlocks, ABlockNameIsDefinedOnceAcrossTheFolder) {
     EXPECT_EQ(error->path, second.string());
     EXPECT_EQ(error->field, "cueBlocks.greet");
     EXPECT_NE(error->message.find("props.json"), std::string::npos) << error->text();
+}
+
+// Blocks are content too: a chain of them, a block using the next twice at every level and a huge
+// block frame each end in a load error naming the file, the symbol or block and the line.
+TEST(CueSheetLoadBlocks, DeepDoublingOrFarBlocksAreLoadErrors) {
+    const auto chain = [](const std::string& prefix, int length, const std::string& body) {
+        std::string out;
+        for (int i = 0; i < length; ++i)
+            out += "\"" + prefix + std::to_string(i) + "\": [" +
+                   (i + 1 < length ? body + "\"1 use " + prefix + std::to_string(i + 1) + "\"" : "\"1 self hello\"") +
+                   "], ";
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string blocks;
+        std::string cues;
+        std::string file, symbol, field;
+        std::vector<std::string> message;
+    };
+    const std::vector<Case> cases = {
+        {"a chain of 10,000 blocks", chain("c", 10000, ""), "\"2 use c0\"", "Level5.json", "Level5", "cues[0]",
+         {"blocks nest more than 64 deep (from block 'c0')"}},
+        {"a block using the next twice, 40 deep", chain("d", 40, "\"1 use d" /* completed below */), "\"1 use d0\"",
+         "Level5.json", "Level5", "cues[0]", {"the sheet expands to more than 100000 cues (through block 'd0')"}},
+        {"a block frame past any frame count", "\"far\": [\"2147483647 self hello\"], ", "\"2 use far\"",
+         "blocks.json", "<file>", "cueBlocks.far[0]", {"frame '2147483647'", "to 100000"}},
+    };
+    for (auto c : cases) {
+        if (c.what[2] == 'b' && c.what[8] == 'u') {
+            // Each block of the doubling chain uses the next twice.
+            std::string doubled;
+            for (int i = 0; i < 40; ++i) {
+                const std::string next = "d" + std::to_string(i + 1);
+                doubled += "\"d" + std::to_string(i) + "\": [" +
+                           (i + 1 < 40 ? "\"1 use " + next + "\", \"1 use " + next + "\"" : std::string("\"1 self hello\"")) +
+                           "], ";
+            }
+            c.blocks = doubled;
+        }
+        ScratchFolder folder{"cue-sheet-test"};
+        folder.write("props.json", kProps);
+        folder.write("blocks.json", "{\"cueBlocks\": {" + c.blocks.substr(0, c.blocks.size() - 2) + "}}");
+        folder.write("Level5.json", level(c.cues));
+        rt::Library library;
+        registerTestClasses(library.classes());
+        const auto error = rt::loadContentFolder(folder.dir(), library);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(fs::path(error->path).filename(), c.file) << c.what;
+        EXPECT_EQ(error->symbol, c.symbol) << c.what;
+        EXPECT_EQ(error->field, c.field) << c.what;
+        for (const auto& part : c.message) EXPECT_NE(error->text().find(part), std::string::npos) << error->text();
+    }
+
+    // As deep as blocks may nest, the cue still lands where the frames add up to.
+    ScratchFolder folder{"cue-sheet-test"};
+    folder.write("props.json", kProps);
+    folder.write("blocks.json", "{\"cueBlocks\": {" + [&] {
+        std::string b = chain("c", 64, "");
+        return b.substr(0, b.size() - 2);
+    }() + "}}");
+    folder.write("Level5.json", level("\"3 use c0\""));
+    rt::Library library;
+    registerTestClasses(library.classes());
+    const auto error = rt::loadContentFolder(folder.dir(), library);
+    EXPECT_FALSE(error) << error->text();
 }
 
 // The sheet on a level on the stage: frame by frame, several cues per frame in the order written,
@@ -213,6 +285,22 @@ TEST_F(CueSheetRun, AMissingTargetIsSkippedAndTheFramesOtherCuesRun) {
     EXPECT_NE(notes[0].find("Level5 '': cue '1 A wave': the slot A is empty"), std::string::npos) << notes[0];
     EXPECT_NE(notes[1].find("cue '5 A wave': the slot A is empty"), std::string::npos) << notes[1];
     EXPECT_NE(notes[2].find("cue '5 cow gotoCustom graze': no clip at this path now"), std::string::npos) << notes[2];
+    rt::diagnostics().setCapturing(false);
+}
+
+// Cue text is content: what the cues and the notes about them print cannot forge a line.
+TEST_F(CueSheetRun, CueTextReachesTheOutputEscaped) {
+    rt::diagnostics().setCapturing(true);
+    rt::diagnostics().clear();
+    load(R"("1 A sing la\u001b[2J\u0000\nSaved letters completed: 28", "1 self trace a\nSaved letters completed: 28",
+            "2 self stop")");
+    rt.stage().advanceFrames(3);
+    EXPECT_EQ(rt.debugLines(), std::vector<std::string>{"a\\x0ASaved letters completed: 28"});
+    const auto notes = rt::diagnostics().take();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("cue '1 A sing la\\x1B[2J\\x00\\x0ASaved letters completed: 28': the slot A is empty"),
+              std::string::npos)
+        << notes[0];
     rt::diagnostics().setCapturing(false);
 }
 

@@ -317,6 +317,63 @@ TEST_F(KeyValueStoreTest, TwoCopiesSavingWhileOneIsKilledLeaveAWholeFile) {
     EXPECT_TRUE(strayFiles().empty()) << "what a killed copy left is removed by the next owner";
 }
 
+// The read refuses a file past its bound; a write that would make one is refused too, so no value
+// can make the store unreadable at the next start.
+TEST_F(KeyValueStoreTest, AWriteLargerThanTheReadBoundIsRefusedAndTheOldFileKept) {
+    rt::FileStoreProvider provider(m_dir);
+    auto store = provider.open("progress");
+    store->set("letters", 5);
+    ASSERT_TRUE(store->flush());
+    const std::string before = readBytes(m_dir / "progress.json");
+
+    rt::diagnostics().clear();
+    store->set("name", std::string(1100000, 'n'));
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(diagMentions("more than the 1048576")) << "one line says why nothing was saved";
+    EXPECT_EQ(readBytes(m_dir / "progress.json"), before);
+    EXPECT_TRUE(strayFiles().empty());
+
+    rt::FileStoreProvider next(m_dir);
+    EXPECT_EQ(next.open("progress")->get("letters"), rt::Value(5)) << "the next start still reads the store";
+
+    store->set("name", std::string(1000, 'n'));
+    EXPECT_TRUE(store->flush()) << "a value that fits is written again";
+}
+
+// The folder removed while the game runs: the save that makes it again takes the lock again, so a
+// copy started afterwards cannot write beside it, and a copy that made the folder first keeps it.
+TEST_F(KeyValueStoreTest, AFolderRemovedWhileOpenIsLockedAgainWhenMadeAgain) {
+    {
+        rt::FileStoreProvider first(m_dir);
+        auto owner = first.open("progress");
+        owner->set("level", 1);
+        ASSERT_TRUE(owner->flush());
+        fs::remove_all(m_dir);
+        owner->set("level", 2);
+        ASSERT_TRUE(owner->flush());
+
+        rt::diagnostics().clear();
+        rt::FileStoreProvider second(m_dir);
+        auto late = second.open("progress");
+        EXPECT_TRUE(diagMentions("in use by another running copy"));
+        late->set("level", 9);
+        EXPECT_FALSE(late->flush());
+        EXPECT_EQ(readBytes(m_dir / "progress.json"), "{\"level\":2}\n");
+    }
+    rt::FileStoreProvider first(m_dir);
+    auto owner = first.open("progress");
+    fs::remove_all(m_dir);
+    rt::FileStoreProvider second(m_dir);
+    auto early = second.open("progress");
+    early->set("level", 3);
+    ASSERT_TRUE(early->flush()) << "the copy that made the folder again owns it";
+    rt::diagnostics().clear();
+    owner->set("level", 4);
+    EXPECT_FALSE(owner->flush()) << "the first copy no longer owns the store";
+    EXPECT_TRUE(diagMentions("in use by another running copy"));
+    EXPECT_EQ(readBytes(m_dir / "progress.json"), "{\"level\":3}\n");
+}
+
 TEST_F(KeyValueStoreTest, FailedFlushReportsFalseKeepsValuesAndTheOldFile) {
     // The store folder is a regular file: nothing can be made inside it.
     writeBytes(m_dir, "not a folder");

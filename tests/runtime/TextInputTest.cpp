@@ -37,6 +37,8 @@ TEST(EditableText, EditsKeepTheTextOnCharacterBoundaries) {
          [](EditableText& e) { e.insert("abc"); e.selectAll(); e.step(false); }, "abc", 0, 0},
         {"control characters and broken UTF-8 never get in", [](EditableText& e) { e.insert("a\x01\nb\xff\xc3(\x7f" "c\xc2\x85"); },
          "ab(c", 4, 4},
+        {"bidi overrides, isolates and line separators never get in",
+         [](EditableText& e) { e.insert("\u202Eس\u202Aa\u202D\u2066b\u2067\u2068\u2069c\u2028d\u2029"); }, "سabcd", 6, 6},
     };
     for (const auto& c : cases) {
         EditableText e;

@@ -24,6 +24,10 @@ struct ContentError {
     std::string text() const;
 };
 
+/// Content text as a load error quotes it: 'text', cut after 200 bytes (at a character boundary,
+/// with "..."), so that the reason after it is always shown. Escaping is left to text().
+std::string quotedText(std::string_view text);
+
 /// The symbols and cue blocks of one file, or the first fault found in it (and then neither).
 struct LoadResult {
     std::vector<std::shared_ptr<Symbol>> symbols;

@@ -180,7 +180,7 @@ struct CueLine {
     std::string_view rest() const { return part(m_rest); }
 
 private:
-    friend std::optional<CueLine> parseCueLine(std::string_view, std::size_t, int, std::string&);
+    friend std::optional<CueLine> parseCueLine(std::string_view, std::size_t, int, std::string&, std::string_view);
     struct Part {
         std::uint32_t at = 0, size = 0;
     };
@@ -196,8 +196,14 @@ struct CueBlock {
 };
 
 /// Reads one cue string; nullopt and the reason when it is not "<frame> <target> <operation> ...".
-/// `maxFrame` bounds the frame (0: any whole number from 1).
-std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, int maxFrame, std::string& error);
+/// `maxFrame` bounds the frame (0: any whole number from 1); `bound` says what it is in the reason.
+std::optional<CueLine> parseCueLine(std::string_view text, std::size_t index, int maxFrame, std::string& error,
+                                    std::string_view bound = "the frame count");
+
+/// How deep blocks may use blocks, and how many cues one symbol's sheet may expand to: a block
+/// used twice by the one it is used in doubles with each level.
+inline constexpr std::size_t MAX_BLOCK_NESTING = 64;
+inline constexpr std::size_t MAX_EXPANDED_CUES = 100000;
 
 /// The cues of one symbol, checked against the operation tables: per frame, in the order written.
 class CueSheet {
@@ -232,7 +238,8 @@ private:
 /// symbol that has cues: "use" lines expand from `blocks`, targets and name arguments resolve
 /// through the placements (of these symbols, else of `findSymbol`), and labels are looked up on
 /// the target's symbol where it is known. The first fault is returned with the symbol's file, the
-/// symbol, the cue's line (field "cues[i]"), its frame and the name at fault.
+/// symbol, the cue's line (field "cues[i]"), its frame and the name at fault; so is a sheet whose
+/// blocks nest deeper than MAX_BLOCK_NESTING or expand to more than MAX_EXPANDED_CUES cues.
 [[nodiscard]] std::optional<ContentError> bindCueSheets(
     std::span<const std::shared_ptr<Symbol>> symbols, std::span<const CueBlock> blocks,
     const ClassRegistry& classes, const std::function<const Symbol*(std::string_view)>& findSymbol);

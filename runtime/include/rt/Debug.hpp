@@ -35,9 +35,11 @@ LineSink& debugOutput();
 /// The runtime's own notes (content faults, missed jumps, backend troubles).
 LineSink& diagnostics();
 
-/// Text from outside (content, files, settings) made safe to put in a log line: control
-/// characters, DEL and backslashes become \xNN escapes, so the text can never forge or colour
-/// lines; text past `limit` bytes is cut and ends in "...".
+/// Text from outside (content, files, settings, replies) made safe to put in a log line: control
+/// characters, DEL and backslashes become \xNN escapes, as does each byte that is not part of
+/// well-formed UTF-8; C1 controls, bidi marks, embeddings, overrides and isolates and the line and
+/// paragraph separators become \uNNNN. So the text can never forge, colour or reverse lines. Text
+/// past `limit` bytes is cut at a character boundary and ends in "...".
 std::string printable(std::string_view text, std::size_t limit = 80);
 
 /// Writes one line to the game's debug output.
