@@ -282,8 +282,9 @@ class ArabicReading(unittest.TestCase):
             self.assertEqual(reading(name), LETTER_NAMES[name], name)
             for key, vowel in (('ah', 'a'), ('ou', 'u'), ('ee', 'i')):
                 syllable = letter['vowels'][key]
+                # A short vowel, never its long form (no ':').
                 expected = re.escape(CONSONANT[syllable[0]]) + "'" + vowel + ('\\.' if syllable[0] in EMPHATIC else '')
-                self.assertRegex(reading(syllable), '^' + expected + ':?$', syllable)
+                self.assertRegex(reading(syllable), '^' + expected + '$', syllable)
             # The lesson's line: the name, then the syllable.
             self.assertNotRegex(unstressed(reading('%s، %s' % (name, letter['vowels']['ah']))), MARK_NAMES, name)
 

@@ -14,6 +14,8 @@ SUKUN = '\u0652'
 FATHA = '\u064e'
 TAA_MARBUTA = '\u0629'
 HAA = '\u0647'
+YAA = '\u064a'
+KASRA = '\u0650'
 ALIF = '\u0627'
 ALIF_WASLA = '\u0671'
 LAM = '\u0644'
@@ -89,6 +91,12 @@ def connecting_alif(word):
     return word[0] + u[0][1] + ALIF_WASLA + word[len(u[0][0] + u[0][1]) + 1:]
 
 
+def short_kasra_on_ya(word):
+    """A ya with kasra is "yi", short: the engine lengthens it to "yī" wherever the kasra stands
+    on the ya itself, and keeps it short when a tatweel stands between them: يِ as يـِ."""
+    return word.replace(YAA + KASRA, YAA + TATWEEL + KASRA)
+
+
 def pause_form(word):
     """A word said on its own ends in its pause form: a final taa marbuta without a vowel mark
     sounds as a soft h (tuffāḥah, not tuffāḥat), which the engine says only when it is written as
@@ -105,7 +113,7 @@ def lone_syllable(word):
     return word
 
 
-RULES = [geminate, connecting_alif, pause_form, lone_syllable]
+RULES = [geminate, short_kasra_on_ya, connecting_alif, pause_form, lone_syllable]
 WORD = re.compile('[\u0621-\u0652\u0670\u0671]+')
 
 

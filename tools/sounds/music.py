@@ -10,9 +10,13 @@ round again. The decoder drops lame's start and end padding (the LAME header say
 the loop is exactly its bars long and repeats without a seam.
 """
 
+import array
+import itertools
+import math
 import os
 import struct
 import subprocess
+import wave
 
 import loudness
 
@@ -287,6 +291,75 @@ def loop_samples(recipe):
     return round(bars_of(recipe) * 4 * 60 / recipe['tempo'] * RATE)
 
 
+# Where the loop is cut: the level of each 10 ms window within 40 ms before to 30 ms after the
+# point, and of the 60 ms just before and just after that span.
+SEAM_WINDOWS = range(-40, 31, 5)  # ms
+SEAM_WINDOW = 10
+SEAM_AROUND = 60
+SEAM_GAP = 40  # ms between the point and the stretches around it
+SEAM_STEP = 2  # ms between the points tried
+SEAM_GOAL = 0.5  # dB: the first point from the bar line back that scores this well is taken
+
+
+class Energy:
+    """Running sums of the squared samples of a loop, both channels mixed, so the level of any
+    stretch (wrapping round the loop's end) is two look-ups."""
+
+    def __init__(self, frames):
+        self.n = len(frames) // 2
+        mono = (((frames[2 * i] + frames[2 * i + 1]) / 65536.0) ** 2 for i in range(self.n))
+        self.sums = array.array('d', itertools.accumulate(itertools.chain([0.0], mono)))
+        self.total = self.sums[-1]
+
+    def level(self, start, length):
+        """dB of the mean square from `start` over `length` samples, round the loop."""
+        start %= self.n
+        end = start + length
+        if end <= self.n:
+            e = self.sums[end] - self.sums[start]
+        else:
+            e = self.total - self.sums[start] + self.sums[end - self.n]
+        return 10 * math.log10(e / length + 1e-15)
+
+
+def seam_score(energy, point):
+    """How much the sound dips or jumps where the loop comes round at `point` (dB): the most that
+    a 10 ms window around it falls below the quieter of the stretches before and after it, or
+    that those two stretches differ."""
+    ms = RATE // 1000
+    before = energy.level(point - (SEAM_GAP + SEAM_AROUND) * ms, SEAM_AROUND * ms)
+    after = energy.level(point + SEAM_GAP * ms, SEAM_AROUND * ms)
+    around = min(before, after)
+    dip = max(around - energy.level(point + t * ms, SEAM_WINDOW * ms) for t in SEAM_WINDOWS)
+    return max(dip, abs(before - after))
+
+
+def loop_point(energy, bar):
+    """The sample at which the loop is cut: stepping back from its end through its last bar, the
+    first point that scores SEAM_GOAL or better, else the best one."""
+    step = SEAM_STEP * RATE // 1000
+    best = None
+    for k in range(bar // step):
+        point = energy.n - k * step
+        score = seam_score(energy, point)
+        if score <= SEAM_GOAL:
+            return point % energy.n
+        if best is None or score < best[0]:
+            best = (score, point % energy.n)
+    return best[1]
+
+
+def cut_at_steady_point(src, dst, recipe):
+    """Writes the loop of `src` (16-bit stereo) into `dst`, turned round to begin at its loop point."""
+    with wave.open(src, 'rb') as w:
+        params = w.getparams()
+        frames = array.array('h', w.readframes(w.getnframes()))
+    point = loop_point(Energy(frames), round(4 * 60 / recipe['tempo'] * RATE))
+    with wave.open(dst, 'wb') as w:
+        w.setparams(params)
+        w.writeframes(frames[2 * point:].tobytes() + frames[:2 * point].tobytes())
+
+
 def make(tools, job, out_path, tmp):
     recipe = job.recipe
     mid = os.path.join(tmp, 'tune.mid')
@@ -299,9 +372,10 @@ def make(tools, job, out_path, tmp):
     n = loop_samples(recipe)
     tail = os.path.join(tmp, 'tail.wav')
     subprocess.run([tools.sox, '-R', played, tail, 'trim', '%ds' % n], check=True, stderr=subprocess.PIPE)
-    looped = os.path.join(tmp, 'loop.wav')
-    subprocess.run([tools.sox, '-R', '-m', '-v', '1', played, '-v', '1', tail, '-b', '16', looped,
+    whole, looped = os.path.join(tmp, 'whole.wav'), os.path.join(tmp, 'loop.wav')
+    subprocess.run([tools.sox, '-R', '-m', '-v', '1', played, '-v', '1', tail, '-b', '16', whole,
                     'trim', '0', '%ds' % n, 'norm', '-3'], check=True, stderr=subprocess.PIPE)
+    cut_at_steady_point(whole, looped, recipe)
     # One gain for the whole loop: a limiter would duck the end of the loop ahead of peaks that it
     # cannot see coming round again at the start.
     level, peak = loudness.measure(tools, looped)

@@ -17,13 +17,14 @@ import loudness
 RATE = 32000  # festival's voice speaks at 32 kHz; the Arabic runs are brought to it
 # Arabic is spoken a little slower, so a child hears each sound.
 ARABIC_SPEED = 0.85
-# A syllable on its own: said at this speed (words per minute), then stretched (keeping its pitch)
-# until its loud part, the vowel, lasts SYLLABLE_VOWEL seconds, but never longer than SYLLABLE_MAX
-# with its silences, the least that the pick-accent levels' cues leave for it (633 ms).
+# A syllable on its own: said at this speed (words per minute), then its vowel stretched (keeping
+# its pitch, the consonant before it left as said) until the vowel lasts SYLLABLE_VOWEL seconds and
+# the whole at least SYLLABLE_LENGTH, but never longer than SYLLABLE_MAX with its silences: the
+# pick-accent levels say the three syllables at least 34 frames (1.13 s) apart.
 SYLLABLE_SPEED = 90
 SYLLABLE_LENGTH = 0.5
-SYLLABLE_VOWEL = 0.5
-SYLLABLE_MAX = 0.6
+SYLLABLE_VOWEL = 0.6
+SYLLABLE_MAX = 0.9
 FRAME = 0.01  # seconds per frame where levels and vowels are looked at
 LEAD, GAP, TAIL = 0.05, 0.12, 0.1  # seconds of silence
 SYLLABLE_LEAD, SYLLABLE_TAIL = 0.02, 0.03
@@ -81,28 +82,46 @@ def say_english(tools, recipe, text, tmp, name):
     return trimmed(read_wav(wav))
 
 
-def vowel_seconds(samples):
-    """How long the samples hold their vowel: the frames within 12 dB of the loudest."""
+def frame_energies(samples):
     n = int(FRAME * RATE)
-    energy = [sum(x * x for x in samples[i:i + n]) for i in range(0, len(samples) - n + 1, n)]
+    return [sum(x * x for x in samples[i:i + n]) for i in range(0, len(samples) - n + 1, n)]
+
+
+def vowel_frames(energy):
+    """Which frames hold the vowel: those within 12 dB of the loudest."""
     loudest = max(energy, default=0)
-    return sum(1 for e in energy if e >= loudest * 0.063) * FRAME
+    return [loudest > 0 and e >= loudest * 0.063 for e in energy]
+
+
+def vowel_onset(samples, energy):
+    """The sample where the vowel begins (at a zero crossing), 0 where the syllable opens with it."""
+    n = int(FRAME * RATE)
+    at = vowel_frames(energy).index(True) * n
+    while 0 < at and not (samples[at - 1] < 0 <= samples[at]):
+        at -= 1
+    return at
 
 
 def stretched(tools, samples, tmp):
-    """A syllable slowed (sox tempo, which keeps the pitch) to its length and vowel length, or
-    quickened where it would not fit SYLLABLE_MAX."""
-    length = len(samples) / RATE
-    vowel = vowel_seconds(samples)
-    if not vowel:
+    """A syllable slowed from its vowel on (sox tempo, which keeps the pitch) to its length and vowel
+    length, the consonant before the vowel kept as it was said; or quickened where it would not
+    fit SYLLABLE_MAX."""
+    energy = frame_energies(samples)
+    if not any(vowel_frames(energy)):
         return samples
-    factor = min(max(SYLLABLE_LENGTH / length, SYLLABLE_VOWEL / vowel), (SYLLABLE_MAX - SYLLABLE_EDGES) / length)
+    onset = vowel_onset(samples, energy)
+    consonant, rest = samples[:onset], samples[onset:]
+    before, length = len(consonant) / RATE, len(rest) / RATE
+    vowel = sum(vowel_frames(energy)) * FRAME
+    factor = min(max((SYLLABLE_LENGTH - before) / length, SYLLABLE_VOWEL / vowel),
+                 (SYLLABLE_MAX - SYLLABLE_EDGES - before) / length)
     if abs(factor - 1) <= 0.01:
         return samples
-    src, dst = os.path.join(tmp, 'syllable.wav'), os.path.join(tmp, 'slow.wav')
-    write_wav(src, samples)
+    src, dst = os.path.join(tmp, 'vowel.wav'), os.path.join(tmp, 'slow.wav')
+    write_wav(src, rest)
     sox(tools, src, dst, 'tempo', '-s', '%.3f' % (1 / factor))
-    return trimmed(read_wav(dst))
+    slow = read_wav(dst)
+    return trimmed(consonant + slow)
 
 
 def trimmed(samples):
