@@ -246,6 +246,16 @@ LOOP_BLINK = 30
 
 def eye_symbol(name, lid, eye_class=None):
     """An eye of the class eye_class (default: name) whose lid has the colour lid."""
+    suffix = '_Light' if dark(lid) else ''
+    return eye_timeline(name, eye_class, {'ball': 'EyeBall', 'pupil': 'Pupil', 'fixed': 'EyePupilFixed',
+                                          'lid': (lid_name(lid), -11.5), 'closed': 'EyeClosedLine' + suffix,
+                                          'happy': 'EyeHappyLine' + suffix})
+
+
+def eye_timeline(name, eye_class, parts):
+    """An eye of the class eye_class (default: name) made of the symbols in parts: 'ball', 'pupil'
+    (the moving pupil, for the classes that have one) or 'fixed', 'lid' (symbol, y of its top
+    edge: it is scaled down from there), 'closed' and 'happy' (the lines on a shut lid)."""
     loop_end, last, stretches, has_pupil = EYE_CLASSES[eye_class or name]
     states = []  # (frame, how far the lid is down 0..1, line drawn on the shut lid, ease)
 
@@ -273,15 +283,15 @@ def eye_symbol(name, lid, eye_class=None):
     # The lines show only while the lid is fully down, never across an eye that is opening.
     lines = [(f, line) for f, shut, line, _ in states]
     lid_keys = [(f, {'scaleY': shut}, e) for f, shut, _, e in states]
-    children = [placement('EyeBall', 'ball')]
+    children = [placement(parts['ball'], 'ball')]
     if has_pupil:
-        children.append(placement('Pupil', 'pupilMC'))
+        children.append(placement(parts['pupil'], 'pupilMC'))
     else:
-        children.append(placement('EyePupilFixed', 'pupil'))
-    children.append(placement(lid_name(lid), 'lid', y=-11.5, keys=lid_keys))
-    suffix = '_Light' if dark(lid) else ''
-    for sym, inst, kind in (('EyeClosedLine', 'closedLine', 'closed'), ('EyeHappyLine', 'happyLine', 'happy')):
-        children.append(placement(sym + suffix, inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
+        children.append(placement(parts['fixed'], 'pupil'))
+    lid_sym, lid_y = parts['lid']
+    children.append(placement(lid_sym, 'lid', y=lid_y, keys=lid_keys))
+    for key, inst, kind in (('closed', 'closedLine', 'closed'), ('happy', 'happyLine', 'happy')):
+        children.append(placement(parts[key], inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
     labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
     return symbol(name, frames=last, cls=eye_class, labels=labels, children=children)
 
@@ -718,7 +728,10 @@ def head_eyes(name, classes, lids):
 
 def all_heads():
     out, eyes = [], []
+    drawn = {c['head'][0] for c in CAST.values()} | {h for c in CAST.values() for h, _ in c.get('more_heads', ())}
     for name, (g, (ex, ey, er), (mx, my, ms), patches, lids) in FACE_HEADS.items():
+        if name in drawn:
+            continue
         patches = patches + [(-ex, ey, er * 1.2, er * 1.3, lids[0]), (ex, ey, er * 1.2, er * 1.3, lids[1])]
         if name.startswith('Velka_Head') or name == 'POG1_Velka_Head':
             classes = ('Velka_Eye_L', 'Velka_Eye') if name.startswith('POG1') else ('Velka_Eye', 'Velka_Eye')
@@ -735,6 +748,8 @@ def all_heads():
         out += head_symbol(name, emoji_face(g, s, patches),
                            (pair_, (ex * s, ey * s, er * s / 10)), (mx * s, my * s, ms), s, hat)
     for name, (art, (ex, ey, er), mouth, mouth_sym, lid, width) in DRAWN_HEADS.items():
+        if name in drawn:
+            continue
         pair_, symbols = head_eyes(name, ('Grasshopper_Eye', 'Grasshopper_Eye'), (lid, lid))
         eyes += symbols
         out += head_symbol(name, art(), (pair_, (ex, ey, er)), mouth, width, mouth_sym=mouth_sym)
@@ -1117,7 +1132,9 @@ def apply_pose(part, P, rig):
         hs = 1 - (1 - sy) * 0.3 if sy > 0.3 else sy
         return {'x': x, 'y': y, 'rotation': rot + sign * P['hr'], 'scaleX': sx * part.sx, 'scaleY': hs * part.sy}
     if role in ('armL', 'armR'):
-        a = limb_angle(part, P['aL']) if role == 'armL' else -limb_angle(part, P['aR'])
+        # A limb drawn at an angle already stands at that angle: only the difference turns it.
+        drawn = part.extra.get('drawn', 0)
+        a = limb_angle(part, P['aL']) - drawn if role == 'armL' else drawn - limb_angle(part, P['aR'])
         x, y = whole(part.x, part.y)
         return {'x': x, 'y': y, 'rotation': rot + sign * a, 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
     if role == 'bodyHat':
@@ -1126,7 +1143,11 @@ def apply_pose(part, P, rig):
     if role == 'hand':
         arm = rig['armR']
         a = -limb_angle(arm, P['aR'])
-        hx, hy = rotate(0, rig['armLength'], a)
+        if 'hand' in rig:
+            # the drawn hand turned with its arm
+            hx, hy = rotate(rig['hand'][0], rig['hand'][1], a + arm.extra.get('drawn', 0))
+        else:
+            hx, hy = rotate(0, rig['armLength'], a)
         x, y = whole(arm.x + hx, arm.y + hy)
         return {'x': x, 'y': y, 'rotation': rot + sign * (a + 90 + P['tool'] + part.rot),
                 'scaleX': sx * part.sx, 'scaleY': sy * part.sy}
@@ -1674,8 +1695,11 @@ def add_extras(cls, rig):
         front.append(Part('scissors', 'CatScissors', 'hand', span=(625, 790), rot=-90))
     if cls == 'TemborActor':
         # The hat the boy holds while the one on his head is hidden (frames 1583 to 1637).
-        front.append(Part('hatMC', 'TemborCap', 'bodyHat', y=HEAD_Y - FACE_SIZE * 0.34, sx=0.78, sy=0.78,
-                          span=(1583, 1637)))
+        if cls in CAST:
+            front.append(Part('hatMC', 'TemborCap', 'bodyHat', x=rig['headX'], y=rig['headY'], span=(1583, 1637)))
+        else:
+            front.append(Part('hatMC', 'TemborCap', 'bodyHat', y=HEAD_Y - FACE_SIZE * 0.34, sx=0.78, sy=0.78,
+                              span=(1583, 1637)))
     if cls == 'ChickActor':
         for i, (x, y) in enumerate([(-62, -60), (-34, -110), (-12, -40), (16, -120), (40, -70), (66, -100)], start=1):
             front.append(Part('enterSparkle%d' % i, 'ChickActor_EnterSparkle', 'static', x=x, y=y, span=(471, 543)))
@@ -1684,7 +1708,9 @@ def add_extras(cls, rig):
 
 
 def actor_symbols(cls):
-    if cls in FACE_CHARS:
+    if cls in CAST:
+        rig, symbols = svg_rig(cls)
+    elif cls in FACE_CHARS:
         rig, symbols = face_rig(cls)
     else:
         rig, symbols = animal_rig(cls)
@@ -1703,6 +1729,205 @@ def actor_symbols(cls):
     return [actor] + symbols
 
 
+# --- characters drawn in art/characters/<id>.svg ----------------------------------------------
+#
+# Each drawing is the character at rest, its parts as the top-level groups of the file in the
+# order they stack: the shadow, a tail that wags, the body, the limbs that gesture (armL and armR:
+# the arms, front legs, wings or claws on the screen's left and right) and the head, which holds
+# its layers (head-back, face, snout, face-front, hat), the eyes eyeLeft and eyeRight and the mouth.
+# The group "rig" holds markers: pivot-<part> where a part turns, hand-<limb> where a limb's hand is.
+# docs/art.md says the rest.
+
+ART = os.path.join(ROOT, 'art', 'characters')
+
+# How each part of the head moves when the head turns, as a share of the turn's shift: the hair
+# at the back goes the other way, the face a little, the features most.
+HEAD_LAYERS = {'head-back': ('Back', -0.35), 'face': ('Face', 0.22), 'snout': ('Snout', 1.0),
+               'face-front': ('Front', 0.8), 'hair-front': ('Hair', 0.3), 'hat': (None, 0.6)}
+LIMB_IDS = {'armL': 'armL', 'armR': 'armR'}
+
+# class: drawing, head symbol and instance, eye classes (left, right), the angles a gesture lifts
+# each limb to (pointing, raised high; degrees out from hanging down), a tail that wags.
+CAST = {
+    'VelkaActor': dict(svg='velka', head=('Velka_Head2', 'velkaActorHead'), eyes=('Velka_Eye', 'Velka_Eye'),
+                       limbs=None, more_heads=[('POG1_Velka_Head', ('Velka_Eye_L', 'Velka_Eye'))]),
+    'TemborActor': dict(svg='tembor', head=('Tembor_Head2', 'temborActorHead'), eyes=('Tembor_Eye', 'Tembor_Eye'),
+                        limbs=None, more_heads=[('POG1_Tembor_Head', ('Tembor_Eye_L', 'Tembor_Eye'))]),
+    'LionActor': dict(svg='lion', head=('Lion_Head2', 'lionActorHead'), eyes=('Grasshopper_Eye', 'Grasshopper_Eye'),
+                      limbs=((100, 150), (100, 150)), tail='lionTail'),
+}
+
+
+def drawing(cid):
+    import svg_art
+    return svg_art.Drawing(os.path.join(ART, cid + '.svg'))
+
+
+def art_of(d, ident, origin=(0, 0), hidden=False):
+    return d.items(ident, origin=origin, hidden=hidden, exclude=('rig',))
+
+
+def centre(box):
+    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+
+
+def svg_eye(d, head, side, eye_class, name):
+    """The symbols of one drawn eye: the eye named name, its ball, pupil poses, lid and lines,
+    placed with the eye's centre at (0, 0). Returns (symbols, centre in the head's drawing)."""
+    n = 'eye' + side
+    ball = d.shapes(n + '-ball')[0]
+    if ball.primitive and ball.primitive[0] == 'ellipse':
+        _, cx, cy, rx, ry = ball.primitive
+    else:
+        x0, y0, x1, y1 = ball.bbox()
+        cx, cy, rx, ry = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+    o = (cx, cy)
+    stem = name + '_'
+    syms = [symbol(stem + 'Ball', art=art_of(d, n + '-ball', o))]
+    pupil = art_of(d, n + '-pupil', o)
+    syms.append(symbol(stem + 'PupilFixed', art=pupil))
+    # The poses move the pupil within the ball; "in" points at the other eye.
+    toward = 1 if side == 'Left' else -1
+    frames, keys = [], []
+    for i, (label, dx, dy) in enumerate(PUPIL_POSES, start=1):
+        keys.append((i, {'x': toward * dx / 10 * rx, 'y': dy / 11.5 * ry}, None))
+    syms.append(symbol(stem + 'Pupil', frames=len(PUPIL_POSES), cls='CharacterPartMC',
+                       labels=[(lab, i) for i, (lab, _, _) in enumerate(PUPIL_POSES, start=1)],
+                       children=[placement(stem + 'PupilFixed', 'pupilArt', keys=keys)]))
+    lid_box = d.bbox(n + '-lid', hidden=True)
+    top = lid_box[1]
+    syms.append(symbol(stem + 'Lid', art=art_of(d, n + '-lid', (cx, top), hidden=True)))
+    syms.append(symbol(stem + 'Closed', art=art_of(d, n + '-shut', o, hidden=True)))
+    syms.append(symbol(stem + 'Happy', art=art_of(d, n + '-happy', o, hidden=True)))
+    eye = eye_timeline(name, eye_class, {'ball': stem + 'Ball', 'pupil': stem + 'Pupil', 'fixed': stem + 'PupilFixed',
+                                         'lid': (stem + 'Lid', top - cy), 'closed': stem + 'Closed',
+                                         'happy': stem + 'Happy'})
+    return [eye] + syms, o
+
+
+def svg_mouth(d, head):
+    """The mouth: each shape's drawing on its two frames, talk made of ah, oh and smile."""
+    box = d.bbox('mouth-smile', hidden=True)
+    o = centre(box)
+    f = {n: (2 * i - 1, 2 * i) for i, n in enumerate(MOUTH_SHAPES, start=1)}
+    art = []
+    for shape_ in MOUTH_SHAPES[:-1]:
+        art += [dict(a, frames=list(f[shape_])) for a in art_of(d, 'mouth-' + shape_, o, hidden=True)]
+    talk = []
+    for shape_, frames in (('ah', (1, 3)), ('oh', (4, 5)), ('smile', (6, 8))):
+        talk += [dict(a, frames=list(frames)) for a in art_of(d, 'mouth-' + shape_, o, hidden=True)]
+    name = head + '_Mouth'
+    return [symbol(name, frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
+                   labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
+                   children=[placement(name + 'Talker', 'talker', span=f['talk'])]),
+            symbol(name + 'Talker', frames=8, art=talk)], o, name
+
+
+def svg_head(d, head, eye_classes, eye_names=None, hat_symbol='TemborCap', with_hat=True):
+    """The head symbol and its parts, in the drawing's head group, turning about pivot-head."""
+    pivot = d.point('pivot-head')
+    box = d.bbox('head', exclude=('rig',))
+    shift = (box[2] - box[0]) * 0.1
+    symbols, children = [], []
+    order = d.children('head')
+    names = eye_names or (head + '_EyeL', head + '_EyeR')
+    for ident in order:
+        if ident in ('eyeLeft', 'eyeRight'):
+            side = 'Left' if ident == 'eyeLeft' else 'Right'
+            i = 0 if side == 'Left' else 1
+            syms, (ex, ey) = svg_eye(d, head, side, eye_classes[i], names[i])
+            symbols += syms
+            children.append(placement(syms[0]['name'], ident,
+                                      keys=head_part_keys(ex - pivot[0], ey - pivot[1], shift * 1.1)))
+        elif ident == 'mouth':
+            syms, (mx, my), name = svg_mouth(d, head)
+            symbols += syms
+            children.append(placement(name, 'mouth', keys=head_part_keys(mx - pivot[0], my - pivot[1], shift)))
+        elif ident in HEAD_LAYERS:
+            suffix, share = HEAD_LAYERS[ident]
+            if ident == 'hat':
+                if with_hat:
+                    symbols.append(symbol(hat_symbol, art=art_of(d, 'hat', pivot)))
+                children.append(placement(hat_symbol, 'hatMC', keys=head_part_keys(0, 0, shift * share)))
+                continue
+            name = head + '_' + suffix
+            symbols.append(symbol(name, art=art_of(d, ident, pivot)))
+            squeeze = 0.06 if ident == 'face' else 0.0
+            children.append(placement(name, None, keys=head_part_keys(0, 0, shift * share, squeeze=squeeze)))
+        else:
+            raise SystemExit('%s: the head holds "%s", which is no part of a head' % (d.path, ident))
+    return [symbol(head, frames=HEAD_FRAMES, cls='HeadBase', labels=HEAD_LABELS, children=children)] + symbols
+
+
+def limb_rest_angle(role, pivot, hand):
+    """How far the drawn limb swings out from hanging down, in degrees."""
+    dx, dy = hand[0] - pivot[0], hand[1] - pivot[1]
+    out = -dx if role == 'armL' else dx
+    return math.degrees(math.atan2(out, dy))
+
+
+def svg_rig(cls):
+    """The rig and symbols of a drawn character: its parts in the drawing's stacking order."""
+    spec = CAST[cls]
+    d = drawing(spec['svg'])
+    head_sym, head_inst = spec['head']
+    parts, symbols = [], []
+    rig = {}
+    for ident in d.children():
+        if ident == 'rig':
+            continue
+        if ident == 'shadow':
+            _, _, _, rx, ry = d.shapes('shadow')[0].primitive
+            parts.append(Part('shadowMC', 'ActorShadow', 'shadow', sx=rx / 56, sy=ry / 11))
+        elif ident == spec.get('tail'):
+            pivot = d.point('pivot-' + ident)
+            symbols += drawn_tail(cls, art_of(d, ident, pivot))
+            parts.append(Part(ident, cls + '_Tail', 'body', x=pivot[0], y=pivot[1]))
+        elif ident == 'body':
+            symbols.append(symbol(cls + '_Body', art=art_of(d, 'body')))
+            parts.append(Part('body', cls + '_Body', 'body'))
+        elif ident in LIMB_IDS:
+            role = LIMB_IDS[ident]
+            pivot, hand = d.point('pivot-' + ident), d.point('hand-' + ident)
+            drawn = limb_rest_angle(role, pivot, hand)
+            sym = cls + ('_ArmL' if role == 'armL' else '_ArmR')
+            symbols.append(symbol(sym, art=art_of(d, ident, pivot)))
+            if spec['limbs']:
+                point, high = spec['limbs'][0 if role == 'armL' else 1]
+                part = Part(role, sym, role, x=pivot[0], y=pivot[1],
+                            extra={'angles': (drawn, point, high), 'drawn': drawn})
+            else:
+                # arms that swing as far as a pose asks
+                part = Part(role, sym, role, x=pivot[0], y=pivot[1], rot=drawn, extra={'drawn': drawn})
+            parts.append(part)
+            if role == 'armR':
+                rig['armR'] = part
+                rig['hand'] = (hand[0] - pivot[0], hand[1] - pivot[1])
+                rig['armLength'] = math.hypot(*rig['hand'])
+        elif ident == 'head':
+            pivot = d.point('pivot-head')
+            symbols += svg_head(d, head_sym, spec['eyes'])
+            for other, eyes in spec.get('more_heads', ()):
+                symbols += svg_head(d, other, eyes, with_hat=False)
+            parts.append(Part(head_inst, head_sym, 'head', x=pivot[0], y=pivot[1]))
+            rig['headY'], rig['headX'] = pivot[1], pivot[0]
+        elif not d.shapes(ident):
+            continue  # a prop kept hidden in the drawing, placed by add_extras
+        else:
+            raise SystemExit('%s: the top-level group "%s" is no part of the rig' % (d.path, ident))
+    rig['parts'] = parts
+    rig['drawing'] = d
+    return rig, symbols
+
+
+def drawn_tail(cls, art):
+    wag = [(2, {'rotation': 0}, SINE), (4, {'rotation': 24}, SINE), (7, {'rotation': -22}, SINE),
+           (10, {'rotation': 24}, SINE), (13, {'rotation': -18}, SINE), (16, {'rotation': 0}, None)]
+    return [symbol(cls + '_Tail', frames=16, cls='CharacterPartMC', labels=[('wag', 2)],
+                   children=[placement(cls + '_TailArt', 'tailArt', keys=wag)]),
+            symbol(cls + '_TailArt', art=art)]
+
+
 # --- ribbon jumps -----------------------------------------------------------------------------
 
 RIBBON_FRAMES = 40
@@ -1712,6 +1937,8 @@ def ribbon_symbols(who):
     cls = 'RibbonJump3_' + who
     face = 'Velka_Head2' if who == 'Velka' else 'Tembor_Head2'
     head = 'velkaRibbonHead' if who == 'Velka' else 'temborRibbonHead'
+    if who + 'Actor' in CAST:
+        return drawn_ribbon(cls, who + 'Actor', head)
     style = 'girl' if who == 'Velka' else 'boy'
     body_sym = cls + '_Body'
     arm_sym = cls + '_Arm'
@@ -1741,6 +1968,57 @@ def ribbon_symbols(who):
     return [symbol(cls, frames=RIBBON_FRAMES, children=children),
             symbol(body_sym, art=face_body_art(style)),
             arm_symbol(arm_sym, limb, '#f8c68f', '#7a4a20', ARM_LENGTH_FACE, 15)]
+
+
+def ribbon_keys():
+    swing = dict(aL=60, aR=60)
+    return [k(0, OQ, **swing), k(8, OC, sy=0.9, **swing), k(16, IC, dy=-70, aL=75, aR=75), k(24, OQ, sy=0.9, **swing),
+            k(30, SINE, **swing), k(39, None, **swing)]
+
+
+def rope_keys():
+    # The rope swings round under the feet and over the head.
+    out = []
+    for i in range(0, RIBBON_FRAMES, 4):
+        a = 2 * math.pi * i / RIBBON_FRAMES
+        out.append((i + 1, {'scaleY': math.cos(a) * 1.0 + 0.0001, 'y': -120}, LIN))
+    out.append((RIBBON_FRAMES, {'scaleY': 1, 'y': -120}, None))
+    return out
+
+
+def drawn_ribbon(cls, actor, head):
+    """A ribbon jump of a drawn child: the child's own parts, its head under the clip's name."""
+    rig, _ = svg_rig(actor)
+    for part in rig['parts']:
+        if part.role == 'head':
+            part.name = head
+        elif part.role == 'shadow':
+            part.name = 'shadow'
+    rig['keys'] = {part.name: [(1 + t, apply_pose(part, p, rig), e) for t, p, e in ribbon_keys()]
+                   for part in rig['parts']}
+    children = body_parts(rig)
+    children.insert(1, placement('RibbonRope', 'rope', keys=rope_keys()))
+    return [symbol(cls, frames=RIBBON_FRAMES, children=children)]
+
+
+def figure_placements(actor, head, first_depth=0):
+    """A drawn character standing still as placements of its parts (the shadow left out), with
+    the head given as (symbol, instance name), or left out for None: for clips that carry a
+    character without its timeline."""
+    rig, _ = svg_rig(actor)
+    out = []
+    for part in rig['parts']:
+        if part.role == 'shadow' or (part.role == 'head' and head is None):
+            continue
+        sym, name = (head if part.role == 'head' else (part.sym, part.name))
+        out.append(placement(sym, name, depth=first_depth + len(out), x=part.x, y=part.y))
+    return out
+
+
+def head_pivot(actor):
+    """Where a drawn character's head turns, from its feet."""
+    rig, _ = svg_rig(actor)
+    return rig['headX'], rig['headY']
 
 
 def rope_symbol():
@@ -1778,7 +2056,7 @@ def main():
     heads, head_eyes_ = all_heads()
     write('Eyes.json', eye_parts() + lid_symbols() + [eye_symbol(n, NAMED_EYES[n]) for n in EYE_CLASSES] + head_eyes_)
     write('Mouth.json', mouth_symbols() + all_beaks())
-    write('Heads.json', heads + [cap_symbol()])
+    write('Heads.json', heads + ([] if 'TemborActor' in CAST else [cap_symbol()]))
     write('Parts.json', extra_symbols() + [rope_symbol()])
     for cls in ORDER:
         write('characters/%s.json' % cls, actor_symbols(cls))

@@ -19,7 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import circle, ellipse, glyph, path, placement, polygon, rect, shape, symbol, ROOT  # noqa: E402
+from actor_art import (circle, ellipse, figure_placements, glyph, head_pivot, path, placement, polygon, rect,  # noqa: E402
+                       shape, symbol, ROOT)
 
 OUT = os.path.join(ROOT, 'content', 'levels', 'intro')
 LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8'))['letters']
@@ -1381,6 +1382,7 @@ def shared_symbols():
                            rect(-92, 14, 24, 18, fill='#90a4ae', radius=4), rect(68, 14, 24, 18, fill='#90a4ae', radius=4)],
                       children=[placement('LionJetFlame', 'jetLeft', span=(2, 2), x=-80, y=34),
                                 placement('LionJetFlame', 'jetRight', span=(2, 2), x=80, y=34)]))
+    out.append(symbol('Intro1_LionFlyingBody', children=figure_placements('LionActor', None)))
     # Lesson 23: the television, with the stork's show and its close-up.
     tv = [rect(-130, -100, 260, 190, fill='#455a64', stroke='#263238', sw=6, radius=18),
           polygon([-60, 90, 60, 90, 80, 140, -80, 140], fill='#37474f'),
@@ -1489,6 +1491,9 @@ def children(r):
     return c
 
 
+FLYING_LION = 1.3
+
+
 def lion_placements(last):
     """Lesson 1's lions: the flying head with its jet wings brakes in and lands by the first stop,
     hides while the lion's body greets (149..373), takes off at 374 and hovers by the letter; the
@@ -1497,9 +1502,15 @@ def lion_placements(last):
            (140, {'x': 810, 'y': 480}, None), (149, {'visible': False}, None),
            (374, {'visible': True}, SINE), (430, {'x': 820, 'y': 300}, SINE), (560, {'x': 850, 'y': 280}, SINE),
            (700, {'x': 820, 'y': 300}, None)]
-    wings = [(f, dict(p, **({'y': p['y'] + 40} if 'y' in p else {})), e) for f, p, e in fly]
-    return [placement('Intro1_LionWings', 'lionWings', span=(1, 757), depth=12, keys=wings),
-            placement('Lion_Head2', 'lion', span=(1, 757), depth=13, keys=fly, scaleX=1.3, scaleY=1.3),
+    # The body flies under the talking head, the wings on its back.
+    hx, hy = head_pivot('LionActor')
+    body = [(f, dict(p, **({'x': p['x'] - hx * FLYING_LION, 'y': p['y'] - hy * FLYING_LION} if 'x' in p else {})), e)
+            for f, p, e in fly]
+    wings = [(f, dict(p, **({'y': p['y'] + 30} if 'y' in p else {})), e) for f, p, e in fly]
+    return [placement('Intro1_LionWings', 'lionWings', span=(1, 757), depth=9, keys=wings),
+            placement('Intro1_LionFlyingBody', 'lionFlyingBody', span=(1, 757), depth=12, keys=body,
+                      scaleX=FLYING_LION, scaleY=FLYING_LION),
+            placement('Lion_Head2', 'lion', span=(1, 757), depth=13, keys=fly, scaleX=FLYING_LION, scaleY=FLYING_LION),
             actor_placement('LionActor', 'lionActor', ANIMAL_AT, (149, 373), 14),
             actor_placement('LionActor', 'lionActorFloat', ANIMAL_AT, (758, last), 15)]
 

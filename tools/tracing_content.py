@@ -17,7 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import circle, ellipse, glyph, num, path, placement, polygon, rect, shape, symbol  # noqa: E402
+from actor_art import (circle, ellipse, figure_placements, glyph, num, path, placement, polygon, rect, shape,  # noqa: E402
+                       symbol)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 DATA = os.path.join(ROOT, 'tools', 'data')
@@ -721,12 +722,10 @@ def flying_kids(row):
 def flying_symbols():
     out = []
     for who, shirt in [('Velka', '#e63946'), ('Tembor', '#2a9d8f')]:
+        # The child as drawn, its tracing head on, a jet pack behind.
         out.append(symbol('TracingGame1_%sFlying' % who, children=[
-            placement('TracingJetPack', 'jetPack', depth=0, x=0, y=-110),
-            placement('%sActor_Arm' % who, 'armL', depth=1, x=-33, y=-119.28, scaleY=0.97, rotation=14),
-            placement('%sActor_Arm' % who, 'armR', depth=2, x=33, y=-119.28, scaleY=0.97, rotation=-14),
-            placement('%sActor_Body' % who, 'body', depth=3, y=1, scaleY=0.97),
-            placement('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower(), depth=4, y=-178.45, scaleY=0.99)]))
+            placement('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
+                who + 'Actor', ('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower()), first_depth=1)))
     out.append(symbol('TracingJetPack', art=[
         rect(-52, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
         rect(22, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),

@@ -69,6 +69,12 @@ rt::Clip* sheetRoot(rt::headless::HeadlessRuntime& run) {
     return root.get();
 }
 
+/// Puts a head so that the middle of what it draws lands on (x, y): heads turn about their necks.
+void centreAt(rt::Clip& head, double x, double y) {
+    const rt::Rect b = head.bounds(&head);
+    head.setPosition(x - (b.x + b.width / 2) * head.scaleX(), y - (b.y + b.height / 2) * head.scaleY());
+}
+
 bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, const std::filesystem::path& file) {
     const auto picture = rt::render::captureStage(painter, run.stage(), 1);
     const auto error = picture ? rt::render::writePng(*picture, file) : std::optional<std::string>("no picture");
@@ -94,7 +100,7 @@ bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std
             head->setName(heads[r].second);
             head->setScaleX(scale);
             head->setScaleY(scale);
-            head->setPosition(cellW * (double(c) + 0.5), 24 + (cellH - 4) * (double(r) + 0.5));
+            centreAt(*head, cellW * (double(c) + 0.5), 24 + (cellH - 4) * (double(r) + 0.5));
             made.back().push_back(head.get());
             rootClip->addChild(head);
         }
@@ -288,7 +294,7 @@ bool faceSheet(const std::filesystem::path& out, std::size_t first, std::size_t 
             head->setName(heads[c].second);
             head->setScaleX(0.95);
             head->setScaleY(0.95);
-            head->setPosition(cellW * (double(c) + 0.5), 24 + cellH * (double(r) + 0.55));
+            centreAt(*head, cellW * (double(c) + 0.5), 24 + cellH * (double(r) + 0.55));
             made[r].push_back(head.get());
             rootClip->addChild(head);
             auto label = caption(run.library(), cast()[first + c].second + " " + states[r].caption, captionIndex++);
