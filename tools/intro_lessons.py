@@ -1484,8 +1484,10 @@ def children(r):
                        x=LETTER_AT[0], y=LETTER_AT[1], keys=[
                            (r['wand'], {'scaleX': 0.2, 'scaleY': 0.2, 'alpha': 0}, OC),
                            (r['wand'] + 14, {'scaleX': 1, 'scaleY': 1, 'alpha': 1}, None)]))
+    # The hand and its ring lie over the letter's lower edge: they and everything in them let the
+    # taps through to the letter.
     c.append(placement('IntroTapHint', 'tapHintMC', span=(r['stop2'], r['stop3']), depth=21, pointer=False,
-                       x=HINT_AT[0], y=HINT_AT[1]))
+                       childPointer=False, x=HINT_AT[0], y=HINT_AT[1]))
     c.append(placement('IntroPart2ButtonOverlay', None, span=(r['stop1'] - OVERLAY_LEAD, r['stop1']), depth=30,
                        x=OVERLAY_AT[0], y=OVERLAY_AT[1]))
     return c

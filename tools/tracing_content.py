@@ -647,12 +647,14 @@ def pen_symbols():
 
 
 def cheer(first, last):
-    """Stars that pop out around the finished letter."""
+    """Stars that pop out around the finished letter; they fly over the dots, so they let the
+    pointer through."""
     out = []
     spots = [(300, 170, '⭐'), (720, 160, '🌟'), (250, 560, '✨'), (780, 590, '⭐'), (512, 130, '✨'), (512, 640, '🌟')]
     for i, (x, y, g) in enumerate(spots):
         f0 = first + 2 * i
-        out.append(placement('TracingCheer_%d' % (i % 3), None, span=(first, last), depth=60 + i, keys=[
+        out.append(placement('TracingCheer_%d' % (i % 3), None, span=(first, last), depth=60 + i, pointer=False,
+                             childPointer=False, keys=[
             (first, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, None),
             (f0, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, OC),
             (f0 + 14, {'x': x, 'y': y, 'scaleX': 1, 'scaleY': 1, 'alpha': 1, 'rotation': 180}, SINE),

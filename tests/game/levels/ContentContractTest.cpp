@@ -43,6 +43,10 @@ std::vector<LevelFamily> levelFamilies() {
     intro.isExercise = [](const rt::Placement&, const rt::Symbol&) { return false; };
     intro.isAnswer = [](const rt::Placement&, const rt::Symbol&) { return false; };
     intro.codeSets = [](const rt::Placement&, const rt::Symbol&) -> unsigned { return NONE; };
+    // The child taps the letter, and the tap overlay at the first stop.
+    intro.isPressable = [](const rt::Placement& p, const rt::Symbol& s) {
+        return p.name.rfind("letterMC", 0) == 0 || s.className() == "IntroPart2ButtonOverlay";
+    };
     LevelFamily pickAccent;
     pickAccent.name = "pick-accent";
     pickAccent.isLevel = [](const rt::Symbol& s) { return classMatches(s, "PA_Level_[0-9]+"); };
@@ -195,6 +199,7 @@ TEST_F(LevelRuleFixtures, EachRuleFindsTheFaultItsFixtureShows) {
         {"FixExerciseGoneAtStop", "exercise clip 'exercise1' (frames 2..19) is gone before its stop at frame 20"},
         {"FixButNotAnswer", "child 'butterflyMC' is named with \"but\" but is no answer button or dot"},
         {"FixKeyframedExercise", "keyframes the geometry of 'exercise1', which code sets, at frame 10"},
+        {"FixHintTakesTaps", "'hintMC' (FixHint, frames 2..20) lies over the answers of 'exercise1' at frame 2 and takes the pointer ('ringMC', its frame 1)"},
         {"FixTracingOnFrame1", "exercise clip 'tracingMC' (frames 1..40) stands on frame 1"},
         {"FixTracingGoneAtStop", "'tracingMC' (frames 5..15) is not present at the tracing stop, frame 20"},
         {"FixTracingHotDot", "dot 'but1' has a child clip 'glowMC' that takes the pointer (its frame 2)"},

@@ -1,9 +1,13 @@
 #include "LevelRules.hpp"
 
+#include "game/actors/ActorBase.hpp"
+
 #include "rt/Clip.hpp"
 #include "rt/CueSheet.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace game::test {
@@ -55,28 +59,114 @@ void keyframedGroups(const std::string& where, const rt::Placement& p, unsigned 
     }
 }
 
-// A dot is hit as one target: none of its child clips may take the pointer, on any of its frames,
-// unless a clip between them takes its children as a whole.
-void dotChildren(const rt::Library& library, const std::string& where, const rt::Placement& dot,
-                 const rt::Symbol& placed, std::vector<std::string>& out) {
-    if (!dot.childPointerEnabled) return;
+// The first clip of a placed subtree that takes the pointer on any of its frames, and that frame:
+// the clip itself when it is hit as a whole or by its own art (unless only its children are asked
+// for), else the first child clip, at any depth, that takes it.
+struct PointerTaker {
+    std::string name;
+    int frame = 0;
+};
+std::optional<PointerTaker> takesPointer(const rt::Library& library, const rt::Placement& p, const rt::Symbol& placed,
+                                         bool childrenOnly) {
     auto clip = library.instantiate(placed);
-    if (!clip->isChildPointerEnabled()) return;
-    const std::function<const rt::Clip*(const rt::Clip&)> takesPointer = [&](const rt::Clip& c) -> const rt::Clip* {
+    const bool self = p.pointerEnabled && clip->isPointerEnabled();
+    const bool children = p.childPointerEnabled && clip->isChildPointerEnabled();
+    if (!children) {
+        if (childrenOnly || !self) return std::nullopt;
+        return PointerTaker{p.name, 1};
+    }
+    if (self && !childrenOnly && (!placed.art().empty() || !placed.hitArea().empty())) return PointerTaker{p.name, 1};
+    const std::function<const rt::Clip*(const rt::Clip&)> taker = [&](const rt::Clip& c) -> const rt::Clip* {
         for (int i = 0; i < c.numChildren(); ++i) {
             const rt::Clip* child = c.childAt(i);
             if (child->isPointerEnabled()) return child;
             if (child->isChildPointerEnabled())
-                if (const rt::Clip* deeper = takesPointer(*child)) return deeper;
+                if (const rt::Clip* deeper = taker(*child)) return deeper;
         }
         return nullptr;
     };
     for (int f = 1; f <= clip->totalFrames(); ++f) {
         if (f > 1) clip->gotoAndStop(f);
-        if (const rt::Clip* child = takesPointer(*clip)) {
-            out.push_back(where + ": dot '" + dot.name + "' has a child clip '" + child->name() +
-                          "' that takes the pointer (its frame " + std::to_string(f) + ")");
-            return;
+        if (const rt::Clip* child = taker(*clip)) return PointerTaker{child->name(), f};
+    }
+    return std::nullopt;
+}
+
+// A dot is hit as one target: none of its child clips may take the pointer, on any of its frames,
+// unless a clip between them takes its children as a whole.
+void dotChildren(const rt::Library& library, const std::string& where, const rt::Placement& dot,
+                 const rt::Symbol& placed, std::vector<std::string>& out) {
+    if (const auto child = takesPointer(library, dot, placed, true))
+        out.push_back(where + ": dot '" + dot.name + "' has a child clip '" + child->name +
+                      "' that takes the pointer (its frame " + std::to_string(child->frame) + ")");
+}
+
+// What a placed symbol draws on any of its own frames, in its own units. A character stands in
+// its rest pose: its body plays a gesture only when a cue asks for one, and its gestures (a jump,
+// a fall into the scene) reach far beyond where it stands while the child plays.
+class DrawnBounds {
+public:
+    explicit DrawnBounds(const rt::Library& library) : m_library(library) {}
+    rt::Rect of(const rt::Symbol& symbol) {
+        auto [it, added] = m_bounds.try_emplace(&symbol);
+        if (!added) return it->second;
+        auto clip = m_library.instantiate(symbol);
+        rt::Rect r = clip->bounds(clip.get());
+        const int last = dynamic_cast<const ActorBase*>(clip.get()) ? 1 : clip->totalFrames();
+        for (int f = 2; f <= last; ++f) {
+            clip->gotoAndStop(f);
+            r = r.united(clip->bounds(clip.get()));
+        }
+        return it->second = r;
+    }
+    /// In the parent's units on one frame of the placement; empty where it is hidden.
+    rt::Rect at(const rt::Placement& p, int frame) {
+        const rt::PlacedProps props = p.propsAt(frame);
+        if (!props.visible) return rt::Rect::empty();
+        return rt::Matrix::compose(props.x, props.y, props.scaleX, props.scaleY, props.rotation).apply(of(*p.symbol));
+    }
+
+    /// In the parent's units on any frame of the placement.
+    rt::Rect anywhere(const rt::Placement& p) {
+        rt::Rect r;
+        for (const rt::Keyframe& k : p.keys)
+            r = r.united(rt::Matrix::compose(k.props.x, k.props.y, k.props.scaleX, k.props.scaleY, k.props.rotation)
+                             .apply(of(*p.symbol)));
+        return r;
+    }
+
+private:
+    const rt::Library& m_library;
+    std::map<const rt::Symbol*, rt::Rect> m_bounds;
+};
+
+// A clip that takes the child's presses, and whether a box meets its drawing on a frame of its span.
+struct Pressable {
+    const rt::Placement* placement;
+    std::string name;
+    std::function<bool(int frame, const rt::Rect& box)> meets;
+};
+
+// A hint, an overlay or an effect that stands above a clip that takes the child's presses, over
+// its drawing, must let the presses through: it and all its children ignore the pointer.
+void coversOfPressables(const rt::Library& library, DrawnBounds& bounds, const std::string& where, const rt::Symbol& symbol,
+                        const std::vector<Pressable>& pressables, std::vector<std::string>& out) {
+    for (const Pressable& p : pressables) {
+        for (const rt::Placement& q : symbol.placements()) {
+            if (!q.symbol || q.depth <= p.placement->depth) continue;
+            if (std::any_of(pressables.begin(), pressables.end(), [&](const Pressable& o) { return o.placement == &q; }))
+                continue;
+            const int first = std::max(p.placement->firstFrame, q.firstFrame);
+            const int last = std::min(p.placement->lastFrame, q.lastFrame);
+            for (int f = first; f <= last; ++f) {
+                if (!p.meets(f, bounds.at(q, f))) continue;
+                if (const auto taker = takesPointer(library, q, *q.symbol, false))
+                    out.push_back(where + ": '" + q.name + "' (" + q.symbolName + ", frames " + frames(q) +
+                                  ") lies over " + p.name + " at frame " + std::to_string(f) +
+                                  " and takes the pointer ('" + taker->name + "', its frame " +
+                                  std::to_string(taker->frame) + ")");
+                break;
+            }
         }
     }
 }
@@ -111,6 +201,32 @@ std::vector<std::string> levelRuleFaults(const rt::Library& library, const rt::S
             out.push_back(name + ": label '" + label.name + "' stands on the stop at frame " + std::to_string(label.frame));
     }
 
+    // The level's own pressable clips, and the answers of its exercise clips where they stand in it.
+    DrawnBounds bounds(library);
+    const auto isAnswer = [&](const rt::Placement& c) { return c.symbol && family.isAnswer && family.isAnswer(c, *c.symbol); };
+    std::vector<Pressable> pressables;
+    for (const rt::Placement& p : level.placements()) {
+        if (!p.symbol) continue;
+        if (family.isPressable && family.isPressable(p, *p.symbol)) {
+            pressables.push_back({&p, "the pressable '" + p.name + "'", [&bounds, &p](int f, const rt::Rect& box) {
+                                      return bounds.at(p, f).intersects(box);
+                                  }});
+        } else if (family.isExercise && family.isExercise(p, *p.symbol)) {
+            std::vector<rt::Rect> answers;
+            for (const rt::Placement& c : p.symbol->placements())
+                if (isAnswer(c)) answers.push_back(bounds.anywhere(c));
+            if (answers.empty()) continue;
+            pressables.push_back({&p, "the answers of '" + p.name + "'", [&p, answers](int f, const rt::Rect& box) {
+                                      const rt::PlacedProps e = p.propsAt(f);
+                                      if (!e.visible) return false;
+                                      const rt::Matrix m = rt::Matrix::compose(e.x, e.y, e.scaleX, e.scaleY, e.rotation);
+                                      return std::any_of(answers.begin(), answers.end(),
+                                                         [&](const rt::Rect& a) { return m.apply(a).intersects(box); });
+                                  }});
+        }
+    }
+    coversOfPressables(library, bounds, name, level, pressables, out);
+
     for (const rt::Placement& p : level.placements()) {
         if (!p.symbol) continue;
         if (family.codeSets) keyframedGroups(name, p, family.codeSets(p, *p.symbol), out);
@@ -136,6 +252,11 @@ std::vector<std::string> levelRuleFaults(const rt::Library& library, const rt::S
         }
 
         const rt::Symbol& clip = *p.symbol;
+        std::vector<Pressable> answers;
+        for (const rt::Placement& c : clip.placements())
+            if (isAnswer(c))
+                answers.push_back({&c, "the answer '" + c.name + "'", [&bounds, &c](int f, const rt::Rect& box) { return bounds.at(c, f).intersects(box); }});
+        coversOfPressables(library, bounds, name + ": exercise '" + clip.name() + "'", clip, answers, out);
         for (const rt::Placement& c : clip.placements()) {
             if (!c.symbol) continue;
             const std::string inside = name + ": exercise '" + clip.name() + "'";

@@ -28,6 +28,9 @@ struct LevelFamily {
     std::function<bool(const rt::Placement& placement, const rt::Symbol& placed)> isAnswer;
     /// Tracing: the answers are dots, which have no child clips that take the pointer.
     bool answersAreDots = false;
+    /// Which children of a level take the child's presses; unset: its exercise clips, which hold
+    /// the answers. Inside an exercise clip its answers do.
+    std::function<bool(const rt::Placement& placement, const rt::Symbol& placed)> isPressable;
     /// The groups that code sets on a child placed in a level or an exercise clip.
     std::function<unsigned(const rt::Placement& placement, const rt::Symbol& placed)> codeSets;
 };

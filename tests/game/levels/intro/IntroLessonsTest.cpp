@@ -28,6 +28,12 @@ class IntroLessonsTest : public IntroTest, public rt::Trackable {
 protected:
     void onNext(rt::Event&) { m_run.nextShown.push_back(m_lesson->currentFrame()); }
     void onExitContent(rt::Event&) { ++m_run.exitReports; }
+    void onLetterPressed(rt::PointerEvent&) { ++m_letterPresses; }
+    /// Counts the presses that reach the letter clip, beside the lesson's own listener.
+    void countLetterPresses(rt::Clip* letterMC, bool on) {
+        if (on) letterMC->addEventListener(rt::PointerEvent::DOWN, this, &IntroLessonsTest::onLetterPressed);
+        else letterMC->removeEventListener(rt::PointerEvent::DOWN, this, &IntroLessonsTest::onLetterPressed);
+    }
 
     /// The clip whose mouth the replay moves, and whose body makes the exit gesture.
     ActorBase* animal() const {
@@ -108,6 +114,7 @@ protected:
 
     IntroMC* m_lesson = nullptr;
     LessonRun m_run;
+    int m_letterPresses = 0;
     int m_stop2 = 0, m_stop3 = 0;
 };
 
@@ -136,6 +143,52 @@ TEST_F(IntroLessonsTest, EveryLessonPlaysItsFlowOnTheFramesOfTheLessonTable) {
         EXPECT_EQ(GameLogic::currentGameType(), "tracing");
         for (const auto& line : run.debugLines) EXPECT_EQ(line.rfind("NO LABEL", 0), std::string::npos) << line;
         for (const auto& line : run.notes) ADD_FAILURE() << line;
+    }
+}
+
+// A child taps the letter wherever it is drawn (its ink, its card and the glow around it), while the
+// hand and its ring pulse by it: on every frame of the hand's loop, every tap of a grid over the
+// letter that lands on its drawing reaches the letter.
+TEST_F(IntroLessonsTest, EveryTapOnTheLettersInkReachesTheLetterWhereverTheHintIsDrawn) {
+    constexpr int COLUMNS = 16, ROWS = 19;
+    for (const LessonRow& row : lessonTable()) {
+        SCOPED_TRACE(row.cls);
+        GameLogic::beginStoryModeWithLetterIndex(row.letter);
+        auto clip = rt.library().create<IntroMC>(row.cls);
+        ASSERT_TRUE(clip);
+        m_lesson = clip.get();
+        root->addChild(clip);
+        runToStop();
+        tap(overlay());
+        runToStop();
+        ASSERT_EQ(m_lesson->currentFrame(), row.stop2);
+        rt::Clip* letterMC = letter();
+        rt::Clip* hint = m_lesson->childByName("tapHintMC");
+        ASSERT_TRUE(letterMC && hint);
+        const rt::Rect area = letterMC->bounds();
+        countLetterPresses(letterMC, true);
+
+        int taps = 0, reached = 0;
+        std::map<std::string, int> takenBy;
+        for (int f = 0; f < hint->totalFrames(); ++f) {
+            for (int c = 0; c < COLUMNS; ++c)
+                for (int r = 0; r < ROWS; ++r) {
+                    const rt::Point p{area.x + area.width * (c + 0.5) / COLUMNS, area.y + area.height * (r + 0.5) / ROWS};
+                    if (!letterMC->hitTestPoint(p)) continue;
+                    m_letterPresses = 0;
+                    rt.stage().pointerDown(p);
+                    rt.stage().pointerUp(p);
+                    ++taps;
+                    if (m_letterPresses) ++reached;
+                    else if (rt::Clip* t = rt.stage().hitTest(p)) ++takenBy[t->name()];
+                }
+            frames(1);
+        }
+        EXPECT_EQ(reached, taps) << "taps on the letter taken by " << ::testing::PrintToString(takenBy);
+        countLetterPresses(letterMC, false);
+        root->removeChild(m_lesson);
+        m_lesson = nullptr;
+        frames(1);
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(LessonContentTest, LabelsOverlayAndLetterStandWhereTheCuesNeedThem) {
             EXPECT_TRUE(named(*s, letter, f)) << letter << " is there to be tapped on frame " << f;
         const rt::Placement* hint = named(*s, "tapHintMC", row.stop2);
         ASSERT_TRUE(hint) << "the hand shows where to tap at the letter wait";
-        EXPECT_FALSE(hint->pointerEnabled) << "and leaves the taps to the letter";
+        EXPECT_FALSE(hint->pointerEnabled || hint->childPointerEnabled) << "and leaves the taps to the letter";
     }
 }
 
