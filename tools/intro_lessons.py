@@ -19,8 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (circle, ellipse, figure_placements, glyph, head_pivot, path, placement, polygon, rect,  # noqa: E402
-                       shape, symbol, ROOT)
+from actor_art import (circle, ellipse, figure_placements, glyph, head_pivot, lesson_wings, marker, path,  # noqa: E402
+                       placement, polygon, rect, shape, symbol, ROOT)
 
 OUT = os.path.join(ROOT, 'content', 'levels', 'intro')
 LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8'))['letters']
@@ -1376,12 +1376,7 @@ def shared_symbols():
         circle(0, 0, 78, fill='#e9f7f5'), glyph('👆', 0, 8, 96)]))
     out.append(symbol('IntroOverlayRing', art=[circle(0, 0, 104, stroke='#ffffff', sw=8)]))
     # Lesson 1: the lion's jet wings, flames on from "fireOn", off on "fireOff".
-    out.append(symbol('Intro1_LionWings', frames=2, cls='CharacterPartMC', labels=[('fireOff', 1), ('fireOn', 2)],
-                      art=[ellipse(-78, -6, 50, 24, fill='#eceff1', stroke='#90a4ae', sw=3),
-                           ellipse(78, -6, 50, 24, fill='#eceff1', stroke='#90a4ae', sw=3),
-                           rect(-92, 14, 24, 18, fill='#90a4ae', radius=4), rect(68, 14, 24, 18, fill='#90a4ae', radius=4)],
-                      children=[placement('LionJetFlame', 'jetLeft', span=(2, 2), x=-80, y=34),
-                                placement('LionJetFlame', 'jetRight', span=(2, 2), x=80, y=34)]))
+    out += lesson_wings('Intro1_LionWings', [('fireOff', 1), ('fireOn', 2)], FLYING_LION)
     out.append(symbol('Intro1_LionFlyingBody', children=figure_placements('LionActor', None)))
     # Lesson 23: the television, with the stork's show and its close-up.
     tv = [rect(-130, -100, 260, 190, fill='#455a64', stroke='#263238', sw=6, radius=18),
@@ -1508,7 +1503,9 @@ def lion_placements(last):
     hx, hy = head_pivot('LionActor')
     body = [(f, dict(p, **({'x': p['x'] - hx * FLYING_LION, 'y': p['y'] - hy * FLYING_LION} if 'x' in p else {})), e)
             for f, p, e in fly]
-    wings = [(f, dict(p, **({'y': p['y'] + 30} if 'y' in p else {})), e) for f, p, e in fly]
+    wx, wy = marker('LionActor', 'pivot-jetWings')
+    wings = [(f, dict(p, **({'x': p['x'] + (wx - hx) * FLYING_LION, 'y': p['y'] + (wy - hy) * FLYING_LION}
+                            if 'x' in p else {})), e) for f, p, e in fly]
     return [placement('Intro1_LionWings', 'lionWings', span=(1, 757), depth=9, keys=wings),
             placement('Intro1_LionFlyingBody', 'lionFlyingBody', span=(1, 757), depth=12, keys=body,
                       scaleX=FLYING_LION, scaleY=FLYING_LION),
