@@ -12,6 +12,7 @@ Standard library only; the output is committed.
 """
 
 import json
+import math
 import os
 import sys
 
@@ -87,7 +88,7 @@ EMOJI = {
     'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'falcon': '🦅', 'flower': '🌹',
     'fly': '🪰', 'fox': '🦊', 'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐',
     'gold': '🪙', 'grapes': '🍇', 'grasshopper': '🦗', 'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘',
-    'ladybug': '🐞', 'lantern': '🏮', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
+    'ladybug': '🐞', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
     'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
     'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
     'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳',
@@ -151,6 +152,17 @@ def drawing(key):
                      circle(60, -30, 22, fill=fur, stroke=dark, sw=2), circle(50, -54, 9, fill=fur, stroke=dark, sw=2),
                      circle(68, -54, 9, fill=fur, stroke=dark, sw=2), ellipse(78, -22, 12, 9, fill=dark),
                      circle(62, -36, 3.5, fill=ink), path('M 64 -12 Q 74 -8 82 -14', stroke=ink, sw=2)]
+    if key == 'lantern':
+        # The key's word is سَاعَة: a round alarm clock with two bells, standing on two feet.
+        face_ticks = [circle(round(38 * math.sin(i * math.pi / 6), 1), round(6 - 38 * math.cos(i * math.pi / 6), 1),
+                             3.5 if i % 3 == 0 else 2, fill=ink) for i in range(12)]
+        return [path('M -34 50 L -48 72', stroke=ink, sw=7), path('M 34 50 L 48 72', stroke=ink, sw=7),
+                path('M -44 -58 Q 0 -84 44 -58', stroke=ink, sw=5),
+                ellipse(-40, -52, 22, 16, fill='#f6c945', stroke=ink, sw=2),
+                ellipse(40, -52, 22, 16, fill='#f6c945', stroke=ink, sw=2),
+                circle(0, 6, 60, fill='#e4572e', stroke=ink, sw=3), circle(0, 6, 48, fill='#fffdf4', stroke=ink, sw=2)] + \
+            face_ticks + [path('M 0 6 L 0 -26', stroke=ink, sw=5), path('M 0 6 L 24 18', stroke=ink, sw=4),
+                          circle(0, 6, 5, fill=ink), ellipse(-26, -24, 10, 6, fill='#ffffffaa')]
     if key == 'pomegranate':
         return [circle(0, 12, 58, fill='#c1121f', stroke='#780000', sw=3),
                 polygon([-20, -40, -26, -64, -10, -50, 0, -68, 10, -50, 26, -64, 20, -40], fill='#9d0208', stroke='#780000', sw=2),
@@ -178,7 +190,7 @@ def drawing(key):
     raise KeyError(key)
 
 
-DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'pomegranate', 'pumpkin', 'ruby', 'stork']
+DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', 'pumpkin', 'ruby', 'stork']
 
 
 def picture_art(key, frame):

@@ -40,18 +40,48 @@ const std::string& letterOf(int number) {
     return letters[std::size_t(number - 1)]["letter"].get_ref<const std::string&>();
 }
 
-TEST(PickObjectWords, EveryWordContainsTheLetterOfItsRow) {
+/// The first letter of a word (its first code point, as UTF-8).
+std::string firstLetter(const std::string& word) {
+    if (word.empty()) return {};
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return word.substr(0, n);
+}
+
+/// Whether a word begins with the letter of a row; alif also as the seat of a hamza or under a madda.
+bool beginsWithLetter(const std::string& word, int letter) {
+    const std::string first = firstLetter(word);
+    if (letter == 1) return first == "\u0627" || first == "\u0623" || first == "\u0625" || first == "\u0622";
+    return first == letterOf(letter);
+}
+
+TEST(PickObjectWords, WhicheverDistractorIsDrawnOnlyThePictureOfTheLetterBeginsWithIt) {
     const Objects objects;
     ASSERT_EQ(objects.word.size(), P::FULL_LIST.size());
-    // Alif also stands as the seat of a hamza or under a madda.
-    const std::map<int, std::vector<std::string>> otherForms = {{1, {"أ", "إ", "آ"}}};
-    for (const auto& [key, word] : objects.word) {
-        const int letter = objects.row.at(key);
-        std::vector<std::string> forms = {letterOf(letter)};
-        if (auto it = otherForms.find(letter); it != otherForms.end()) forms.insert(forms.end(), it->second.begin(), it->second.end());
-        const bool found = std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return word.find(f) != std::string::npos; });
-        EXPECT_TRUE(found) << key << " (" << word << ") lacks " << letterOf(letter);
+    for (int letter = 1; letter <= P::LETTER_COUNT; ++letter) {
+        std::set<std::string> row;
+        for (int k = 1; k <= P::EXERCISE_COUNT; ++k) row.insert(std::string(*P::answerFor(letter, k)));
+        for (const std::string& right : row) {
+            ASSERT_TRUE(objects.word.count(right)) << right;
+            EXPECT_TRUE(beginsWithLetter(objects.word.at(right), letter))
+                << right << " (" << objects.word.at(right) << ") does not begin with " << letterOf(letter);
+            // The draw takes any key of the pool but the letter's own three.
+            for (std::string_view candidate : P::FULL_LIST) {
+                const std::string distractor(candidate);
+                if (row.count(distractor)) continue;
+                EXPECT_FALSE(beginsWithLetter(objects.word.at(distractor), letter))
+                    << "letter " << letter << ": " << right << " against " << distractor << " ("
+                    << objects.word.at(distractor) << ") has two answers";
+            }
+        }
     }
+    // The question is the one these words answer.
+    std::ifstream in(std::string(TOOLS_DATA_DIR) + "/../sounds/voices.json");
+    const rt::Value voices = rt::Value::parse(in, nullptr, false);
+    std::string question;
+    for (const auto& line : voices["lines"])
+        if (line["file"] == "pick_object/po_1_instructions_{L}_{A}") question = line["text"];
+    EXPECT_NE(question.find("begins with {name}"), std::string::npos) << question;
 }
 
 TEST(PickObjectWords, EachObjectBelongsToTheRowTheEngineAsksItFor) {

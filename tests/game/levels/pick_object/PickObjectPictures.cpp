@@ -1,6 +1,6 @@
 // Pictures of the pick-object art for people to look at (not a test): the contact sheet of every
 // object's picture with its word in its letter's tint and board colour, and the drawn pictures
-// large. Usage: pick_object_pictures OUTPUT_FOLDER. (The level itself: alifba --headless
+// large. Usage: pick_object_pictures OUTPUT_FOLDER [KEY ...]. (The level itself: alifba --headless
 // --dev-start pick_object:L --frames 300 --screenshot FILE.)
 #include "game/Registration.hpp"
 #include "game/classes/PickObjectExercise.hpp"
@@ -144,15 +144,17 @@ bool contactSheet(const std::filesystem::path& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [KEY ...]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
+    // The large sheet shows the keys given, else the objects drawn in place of an emoji.
+    std::vector<std::string_view> large(argv + 2, argv + argc);
+    if (large.empty())
+        large = {"cushion", "gazelle", "ghutra", "hoopoeBird", "hyena", "lantern", "pomegranate", "pumpkin", "ruby", "stork"};
     bool ok = contactSheet(out / "objects.png");
-    ok = pictureSheet(out / "drawn.png",
-                      {"cushion", "gazelle", "ghutra", "hoopoeBird", "hyena", "pomegranate", "pumpkin", "ruby", "stork"}, 3) &&
-         ok;
+    ok = pictureSheet(out / "drawn.png", large, 4) && ok;
     return ok ? 0 : 1;
 }
