@@ -15,6 +15,9 @@ import math
 import os
 import sys
 
+import line_art
+import svg_art
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 OUT = os.path.join(ROOT, 'content', 'actors')
 
@@ -921,8 +924,45 @@ CAST = {
 
 
 def drawing(cid):
-    import svg_art
     return svg_art.Drawing(os.path.join(ART, cid + '.svg'))
+
+
+def shading(shape):
+    return any(i.startswith(('shade', 'light')) for i in shape.ids)
+
+
+def standing(cid, shading_too=True):
+    """The shapes of a character as it stands at rest, its shadow and markers left out."""
+    return [s for s in drawing(cid).shapes(exclude=('rig', 'shadow')) if shading_too or not shading(s)]
+
+
+def fitted(shapes, size):
+    """The origin and scale that fit shapes into a box size across (a number: a square; else
+    (width, height)), centred on (0, 0)."""
+    w, h = (size, size) if isinstance(size, (int, float)) else size
+    boxes = [s.bbox() for s in shapes]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    return ((x0 + x1) / 2, (y0 + y1) / 2), min(w / (x1 - x0), h / (y1 - y0))
+
+
+def picture(cid, size, frames=None, at=(0, 0)):
+    """A character as it stands, as art items fitted into a box size across (as fitted takes it),
+    centred on at:
+    where a scene shows the animal as an object."""
+    shapes = standing(cid)
+    (ox, oy), scale = fitted(shapes, size)
+    items = svg_art.items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
+    return [dict(a, frames=list(frames)) if frames else a for a in items]
+
+
+def page(cid, size, frames=None, at=(0, 0)):
+    """A character's painting page: the line art of its drawing fitted into a box size across (as
+    fitted takes it), centred on at, with lines of one width whatever the scale."""
+    shapes = standing(cid, shading_too=False)
+    (ox, oy), scale = fitted(shapes, size)
+    items = line_art.page_items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
+    return [dict(a, frames=list(frames)) if frames else a for a in items]
 
 
 def art_of(d, ident, origin=(0, 0), hidden=False, scale=1.0):

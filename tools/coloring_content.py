@@ -21,22 +21,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import ROOT, child, num, shape as art, symbol  # noqa: E402
+from actor_art import ROOT, child, num, page, shape as art, symbol  # noqa: E402
+from line_art import INK, WIDTH  # noqa: E402
 
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
 CX, CY = 512, 384
 
 with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
     LETTERS = json.load(f)['letters']
-
-# The picture whose outline each letter's page shows, by the letter's animal.
-PICTURES = {
-    'lion': '🦁', 'cow': '🐄', 'dragon': '🐉', 'snake': '🐍', 'grasshopper': '🦗', 'pigeon': '🕊️',
-    'goat': '🐐', 'bear': '🐻', 'wolf': '🐺', 'raccoon': '🦝', 'giraffe': '🦒', 'turtle': '🐢',
-    'falcon': '🦅', 'chick': '🐥', 'frog': '🐸', 'peacock': '🦚', 'gazelle': '🦌', 'spider': '🕷️',
-    'crow': '🐦\u200d⬛', 'elephant': '🐘', 'shrimp': '🦐', 'dog': '🐕', 'stork': '🦩', 'oryx': '🐐',
-    'meerkat': '🦫', 'cat': '🐈', 'bat': '🦇', 'caterpillar': '🐛',
-}
 
 # Timeline frames (the painting stop and the last stop are fixed in ColoringGamesMC).
 FRAMES = 252
@@ -49,9 +41,6 @@ BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
 PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 262, 118, 540, 410
 SWATCH_SPACING = 50
 SWATCH_R = 22
-
-INK = '#1b1b1b'
-
 
 def character_symbols():
     """Character symbol names by animal id, read from the committed character content."""
@@ -197,17 +186,19 @@ def swatches():
     return symbol('ColoringSwatch', frames=11, cls='VemTouchButton', art=items)
 
 
+# Where the animal stands on the paper: the middle of the box it is fitted into, and the box.
+ANIMAL_AT, ANIMAL_BOX = (PAPER_W * 0.29, PAPER_H * 0.5), (290, 360)
+
+
 def outlines():
-    """One frame per letter: the outline of the letter's animal and of the letter itself."""
+    """One frame per letter: the line art of the letter's animal, from the animal's drawing, and
+    the letter's outline beside it, in lines of one width."""
     items = []
     for n, letter in enumerate(LETTERS, start=1):
         f = (n, n)
-        items += [
-            art('glyph', frames=f, glyph=PICTURES[letter['animal']], cx=PAPER_W * 0.3, cy=PAPER_H * 0.5 - 6,
-                size=300, outline=5),
-            art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.56, y=20, width=PAPER_W * 0.42,
-                height=PAPER_H - 40, size=300, color=INK, outline=5),
-        ]
+        items += page(letter['animal'], ANIMAL_BOX, frames=f, at=ANIMAL_AT)
+        items.append(art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.58, y=20, width=PAPER_W * 0.4,
+                         height=PAPER_H - 40, size=300, color=INK, outline=WIDTH))
     return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
 

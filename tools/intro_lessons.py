@@ -20,7 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from actor_art import (circle, ellipse, figure_placements, glyph, head_pivot, lesson_wings, marker, path,  # noqa: E402
-                       placement, polygon, rect, shape, symbol, ROOT)
+                       picture, placement, polygon, rect, shape, symbol, ROOT)
+from scenery_art import star_points  # noqa: E402
 
 OUT = os.path.join(ROOT, 'content', 'levels', 'intro')
 LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8'))['letters']
@@ -1382,12 +1383,15 @@ def shared_symbols():
     tv = [rect(-130, -100, 260, 190, fill='#455a64', stroke='#263238', sw=6, radius=18),
           polygon([-60, 90, 60, 90, 80, 140, -80, 140], fill='#37474f'),
           path('M -40 -100 L -80 -160 M 40 -100 L 80 -160', stroke='#263238', sw=5)]
+    # The stork on the show, from the stork's own drawing, between two stars.
+    star = lambda cx, cy, r: polygon([v + (cx if i % 2 == 0 else cy) for i, v in enumerate(star_points(r, r * 0.45))],
+                                     fill='#f6c945', stroke='#3b2a20', sw=2, frames=(1, 1))  # noqa: E731
     out.append(symbol('Intro23_BigTV', frames=2, cls='CharacterPartMC', labels=[('show', 1), ('closeup', 2)], art=tv + [
         rect(-110, -82, 220, 152, fill='#b3e5fc', radius=10, frames=(1, 1)),
-        glyph('🪿', -20, -6, 80, frames=(1, 1)), glyph('⭐', 60, -44, 30, frames=(1, 1)),
-        glyph('⭐', 70, 30, 22, frames=(1, 1)),
+        *picture('stork', 130, frames=(1, 1), at=(-20, -6)),
+        star(62, -46, 14), star(72, 30, 10),
         rect(-110, -82, 220, 152, fill='#fff59d', radius=10, frames=(2, 2)),
-        glyph('🪿', 0, -4, 150, frames=(2, 2))]))
+        *picture('stork', 146, frames=(2, 2), at=(0, -4))]))
     out.append(chandelier())
     # Lesson 3's garden: a pergola by the dragon's castle, its chandelier hanging from the beam.
     wood, leaf = '#8d6e63', '#7cb342'

@@ -16,8 +16,9 @@ WIDTH = 4
 
 FLAT = 0.35          # how far a flattened curve may stray from the curve, in drawing units
 INK_LUMA = 80        # fills darker than this ...
-INK_AREA = 700       # ... and smaller than this (square units) stay solid ink
+INK_AREA = 260       # ... and smaller than this (square units) stay solid ink
 MIN_PIECE = 1.0      # visible bits shorter than this are dropped
+GAP = 3.0            # lines that come closer than this (stage units, edge to edge) are joined
 
 
 def r2(v):
@@ -236,6 +237,65 @@ def lines(shapes):
     return runs, ink
 
 
+def outline_points(shape, step):
+    pts = []
+    for run, _ in curves(shape, True):
+        for c, straight in run:
+            n = max(2, int(math.ceil(length(c) / step)))
+            pts += [at(c, k / n) for k in range(n + 1)]
+    return pts
+
+
+def bridges(runs, dots, touch, reach):
+    """Short lines that join pieces of line art whose edges come closer than reach without
+    touching (their middles closer than touch): drawn or not, such a gap would close on some
+    screens and stay open on others. Distances are in drawing units."""
+    step = max(touch / 4, 0.25)
+    pieces = []
+    for pieces_ in runs:
+        pts = []
+        for c in pieces_:
+            n = max(2, int(math.ceil(length(c) / step)))
+            pts += [at(c, k / n) for k in range(n + 1)]
+        pieces.append(pts)
+    lines_ = len(pieces)
+    pieces += [outline_points(s, step) for s in dots]
+    parent = list(range(len(pieces)))
+
+    def find(i):
+        while parent[i] != i:
+            parent[i] = parent[parent[i]]
+            i = parent[i]
+        return i
+
+    cell = reach
+    # every pair closer than reach shares a cell or neighbouring cells
+    grid = {}
+    for i, pts in enumerate(pieces):
+        for p in pts:
+            grid.setdefault((int(math.floor(p[0] / cell)), int(math.floor(p[1] / cell))), []).append((i, p))
+    closest = {}  # (i, j) -> (distance, p, q)
+    for (gx, gy), here in grid.items():
+        near = [e for dx in (-1, 0, 1) for dy in (-1, 0, 1) for e in grid.get((gx + dx, gy + dy), ())]
+        for i, p in here:
+            for j, q in near:
+                if j <= i:
+                    continue
+                # a dot's edge is its outline, a line's lies half its width out from its middle
+                d = math.hypot(p[0] - q[0], p[1] - q[1]) + (touch / 2) * ((i >= lines_) + (j >= lines_))
+                if d < reach and d < closest.get((i, j), (reach,))[0]:
+                    closest[(i, j)] = (d, p, q)
+    for (i, j), (d, _, _) in closest.items():
+        if d <= touch:
+            parent[find(i)] = find(j)
+    out = []
+    for (i, j), (d, p, q) in sorted(closest.items(), key=lambda kv: kv[1][0]):
+        if find(i) != find(j):
+            parent[find(i)] = find(j)
+            out.append((p, q))
+    return out
+
+
 def page_items(shapes, origin, scale, width=WIDTH, ink=INK):
     """Content art items of the line art of shapes, moved so that origin becomes (0, 0) and
     scaled: strokes of width stage units, ink dots filled."""
@@ -246,6 +306,8 @@ def page_items(shapes, origin, scale, width=WIDTH, ink=INK):
 
     runs, dots = lines(shapes)
     out = []
+    for p, q in bridges(runs, dots, width / scale, (width + GAP) / scale):
+        out.append({'kind': 'path', 'd': 'M %s L %s' % (pt(p), pt(q)), 'stroke': ink, 'strokeWidth': width})
     for pieces in runs:
         d = ['M ' + pt(pieces[0][0])]
         for c in pieces:

@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, placement, polygon, rect, shape,  # noqa: E402
-                       symbol, ROOT)
+from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, picture, placement, polygon, rect,  # noqa: E402
+                       shape, symbol, ROOT)
 
 DATA = os.path.join(ROOT, 'tools', 'data')
 DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'pick_object')
@@ -81,18 +81,15 @@ TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 # --- the pictures -------------------------------------------------------------------------------
 
 EMOJI = {
-    'alligator': '🐊', 'apple': '🍎', 'arabicCoffee': '☕', 'axe': '🪓', 'bag': '🎒', 'ball': '⚽', 'bee': '🐝',
-    'bell': '🔔', 'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣',
-    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕', 'caterpillar': '🐛',
-    'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀', 'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒',
-    'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'falcon': '🦅', 'flower': '🌹',
-    'fly': '🪰', 'fox': '🦊', 'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐',
-    'gold': '🪙', 'grapes': '🍇', 'grasshopper': '🦗', 'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘',
-    'ladybug': '🐞', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵', 'mushroom': '🍄',
-    'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
-    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
-    'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳',
-    'watermelon': '🍉',
+    'alligator': '🐊', 'apple': '🍎', 'arabicCoffee': '☕', 'axe': '🪓', 'bag': '🎒', 'ball': '⚽', 'bee': '🐝', 'bell': '🔔',
+    'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣', 'building': '🏢',
+    'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕', 'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀',
+    'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒', 'deer': '🦌', 'donkey': '🫏', 'door': '🚪', 'dress': '👗',
+    'envelope': '✉️', 'flower': '🌹', 'fly': '🪰', 'fox': '🦊', 'garlic': '🧄', 'gift': '🎁', 'gold': '🪙', 'grapes': '🍇',
+    'honey': '🍯', 'jellyfish': '🪼', 'kangaroo': '🦘', 'ladybug': '🐞', 'light': '💡', 'limon': '🍋', 'mast': '⛵',
+    'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paint': '🎨', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
+    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️', 'sandals': '🩴',
+    'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳', 'watermelon': '🍉',
 }
 EMOJI_SIZE = 132
 
@@ -106,17 +103,6 @@ def drawing(key):
                 path('M 0 -40 L 44 0 L 0 40 L -44 0 Z', stroke='#ffd6a5', sw=3),
                 circle(0, 0, 7, fill='#ffd6a5', stroke='#9c3d22', sw=2)] + \
             [circle(x, y, 7, fill='#f4a261', stroke='#9c3d22', sw=2) for x, y in ((-64, -54), (64, -54), (-64, 54), (64, 54))]
-    if key == 'gazelle':
-        tan, dark = '#d9a066', '#7f4f24'
-        return [path('M 22 -34 Q 30 -70 48 -78', stroke=dark, sw=5), path('M 30 -32 Q 44 -64 62 -70', stroke=dark, sw=5),
-                rect(-44, 8, 7, 58, fill=tan, radius=3), rect(-26, 10, 7, 56, fill=tan, radius=3),
-                rect(18, 10, 7, 56, fill=tan, radius=3), rect(34, 8, 7, 58, fill=tan, radius=3),
-                path('M -58 -6 Q -72 -2 -70 14', stroke=dark, sw=4),
-                ellipse(-4, 0, 58, 26, fill=tan, stroke=dark, sw=2),
-                path('M -52 6 Q -4 22 46 6', stroke='#5c3d1e', sw=5), ellipse(-4, 16, 44, 9, fill='#fff3e0'),
-                polygon([26, -12, 40, -44, 52, -38, 44, -6], fill=tan),
-                ellipse(48, -40, 20, 12, fill=tan, stroke=dark, sw=2), ellipse(22, -40, 10, 5, fill=tan, stroke=dark, sw=2),
-                circle(52, -43, 3.5, fill=ink), circle(66, -38, 3, fill=ink)]
     if key == 'ghutra':
         # The head cloth as worn: it covers the head and falls to the shoulders, held by the black cord.
         cloth = 'M -20 -52 Q 0 -62 20 -52 Q 44 -40 46 -8 Q 50 30 66 66 L 24 66 Q 30 30 26 0 Q 0 -14 -26 0 Q -30 30 -24 66 L -66 66 Q -50 30 -46 -8 Q -44 -40 -20 -52 Z'
@@ -168,13 +154,6 @@ def drawing(key):
                 polygon([-20, -40, -26, -64, -10, -50, 0, -68, 10, -50, 26, -64, 20, -40], fill='#9d0208', stroke='#780000', sw=2),
                 ellipse(-22, -8, 14, 20, fill='#ffffff55'),
                 circle(30, 34, 5, fill='#ff8fa3'), circle(16, 46, 5, fill='#ff8fa3'), circle(36, 18, 4, fill='#ff8fa3')]
-    if key == 'stork':
-        return [path('M -8 30 L -10 76 M 8 30 L 14 54 L 2 60', stroke='#e63946', sw=4),
-                ellipse(-6, 10, 44, 26, fill='#ffffff', stroke='#555555', sw=2),
-                path('M -50 4 Q -30 30 10 30 Q -20 14 -30 -6 Z', fill='#111111'),
-                path('M 24 0 Q 38 -30 26 -56', stroke='#555555', sw=16), path('M 24 0 Q 38 -30 26 -56', stroke='#ffffff', sw=12),
-                circle(26, -60, 14, fill='#ffffff', stroke='#555555', sw=2), circle(30, -63, 3, fill=ink),
-                polygon([36, -64, 82, -46, 36, -54], fill='#f77f00', stroke='#c1121f', sw=1)]
     if key == 'ruby':
         return [polygon([-50, -22, -28, -48, 28, -48, 50, -22, 0, 58], fill='#d90429', stroke='#7a0019', sw=3),
                 polygon([-50, -22, 50, -22, 0, 58], fill='#b00020'),
@@ -190,10 +169,17 @@ def drawing(key):
     raise KeyError(key)
 
 
-DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', 'pumpkin', 'ruby', 'stork']
+DRAWN = ['cushion', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', 'pumpkin', 'ruby']
+
+
+# The objects that are animals of the cast are drawn from the animal's own drawing.
+CAST_ANIMALS = set(IDS[2:])
+ANIMAL_SIZE = 150
 
 
 def picture_art(key, frame):
+    if key in CAST_ANIMALS:
+        return picture(key, ANIMAL_SIZE, frames=(frame, frame))
     if key in EMOJI:
         return [glyph(EMOJI[key], 0, 0, EMOJI_SIZE, frames=(frame, frame))]
     items = drawing(key)
