@@ -12,157 +12,11 @@ OUT is the folder to write, content/actors/ by default.
 
 import json
 import math
-import os
-import sys
 
-import line_art
-import svg_art
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-OUT = os.path.join(ROOT, 'content', 'actors')
-
-
-
-# --- small helpers ----------------------------------------------------------------------------
-
-def r2(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
-def num(v):
-    v = r2(v)
-    return int(v) if float(v).is_integer() else v
-
-
-def shape(kind, frames=None, **fields):
-    item = {'kind': kind}
-    for k, v in fields.items():
-        if v is None:
-            continue
-        item[k] = num(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
-    if frames:
-        item['frames'] = list(frames)
-    return item
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
-    return shape('ellipse', frames, cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
-    return shape('circle', frames, cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
-    return shape('rect', frames, x=x, y=y, width=w, height=h, radius=radius, fill=fill, stroke=stroke,
-                 strokeWidth=sw)
-
-
-def polygon(points, fill=None, stroke=None, sw=None, frames=None):
-    return shape('polygon', frames, points=[num(p) for p in points], fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def path(d, fill=None, stroke=None, sw=None, frames=None):
-    return shape('path', frames, d=d, fill=fill, stroke=stroke, strokeWidth=sw)
-
-
-def glyph(g, cx, cy, size, frames=None):
-    return shape('glyph', frames, glyph=g, cx=cx, cy=cy, size=size)
-
-
-def fmt_path(*parts):
-    out = []
-    for p in parts:
-        out.append(p if isinstance(p, str) else str(num(p)))
-    return ' '.join(out)
-
-
-def symbol(name, frames=1, cls=None, labels=None, children=None, art=None):
-    s = {'name': name}
-    if cls and cls != name:
-        s['class'] = cls
-    if frames != 1:
-        s['frames'] = frames
-    if labels:
-        s['labels'] = [[n, f] for n, f in labels]
-    if children:
-        s['children'] = children
-    if art:
-        s['art'] = art
-    return s
-
-
-PROPS = ('x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha', 'visible')
-DEFAULTS = {'x': 0, 'y': 0, 'scaleX': 1, 'scaleY': 1, 'rotation': 0, 'alpha': 1, 'visible': True}
-
-
-def child(symbol, name=None, frames=None, depth=None, x=0, y=0, **extra):
-    """A placed child written as it is given: the extra fields (keys, scales, pointer) go in as they are."""
-    c = {'symbol': symbol}
-    if name:
-        c['name'] = name
-    if frames:
-        c['frames'] = list(frames)
-    if depth is not None:
-        c['depth'] = depth
-    if x:
-        c['x'] = num(x)
-    if y:
-        c['y'] = num(y)
-    c.update(extra)
-    return c
-
-
-def placement(sym, name=None, span=None, keys=None, depth=None, pointer=None, **held):
-    """A placed child: either held props or a list of (frame, props, ease) keys. Keys write only
-    the props that changed since the key before."""
-    p = {'symbol': sym}
-    if name:
-        p['name'] = name
-    if span:
-        p['frames'] = list(span)
-    if depth is not None:
-        p['depth'] = depth
-    if pointer is not None:
-        p['pointer'] = pointer
-    for k, v in held.items():
-        if v is not None and v != DEFAULTS.get(k):
-            p[k] = num(v) if not isinstance(v, bool) else v
-    if keys:
-        out = []
-        prev = dict(DEFAULTS)
-        prev.update({k: v for k, v in held.items() if v is not None})
-        last_frame = None
-        for frame, props, ease in sorted(keys, key=lambda k: k[0]):
-            if frame == last_frame:
-                out.pop()
-            key = {'frame': frame}
-            for k in PROPS:
-                if k in props:
-                    v = props[k]
-                    v = v if isinstance(v, bool) else r2(v)
-                    if v != prev.get(k) or not out:
-                        if not (not out and v == DEFAULTS[k] and k not in held):
-                            key[k] = num(v) if not isinstance(v, bool) else v
-                    prev[k] = v
-            if ease:
-                key['ease'] = ease
-            out.append(key)
-            last_frame = frame
-        if out and 'ease' in out[-1]:
-            del out[-1]['ease']
-        p['keys'] = out
-    return p
-
-
-def write(relpath, symbols):
-    path_ = os.path.join(OUT, relpath)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    data = {'symbols': symbols} if len(symbols) > 1 else symbols[0]
-    with open(path_, 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
+from kit import lines, svg
+from kit.art import ellipse, item, path, circle, rect
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
 
 # --- eyes, pupils, mouths ---------------------------------------------------------------------
@@ -224,15 +78,15 @@ def eye_timeline(name, eye_class, parts):
     # The lines show only while the lid is fully down, never across an eye that is opening.
     lines = [(f, line) for f, shut, line, _ in states]
     lid_keys = [(f, {'scaleY': shut}, e) for f, shut, _, e in states]
-    children = [placement(parts['ball'], 'ball')]
+    children = [place(parts['ball'], 'ball')]
     if has_pupil:
-        children.append(placement(parts['pupil'], 'pupilMC'))
+        children.append(place(parts['pupil'], 'pupilMC'))
     else:
-        children.append(placement(parts['fixed'], 'pupil'))
+        children.append(place(parts['fixed'], 'pupil'))
     lid_sym, lid_y = parts['lid']
-    children.append(placement(lid_sym, 'lid', y=lid_y, keys=lid_keys))
+    children.append(place(lid_sym, 'lid', y=lid_y, keys=lid_keys))
     for key, inst, kind in (('closed', 'closedLine', 'closed'), ('happy', 'happyLine', 'happy')):
-        children.append(placement(parts[key], inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
+        children.append(place(parts[key], inst, keys=[(f, {'visible': line == kind}, None) for f, line in lines]))
     labels = [('blinkLoop', 1)] + [(kind, first) for first, _, kind in stretches if kind]
     return symbol(name, frames=last, cls=eye_class, labels=labels, children=children)
 
@@ -692,12 +546,12 @@ def body_parts(rig):
     for part in rig['parts']:
         keys = rig['keys'][part.name]
         if part.role == 'static':
-            children.append(placement(part.sym, part.name, span=part.span, x=part.x, y=part.y))
+            children.append(place(part.sym, part.name, frames=part.span, x=part.x, y=part.y))
             continue
         if part.role == 'shadow':
             # The shadow's look is the scenes' (they may hide it): only its geometry is keyed.
             keys = [(f, {kk: v for kk, v in p.items() if kk in ('x', 'y', 'scaleX', 'scaleY')}, e) for f, p, e in keys]
-        children.append(placement(part.sym, part.name or None, span=part.span, keys=keys))
+        children.append(place(part.sym, part.name or None, frames=part.span, keys=keys))
     return children
 
 
@@ -861,7 +715,7 @@ def actor_symbols(cls):
 # The group "rig" holds markers: pivot-<part> where a part turns, hand-<limb> where a limb's hand is.
 # docs/art.md says the rest.
 
-ART = os.path.join(ROOT, 'art', 'characters')
+ART = ROOT / 'art' / 'characters'
 
 # How each part of the head moves when the head turns, as a share of the turn's shift: the hair
 # at the back goes the other way, the face a little, the features most.
@@ -924,7 +778,7 @@ CAST = {
 
 
 def drawing(cid):
-    return svg_art.Drawing(os.path.join(ART, cid + '.svg'))
+    return svg.Drawing(ART / (cid + '.svg'))
 
 
 def shading(shape):
@@ -952,7 +806,7 @@ def picture(cid, size, frames=None, at=(0, 0)):
     where a scene shows the animal as an object."""
     shapes = standing(cid)
     (ox, oy), scale = fitted(shapes, size)
-    items = svg_art.items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
+    items = svg.items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
     return [dict(a, frames=list(frames)) if frames else a for a in items]
 
 
@@ -961,7 +815,7 @@ def page(cid, size, frames=None, at=(0, 0)):
     fitted takes it), centred on at, with lines of one width whatever the scale."""
     shapes = standing(cid, shading_too=False)
     (ox, oy), scale = fitted(shapes, size)
-    items = line_art.page_items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
+    items = lines.page_items(shapes, (ox - at[0] / scale, oy - at[1] / scale), scale)
     return [dict(a, frames=list(frames)) if frames else a for a in items]
 
 
@@ -995,7 +849,7 @@ def svg_eye(d, head, side, eye_class, name):
         keys.append((i, {'x': toward * dx / 10 * rx, 'y': dy / 11.5 * ry}, None))
     syms.append(symbol(stem + 'Pupil', frames=len(PUPIL_POSES), cls='CharacterPartMC',
                        labels=[(lab, i) for i, (lab, _, _) in enumerate(PUPIL_POSES, start=1)],
-                       children=[placement(stem + 'PupilFixed', 'pupilArt', keys=keys)]))
+                       children=[place(stem + 'PupilFixed', 'pupilArt', keys=keys)]))
     lid_box = d.bbox(n + '-lid', hidden=True)
     top = lid_box[1]
     syms.append(symbol(stem + 'Lid', art=art_of(d, n + '-lid', (cx, top), hidden=True)))
@@ -1021,7 +875,7 @@ def svg_mouth(d, head):
     name = head + '_Mouth'
     return [symbol(name, frames=2 * len(MOUTH_SHAPES), cls='CharacterPartMC',
                    labels=[(n, f[n][0]) for n in MOUTH_SHAPES], art=art,
-                   children=[placement(name + 'Talker', 'talker', span=f['talk'])]),
+                   children=[place(name + 'Talker', 'talker', frames=f['talk'])]),
             symbol(name + 'Talker', frames=8, art=talk)], o, name
 
 
@@ -1039,23 +893,23 @@ def svg_head(d, head, eye_classes, eye_names=None, hat_symbol='TemborCap', with_
             i = 0 if side == 'Left' else 1
             syms, (ex, ey) = svg_eye(d, head, side, eye_classes[i], names[i])
             symbols += syms
-            children.append(placement(syms[0]['name'], ident,
+            children.append(place(syms[0]['name'], ident,
                                       keys=head_part_keys(ex - pivot[0], ey - pivot[1], shift * 1.1)))
         elif ident == 'mouth':
             syms, (mx, my), name = svg_mouth(d, head)
             symbols += syms
-            children.append(placement(name, 'mouth', keys=head_part_keys(mx - pivot[0], my - pivot[1], shift)))
+            children.append(place(name, 'mouth', keys=head_part_keys(mx - pivot[0], my - pivot[1], shift)))
         elif ident in HEAD_LAYERS:
             suffix, share = HEAD_LAYERS[ident]
             if ident == 'hat':
                 if with_hat:
                     symbols.append(symbol(hat_symbol, art=art_of(d, 'hat', pivot)))
-                children.append(placement(hat_symbol, 'hatMC', keys=head_part_keys(0, 0, shift * share)))
+                children.append(place(hat_symbol, 'hatMC', keys=head_part_keys(0, 0, shift * share)))
                 continue
             name = head + '_' + suffix
             symbols.append(symbol(name, art=art_of(d, ident, pivot)))
             squeeze = 0.06 if ident == 'face' else 0.0
-            children.append(placement(name, None, keys=head_part_keys(0, 0, shift * share, squeeze=squeeze)))
+            children.append(place(name, None, keys=head_part_keys(0, 0, shift * share, squeeze=squeeze)))
         else:
             raise SystemExit('%s: the head holds "%s", which is no part of a head' % (d.path, ident))
     return [symbol(head, frames=HEAD_FRAMES, cls='HeadBase', labels=HEAD_LABELS, children=children)] + symbols
@@ -1155,7 +1009,7 @@ def jet_wing_symbols(d, name, labels, scale=1.0):
     jets = []
     for side, inst in (('L', 'jetLeft'), ('R', 'jetRight')):
         x, y = d.point('pivot-jet' + side)
-        jets.append(placement('LionJetFlame', inst, span=(2, 2), x=(x - pivot[0]) * scale, y=(y - pivot[1]) * scale,
+        jets.append(place('LionJetFlame', inst, frames=(2, 2), x=(x - pivot[0]) * scale, y=(y - pivot[1]) * scale,
                               scaleX=scale if scale != 1 else None, scaleY=scale if scale != 1 else None))
     return [symbol(name, frames=2, cls='CharacterPartMC', labels=labels,
                    art=art_of(d, 'jetWings', pivot, hidden=True, scale=scale), children=jets)]
@@ -1177,7 +1031,7 @@ def drawn_tail(cls, art):
     wag = [(2, {'rotation': 0}, SINE), (4, {'rotation': 24}, SINE), (7, {'rotation': -22}, SINE),
            (10, {'rotation': 24}, SINE), (13, {'rotation': -18}, SINE), (16, {'rotation': 0}, None)]
     return [symbol(cls + '_Tail', frames=16, cls='CharacterPartMC', labels=[('wag', 2)],
-                   children=[placement(cls + '_TailArt', 'tailArt', keys=wag)]),
+                   children=[place(cls + '_TailArt', 'tailArt', keys=wag)]),
             symbol(cls + '_TailArt', art=art)]
 
 
@@ -1219,7 +1073,7 @@ def drawn_ribbon(cls, actor, head):
     rig['keys'] = {part.name: [(1 + t, apply_pose(part, p, rig), e) for t, p, e in ribbon_keys()]
                    for part in rig['parts']}
     children = body_parts(rig)
-    children.insert(1, placement('RibbonRope', 'rope', keys=rope_keys()))
+    children.insert(1, place('RibbonRope', 'rope', keys=rope_keys()))
     return [symbol(cls, frames=RIBBON_FRAMES, children=children)]
 
 
@@ -1233,7 +1087,7 @@ def figure_placements(actor, head, first_depth=0):
         if part.role == 'shadow' or (part.role == 'head' and head is None):
             continue
         sym, name = (head if part.role == 'head' else (part.sym, part.name))
-        out.append(placement(sym, name, depth=first_depth + len(out), x=part.x, y=part.y))
+        out.append(place(sym, name, depth=first_depth + len(out), x=part.x, y=part.y))
     return out
 
 
@@ -1254,7 +1108,7 @@ def rope_symbol():
 
 # --- the showcase -----------------------------------------------------------------------------
 
-with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as _f:
+with open(ROOT / 'tools' / 'data' / 'letters.json', encoding='utf-8') as _f:
     LETTERS = json.load(_f)['letters']
 CLASS_OF = {row['svg']: cls for cls, row in CAST.items()}
 # The children, then each letter's animal in letter order: the character ids and their classes.
@@ -1269,9 +1123,9 @@ def showcase_symbol():
         x, y = 85 + col * 171, 140 + row * 150
         art.append(ellipse(x, y, 64, 12, fill='#b7e4a5'))
         name = 'showcase' + cid[0].upper() + cid[1:]
-        children.append(placement(cls, name, x=x, y=y, scaleX=0.5, scaleY=0.5))
+        children.append(place(cls, name, x=x, y=y, scaleX=0.5, scaleY=0.5))
         label = cid if i < 2 else '%d %s' % (i - 1, cid)
-        art.append(shape('text', text=label, font='Comic Neue', size=14, color='#1d3557', x=x - 80, y=y + 2, width=160,
+        art.append(item('text', text=label, font='Comic Neue', size=14, color='#1d3557', x=x - 80, y=y + 2, width=160,
                          height=18))
     return symbol('ActorShowcase', children=children, art=art)
 
@@ -1285,6 +1139,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) > 1:
-        OUT = os.path.abspath(sys.argv[1])
     main()

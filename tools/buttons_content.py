@@ -9,12 +9,9 @@ game/buttons: code stops, jumps and reaches children by them. Motion of a clip t
 scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
 """
 
-import json
-import pathlib
-import sys
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-CONTENT = ROOT / "content"
+from kit.art import circle, ellipse, glyph, rect, text
+from kit.output import write
+from kit.timeline import key, place, symbol
 
 # The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
 LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
@@ -35,101 +32,6 @@ TYPE_ICONS = {"intro": "📖", "tracing": "✏️", "pick_accent": "🔊", "pick
               "missing_letter": "🧩", "coloring": "🎨"}
 TYPE_COLOURS = {"intro": "#ffe8a3", "tracing": "#c8f7c5", "pick_accent": "#c5e3f7",
                 "pick_object": "#f7d9c5", "missing_letter": "#e6c5f7", "coloring": "#f7c5d9"}
-
-
-# --- art and placement helpers -------------------------------------------------------------
-
-def framed(item, frames):
-    if frames is not None:
-        item["frames"] = list(frames)
-    return item
-
-
-def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
-    item = {"kind": "rect", "x": x, "y": y, "width": w, "height": h}
-    if radius is not None:
-        item["radius"] = radius
-    return framed(paint(item, fill, stroke, sw), frames)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
-    return framed(paint({"kind": "circle", "cx": cx, "cy": cy, "r": r}, fill, stroke, sw), frames)
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
-    item = {"kind": "ellipse", "cx": cx, "cy": cy, "rx": rx, "ry": ry}
-    return framed(paint(item, fill, stroke, sw), frames)
-
-
-def polygon(points, fill=None, stroke=None, sw=None, frames=None):
-    return framed(paint({"kind": "polygon", "points": points}, fill, stroke, sw), frames)
-
-
-def paint(item, fill, stroke, sw):
-    if fill is not None:
-        item["fill"] = fill
-    if stroke is not None:
-        item["stroke"] = stroke
-    if sw is not None:
-        item["strokeWidth"] = sw
-    return item
-
-
-def text(s, x, y, w, h, size, color="#1d3557", bold=False, font=None, frames=None):
-    item = {"kind": "text", "text": s, "x": x, "y": y, "width": w, "height": h, "size": size,
-            "color": color}
-    if bold:
-        item["bold"] = True
-    if font is not None:
-        item["font"] = font
-    return framed(item, frames)
-
-
-def glyph(g, cx=0, cy=0, size=64, frames=None):
-    return framed({"kind": "glyph", "glyph": g, "cx": cx, "cy": cy, "size": size}, frames)
-
-
-def place(symbol, name="", frames=None, x=0, y=0, keys=None, depth=None, **props):
-    p = {"symbol": symbol}
-    if name:
-        p["name"] = name
-    if frames is not None:
-        p["frames"] = list(frames)
-    if depth is not None:
-        p["depth"] = depth
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(props)
-    if keys:
-        p["keys"] = keys
-    return p
-
-
-def key(frame, ease=None, **props):
-    k = {"frame": frame}
-    k.update(props)
-    if ease:
-        k["ease"] = ease
-    return k
-
-
-def symbol(name, cls=None, frames=1, labels=None, children=None, art=None, hit=None):
-    s = {"name": name}
-    if cls is not None and cls != name:
-        s["class"] = cls
-    if frames != 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = [list(l) for l in labels]
-    if children:
-        s["children"] = children
-    if art:
-        s["art"] = art
-    if hit:
-        s["hitArea"] = hit
-    return s
 
 
 # --- touch buttons --------------------------------------------------------------------------
@@ -501,40 +403,13 @@ def pause_family():
     ]
 
 
-def is_leaf(value):
-    """An object of scalars and lists of scalars (an art item, a key, a label)."""
-    def scalar(v):
-        return not isinstance(v, (dict, list))
-    items = value.values() if isinstance(value, dict) else value
-    return all(scalar(v) or (isinstance(v, list) and all(scalar(x) for x in v)) for v in items)
-
-
-def dumps(value, indent=0, width=110):
-    """JSON with every value that fits on one line kept on one line."""
-    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value or is_leaf(value):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["%s%s: %s" % (pad, json.dumps(k, ensure_ascii=False), dumps(v, indent + 2, width))
-                 for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
-def write(path, symbols):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(dumps({"symbols": symbols}) + "\n", encoding="utf-8")
-
-
-def main(content=CONTENT):
-    write(content / "buttons" / "TouchButtons.json", buttons_family())
-    write(content / "menus" / "LetterMenu.json", letter_menu_family())
-    write(content / "menus" / "SkillMenu.json", skill_menu_family())
-    write(content / "menus" / "TopMenus.json", top_menus_family() + lantern_family())
-    write(content / "menus" / "PauseOverlay.json", pause_family())
+def main():
+    write("buttons/TouchButtons.json", buttons_family())
+    write("menus/LetterMenu.json", letter_menu_family())
+    write("menus/SkillMenu.json", skill_menu_family())
+    write("menus/TopMenus.json", top_menus_family() + lantern_family())
+    write("menus/PauseOverlay.json", pause_family())
 
 
 if __name__ == "__main__":
-    main(pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else CONTENT)
+    main()

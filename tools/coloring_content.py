@@ -18,13 +18,14 @@ everything here is laid out in stage units and moved by the centre when it is pl
 
 import json
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import ROOT, child, num, page, shape as art, symbol  # noqa: E402
-from line_art import INK, WIDTH  # noqa: E402
+from kit.art import circle, ellipse, rect, text
+from kit.lines import INK, WIDTH
+from kit.output import ROOT, write
+from kit.timeline import key, place, symbol
 
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'coloring')
+from actor_art import page
+
 CX, CY = 512, 384
 
 with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
@@ -112,48 +113,41 @@ CUES = [
 
 
 def coloring_timeline():
-    at = lambda x, y: {'x': num(x - CX), 'y': num(y - CY)}  # noqa: E731
+    at = lambda x, y: {'x': x - CX, 'y': y - CY}  # noqa: E731
     book_from, book_to = BOOK_SHOWN
     kids = [
-        child('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
-        child('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
-        child('ColoringBook', 'coloringBookMC', depth=2, **at(PAPER_X, PAPER_Y),
-              keys=[{'frame': 1, 'alpha': 0}, {'frame': book_from, 'alpha': 0, 'ease': 'easeOutQuad'},
-                    {'frame': book_to, 'alpha': 1}]),
-        child('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
-        child('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
-        child('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
-        child('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
+        place('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
+        place('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
+        place('ColoringBook', 'coloringBookMC', depth=2, **at(PAPER_X, PAPER_Y),
+              keys=[key(1, alpha=0), key(book_from, 'easeOutQuad', alpha=0), key(book_to, alpha=1)]),
+        place('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
+        place('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
+        place('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
+        place('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
     ]
-    timeline = symbol('ColoringGamesMC', frames=FRAMES,
-                      labels=[['closePaper', CLOSE_PAPER], ['exit', EXIT]], children=kids)
-    timeline['cues'] = CUES
-    return timeline
+    return symbol('ColoringGamesMC', frames=FRAMES, labels=[('closePaper', CLOSE_PAPER), ('exit', EXIT)],
+                  children=kids, cues=CUES)
 
 
 def paper_roll():
     """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place."""
     x0, x1 = PAPER_X - 14, PAPER_X + PAPER_W + 14
     roll = symbol('PaperRollRod', art=[
-        art('rect', x=-(x1 - x0) / 2, y=-16, width=x1 - x0, height=32, radius=16, fill='#f3e3c3',
-            stroke='#b08a54', strokeWidth=4),
-        art('ellipse', cx=-(x1 - x0) / 2 + 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
-        art('ellipse', cx=(x1 - x0) / 2 - 6, cy=0, rx=9, ry=16, fill='#e0c48f', stroke='#b08a54', strokeWidth=3),
+        rect(-(x1 - x0) / 2, -16, x1 - x0, 32, radius=16, fill='#f3e3c3', stroke='#b08a54', sw=4),
+        ellipse(-(x1 - x0) / 2 + 6, 0, 9, 16, fill='#e0c48f', stroke='#b08a54', sw=3),
+        ellipse((x1 - x0) / 2 - 6, 0, 9, 16, fill='#e0c48f', stroke='#b08a54', sw=3),
     ])
     sheet = symbol('PaperRollSheet', art=[
-        art('rect', x=-6, y=0, width=PAPER_W + 12, height=PAPER_H, fill='#ffffff', stroke='#d8c7a5', strokeWidth=3),
+        rect(-6, 0, PAPER_W + 12, PAPER_H, fill='#ffffff', stroke='#d8c7a5', sw=3),
     ])
     mid = (x0 + x1) / 2
     kids = [
-        child('PaperRollSheet', 'sheetMC', depth=0, x=PAPER_X,
-              keys=[{'frame': 1, 'y': PAPER_Y, 'scaleY': 0.01},
-                    {'frame': 3, 'y': PAPER_Y, 'scaleY': 0.01, 'ease': 'easeOutCubic'},
-                    {'frame': 24, 'y': PAPER_Y, 'scaleY': 1}]),
-        child('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 6),
-        child('PaperRollRod', 'bottomRodMC', depth=2, x=mid,
-              keys=[{'frame': 1, 'y': PAPER_Y + 14},
-                    {'frame': 3, 'y': PAPER_Y + 14, 'ease': 'easeOutCubic'},
-                    {'frame': 24, 'y': PAPER_Y + PAPER_H + 6}]),
+        place('PaperRollSheet', 'sheetMC', depth=0, x=PAPER_X,
+              keys=[key(1, y=PAPER_Y, scaleY=0.01), key(3, 'easeOutCubic', y=PAPER_Y, scaleY=0.01),
+                    key(24, y=PAPER_Y, scaleY=1)]),
+        place('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 6),
+        place('PaperRollRod', 'bottomRodMC', depth=2, x=mid,
+              keys=[key(1, y=PAPER_Y + 14), key(3, 'easeOutCubic', y=PAPER_Y + 14), key(24, y=PAPER_Y + PAPER_H + 6)]),
     ]
     return [symbol('PaperRollAnimation', frames=24, children=kids), roll, sheet]
 
@@ -162,26 +156,26 @@ def paper_roll():
 
 def book():
     """The book's origin is the paper's top-left corner; the swatches' y values are the code's."""
-    canvas = symbol('ColoringCanvas', art=[art('rect', x=0, y=0, width=PAPER_W, height=PAPER_H, fill='#ffffff')])
-    kids = [child('ColoringCanvas', 'canvasMC', depth=0),
-            child('ColoringOutlines', 'outlineMC', depth=1)]
+    canvas = symbol('ColoringCanvas', art=[rect(0, 0, PAPER_W, PAPER_H, fill='#ffffff')])
+    kids = [place('ColoringCanvas', 'canvasMC', depth=0),
+            place('ColoringOutlines', 'outlineMC', depth=1)]
     first = PAPER_W / 2 - 5 * SWATCH_SPACING
     for i in range(11):
         # y is set by the code; the placement only gives x.
-        kids.append(child('ColoringSwatch', 'but%d' % i, depth=2 + i, x=first + i * SWATCH_SPACING, y=610))
+        kids.append(place('ColoringSwatch', 'but%d' % i, depth=2 + i, x=first + i * SWATCH_SPACING, y=610))
     return [symbol('ColoringBook', children=kids), canvas]
 
 
 def swatches():
     colours = ['#231f20', '#00a550', '#8cc63e', '#27a9e1', '#1b75bb', '#91268f',
                '#be1e2d', '#f78fa5', '#f7931d', '#fff100', '#ffffff']
-    items = [art('circle', cx=0, cy=3, r=SWATCH_R + 2, fill='#00000033')]
+    items = [circle(0, 3, SWATCH_R + 2, fill='#00000033')]
     for i, c in enumerate(colours):
         f = (i + 1, i + 1)
         items += [
-            art('circle', frames=f, cx=0, cy=0, r=SWATCH_R, fill=c, stroke='#5d4037', strokeWidth=3),
+            circle(0, 0, SWATCH_R, fill=c, stroke='#5d4037', sw=3, frames=f),
             # A highlight makes each swatch read as a blob of paint.
-            art('ellipse', frames=f, cx=-7, cy=-8, rx=7, ry=4, fill='#ffffff66'),
+            ellipse(-7, -8, 7, 4, fill='#ffffff66', frames=f),
         ]
     return symbol('ColoringSwatch', frames=11, cls='VemTouchButton', art=items)
 
@@ -197,8 +191,8 @@ def outlines():
     for n, letter in enumerate(LETTERS, start=1):
         f = (n, n)
         items += page(letter['animal'], ANIMAL_BOX, frames=f, at=ANIMAL_AT)
-        items.append(art('text', frames=f, text=letter['letter'], x=PAPER_W * 0.58, y=20, width=PAPER_W * 0.4,
-                         height=PAPER_H - 40, size=300, color=INK, outline=WIDTH))
+        items.append(text(letter['letter'], PAPER_W * 0.58, 20, PAPER_W * 0.4, PAPER_H - 40, 300, color=INK,
+                          outline=WIDTH, frames=f))
     return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
 
@@ -209,30 +203,22 @@ def backgrounds():
     animals = character_symbols()
     frames = len(LETTERS)
     outer = symbol('ColoringBackgroundsMC', frames=frames,
-                children=[child('ColoringScenery%d' % n, 'backgroundMC', frames=(n, n), depth=0)
-                          for n in range(1, frames + 1)])
+                   children=[place('ColoringScenery%d' % n, 'backgroundMC', frames=(n, n), depth=0)
+                             for n in range(1, frames + 1)])
     inner = []
     for n, letter in enumerate(LETTERS, start=1):
         animal = letter['animal']
         inner.append(symbol('ColoringScenery%d' % n, children=[
-            child('Background%d' % n, 'sceneryMC', depth=0),
-            child(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
+            place('Background%d' % n, 'sceneryMC', depth=0),
+            place(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
         ]))
     return [outer] + inner
 
 
-def write(out, filename, symbols):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
-    write(out, 'ColoringGamesMC.json', [coloring_timeline()] + paper_roll())
-    write(out, 'ColoringBook.json', book() + [swatches(), outlines()])
-    write(out, 'ColoringBackgrounds.json', backgrounds())
+    write('ColoringGamesMC.json', [coloring_timeline()] + paper_roll())
+    write('ColoringBook.json', book() + [swatches(), outlines()])
+    write('ColoringBackgrounds.json', backgrounds())
 
 
 if __name__ == '__main__':

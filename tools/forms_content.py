@@ -16,15 +16,10 @@ Both clips stand on the stage centre (512, 384), so their own units run from -51
 over its box from the box's width and vertical place.
 """
 
-import json
-import os
-import sys
+from kit.art import glyph, polygon, rect, text
+from kit.output import write
+from kit.timeline import key, place, symbol
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'content'))
-from shell import child as shell_child, glyph, rect, text as shell_text  # noqa: E402
-
-ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'forms')
 
 FORM_FONT = 'Comic Neue'
 NAVY = '#1d3557'
@@ -58,143 +53,130 @@ BUTTONS_Y = 252
 PRIVACY_Y = 318
 
 
-def text(t, x, y, w, h, size, color=NAVY, font=FORM_FONT, bold=False, frames=None):
-    return shell_text(t, x, y, w, h, size, color, font=font, bold=bold, frames=frames)
-
-
-def child(symbol, name, frames, depth, x=0, y=0, **extra):
-    return shell_child(symbol, frames[0], frames[1], depth, name, x=x, y=y, **extra)
-
-
 def fade(first, last, start, end, ease='easeOutCubic'):
     """Keys that fade a child from alpha start at frame first to end at frame last."""
-    return [{'frame': first, 'alpha': start, 'ease': ease}, {'frame': last, 'alpha': end}]
+    return [key(first, ease, alpha=start), key(last, alpha=end)]
 
 
 # --- the container ---------------------------------------------------------------------------
 
 def container():
     form_keys = (fade(1, OPENED, 0, 1)
-                 + [{'frame': ON_SUCCESS, 'alpha': 1, 'ease': 'easeInCubic'}, {'frame': ON_SUCCESS + 12, 'alpha': 0},
-                    {'frame': ON_CANCEL, 'alpha': 1, 'ease': 'easeInCubic'}, {'frame': CANCEL_EXIT, 'alpha': 0}])
+                 + [key(ON_SUCCESS, 'easeInCubic', alpha=1), key(ON_SUCCESS + 12, alpha=0),
+                    key(ON_CANCEL, 'easeInCubic', alpha=1), key(CANCEL_EXIT, alpha=0)])
     backdrop_keys = (fade(1, OPENED, 0, 1)
-                     + [{'frame': SUCCESS_EXIT - 20, 'alpha': 1, 'ease': 'easeInCubic'},
-                        {'frame': SUCCESS_EXIT, 'alpha': 0},
-                        {'frame': ON_CANCEL, 'alpha': 1, 'ease': 'easeInCubic'}, {'frame': CANCEL_EXIT, 'alpha': 0}])
-    return {
-        'name': 'EmailFormContainerMC', 'frames': CANCEL_EXIT,
-        'labels': [['onSend', ON_SEND], ['onFail', ON_FAIL], ['onSuccess', ON_SUCCESS], ['onCancel', ON_CANCEL]],
-        'children': [
-            child('EmailFormBackground', 'backgroundMC', (1, CANCEL_EXIT), 0, keys=backdrop_keys),
-            child('EmailFormMC', 'formMC', (1, CANCEL_EXIT), 1, keys=form_keys),
-            # While the mail goes: the buttons are covered and nothing under the mask takes a press.
-            child('EmailFormSendingCard', 'sendingMC', (ON_SEND, SENDING_STOP), 2, y=BUTTONS_Y,
-                  keys=fade(ON_SEND, ON_SEND + 6, 0, 1)),
-            child('EmailFormMC_SavingMask', 'savingMaskMC', (ON_SEND, SENDING_STOP), 3),
-            child('EmailFormFailedCard', 'failedMC', (ON_FAIL, FAIL_STOP), 2, y=-300,
-                  keys=fade(ON_FAIL, ON_FAIL + 8, 0, 1)),
-            child('EmailFormThanksCard', 'thanksMC', (ON_SUCCESS, SUCCESS_EXIT), 2,
-                  keys=fade(ON_SUCCESS, ON_SUCCESS + 10, 0, 1)
-                  + [{'frame': SUCCESS_EXIT - 20, 'alpha': 1, 'ease': 'easeInCubic'}, {'frame': SUCCESS_EXIT, 'alpha': 0}]),
-        ],
-    }
+                     + [key(SUCCESS_EXIT - 20, 'easeInCubic', alpha=1),
+                        key(SUCCESS_EXIT, alpha=0),
+                        key(ON_CANCEL, 'easeInCubic', alpha=1), key(CANCEL_EXIT, alpha=0)])
+    labels = [('onSend', ON_SEND), ('onFail', ON_FAIL), ('onSuccess', ON_SUCCESS), ('onCancel', ON_CANCEL)]
+    return symbol('EmailFormContainerMC', frames=CANCEL_EXIT, labels=labels, children=[
+        place('EmailFormBackground', 'backgroundMC', frames=(1, CANCEL_EXIT), depth=0, keys=backdrop_keys),
+        place('EmailFormMC', 'formMC', frames=(1, CANCEL_EXIT), depth=1, keys=form_keys),
+        # While the mail goes: the buttons are covered and nothing under the mask takes a press.
+        place('EmailFormSendingCard', 'sendingMC', frames=(ON_SEND, SENDING_STOP), depth=2, y=BUTTONS_Y,
+              keys=fade(ON_SEND, ON_SEND + 6, 0, 1)),
+        place('EmailFormMC_SavingMask', 'savingMaskMC', frames=(ON_SEND, SENDING_STOP), depth=3),
+        place('EmailFormFailedCard', 'failedMC', frames=(ON_FAIL, FAIL_STOP), depth=2, y=-300,
+              keys=fade(ON_FAIL, ON_FAIL + 8, 0, 1)),
+        place('EmailFormThanksCard', 'thanksMC', frames=(ON_SUCCESS, SUCCESS_EXIT), depth=2,
+              keys=fade(ON_SUCCESS, ON_SUCCESS + 10, 0, 1)
+              + [key(SUCCESS_EXIT - 20, 'easeInCubic', alpha=1), key(SUCCESS_EXIT, alpha=0)]),
+    ])
 
 
 def backdrop():
     # Dims everything behind the form, also beyond the stage's sides on wide screens, and takes
     # the presses meant for what lies under it.
-    return {'name': 'EmailFormBackground', 'art': [rect(-1500, -1000, 3000, 2000, fill='#00000080')]}
+    return symbol('EmailFormBackground', art=[rect(-1500, -1000, 3000, 2000, fill='#00000080')])
 
 
 def saving_mask():
     # Invisible and hit everywhere: it covers the form while a mail is on its way.
-    return {'name': 'EmailFormMC_SavingMask', 'class': 'EmailFormMC_SavingMask',
-            'art': [rect(-1500, -1000, 3000, 2000)]}
+    return symbol('EmailFormMC_SavingMask', art=[rect(-1500, -1000, 3000, 2000)])
 
 
 def sending_card():
-    return {'name': 'EmailFormSendingCard', 'art': [
-        rect(-290, -46, 580, 92, fill='#ffffff', stroke=BLUE, width=4, radius=30),
+    return symbol('EmailFormSendingCard', art=[
+        rect(-290, -46, 580, 92, fill='#ffffff', stroke=BLUE, sw=4, radius=30),
         glyph('✉️', -200, 0, 48),
-        text('Sending…', -150, -40, 300, 80, 36, NAVY, bold=True),
-    ]}
+        text('Sending…', -150, -40, 300, 80, 36, NAVY, font=FORM_FONT, bold=True),
+    ])
 
 
 def failed_card():
-    return {'name': 'EmailFormFailedCard', 'art': [
-        rect(-400, -46, 800, 92, fill='#ffe3e3', stroke='#c1121f', width=4, radius=24),
+    return symbol('EmailFormFailedCard', art=[
+        rect(-400, -46, 800, 92, fill='#ffe3e3', stroke='#c1121f', sw=4, radius=24),
         glyph('⚠️', -350, 0, 44),
-        text('Could not send. Try again, or press Not now.', -320, -40, 700, 80, 28, '#9d0208', bold=True),
-    ]}
+        text('Could not send. Try again, or press Not now.', -320, -40, 700, 80, 28, '#9d0208', font=FORM_FONT,
+             bold=True),
+    ])
 
 
 def thanks_card():
-    return {'name': 'EmailFormThanksCard', 'art': [
-        rect(-280, -110, 560, 220, fill='#ffffff', stroke='#2a9d8f', width=8, radius=40),
+    return symbol('EmailFormThanksCard', art=[
+        rect(-280, -110, 560, 220, fill='#ffffff', stroke='#2a9d8f', sw=8, radius=40),
         glyph('🎉', 0, -40, 80),
-        text('Thank you!', -260, 20, 520, 70, 48, '#2a9d8f', bold=True),
-    ]}
+        text('Thank you!', -260, 20, 520, 70, 48, '#2a9d8f', font=FORM_FONT, bold=True),
+    ])
 
 
 # --- the form --------------------------------------------------------------------------------
 
 def form():
     children = [
-        child('EmailFormTarget', 'nameTargetMC', (1, 1), 0, y=NAME_Y),
-        child('EmailFormHint_Name', 'nameHintMC', (1, 1), 1, y=NAME_Y),
-        child('EmailFormMC_DatePicker', 'datePickerMC', (1, 1), 2, y=PICKER_Y),
-        child('EmailFormTarget', 'countryTargetMC', (1, 1), 3, y=COUNTRY_Y),
-        child('EmailFormHint_Country', 'countryHintMC', (1, 1), 4, y=COUNTRY_Y),
-        child('EmailFormTarget', 'emailTargetMC', (1, 1), 5, y=EMAIL_Y),
-        child('EmailFormHint_Email', 'emailHintMC', (1, 1), 6, y=EMAIL_Y),
-        child('EmailForm_CancelButton', 'cancelButtonMC', (1, 1), 7, x=-150, y=BUTTONS_Y),
-        child('EmailForm_SubmitButton', 'submitButtonMC', (1, 1), 8, x=150, y=BUTTONS_Y),
-        child('EmailFormMC_PrivacyPolicyLink', 'privacyPolicyButMC', (1, 1), 9, y=PRIVACY_Y),
+        place('EmailFormTarget', 'nameTargetMC', frames=(1, 1), depth=0, y=NAME_Y),
+        place('EmailFormHint_Name', 'nameHintMC', frames=(1, 1), depth=1, y=NAME_Y),
+        place('EmailFormMC_DatePicker', 'datePickerMC', frames=(1, 1), depth=2, y=PICKER_Y),
+        place('EmailFormTarget', 'countryTargetMC', frames=(1, 1), depth=3, y=COUNTRY_Y),
+        place('EmailFormHint_Country', 'countryHintMC', frames=(1, 1), depth=4, y=COUNTRY_Y),
+        place('EmailFormTarget', 'emailTargetMC', frames=(1, 1), depth=5, y=EMAIL_Y),
+        place('EmailFormHint_Email', 'emailHintMC', frames=(1, 1), depth=6, y=EMAIL_Y),
+        place('EmailForm_CancelButton', 'cancelButtonMC', frames=(1, 1), depth=7, x=-150, y=BUTTONS_Y),
+        place('EmailForm_SubmitButton', 'submitButtonMC', frames=(1, 1), depth=8, x=150, y=BUTTONS_Y),
+        place('EmailFormMC_PrivacyPolicyLink', 'privacyPolicyButMC', frames=(1, 1), depth=9, y=PRIVACY_Y),
     ]
-    return {'name': 'EmailFormMC', 'class': 'EmailForm', 'children': children, 'art': [
-        rect(-PANEL_W // 2, -PANEL_H // 2, PANEL_W, PANEL_H, fill='#ffffff', stroke=BLUE, width=8, radius=40),
+    return symbol('EmailFormMC', cls='EmailForm', children=children, art=[
+        rect(-PANEL_W // 2, -PANEL_H // 2, PANEL_W, PANEL_H, fill='#ffffff', stroke=BLUE, sw=8, radius=40),
         glyph('✉️', -250, -310, 56),
-        text('Sign up', -200, -345, 400, 70, 50, NAVY, bold=True),
+        text('Sign up', -200, -345, 400, 70, 50, NAVY, font=FORM_FONT, bold=True),
         glyph('✏️', 250, -310, 50),
-        text('For a grown-up: tell us who is learning', -380, -282, 760, 36, 22, BLUE),
-        text('Birthday', -200, BIRTHDAY_LABEL_Y - 18, 400, 36, 24, BLUE, bold=True),
-    ]}
+        text('For a grown-up: tell us who is learning', -380, -282, 760, 36, 22, BLUE, font=FORM_FONT),
+        text('Birthday', -200, BIRTHDAY_LABEL_Y - 18, 400, 36, 24, BLUE, font=FORM_FONT, bold=True),
+    ])
 
 
 def target():
     # The box a native field is laid over: the field is as wide as it and stands on its top edge.
-    return {'name': 'EmailFormTarget', 'art': [
-        rect(-FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, fill=FIELD_FILL, radius=18)]}
+    return symbol('EmailFormTarget', art=[
+        rect(-FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, fill=FIELD_FILL, radius=18)])
 
 
 def hint(name, word):
-    return {'name': name, 'art': [text(word, -FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, 30, HINT)]}
+    return symbol(name, art=[text(word, -FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, 30, HINT, font=FORM_FONT)])
 
 
 def submit_button():
     # Frame 1 "disable": grey and flat; frame 2 "enable": green. The code chooses the frame.
-    return {'name': 'EmailForm_SubmitButton', 'class': 'VemTouchButton', 'frames': 2,
-            'labels': [['disable', 1], ['enable', 2]],
-            'art': [
-                rect(-120, -40, 240, 80, fill='#c9d1d9', stroke='#9aa5b1', width=4, radius=30, frames=(1, 1)),
-                text('Send', -110, -35, 220, 70, 36, '#7b8794', bold=True, frames=(1, 1)),
-                rect(-120, -40, 240, 80, fill='#2a9d8f', stroke='#1d6f66', width=4, radius=30, frames=(2, 2)),
-                text('Send', -110, -35, 220, 70, 36, '#ffffff', bold=True, frames=(2, 2)),
-            ]}
+    return symbol('EmailForm_SubmitButton', cls='VemTouchButton', frames=2, labels=[('disable', 1), ('enable', 2)], art=[
+        rect(-120, -40, 240, 80, fill='#c9d1d9', stroke='#9aa5b1', sw=4, radius=30, frames=(1, 1)),
+        text('Send', -110, -35, 220, 70, 36, '#7b8794', font=FORM_FONT, bold=True, frames=(1, 1)),
+        rect(-120, -40, 240, 80, fill='#2a9d8f', stroke='#1d6f66', sw=4, radius=30, frames=(2, 2)),
+        text('Send', -110, -35, 220, 70, 36, '#ffffff', font=FORM_FONT, bold=True, frames=(2, 2)),
+    ])
 
 
 def cancel_button():
-    return {'name': 'EmailForm_CancelButton', 'class': 'VemTouchButton', 'art': [
-        rect(-120, -40, 240, 80, fill='#e63946', stroke='#9d0208', width=4, radius=30),
-        text('Not now', -110, -35, 220, 70, 34, '#ffffff', bold=True),
-    ]}
+    return symbol('EmailForm_CancelButton', cls='VemTouchButton', art=[
+        rect(-120, -40, 240, 80, fill='#e63946', stroke='#9d0208', sw=4, radius=30),
+        text('Not now', -110, -35, 220, 70, 34, '#ffffff', font=FORM_FONT, bold=True),
+    ])
 
 
 def privacy_link():
-    return {'name': 'EmailFormMC_PrivacyPolicyLink', 'class': 'VemTouchButton', 'art': [
-        text('Terms of use', -150, -18, 300, 36, 22, BLUE),
+    return symbol('EmailFormMC_PrivacyPolicyLink', cls='VemTouchButton', art=[
+        text('Terms of use', -150, -18, 300, 36, 22, BLUE, font=FORM_FONT),
         rect(-70, 12, 140, 2, fill=BLUE),
-    ], 'hitArea': [rect(-150, -20, 300, 40)]}
+    ], hit=[rect(-150, -20, 300, 40)])
 
 
 # --- the birthday picker ---------------------------------------------------------------------
@@ -210,81 +192,78 @@ def picker():
     art, children = [], []
     depth = 0
     for part, x, w in COLUMNS:
-        art.append(rect(x - w // 2, -34, w, 68, fill='#eef4f8', stroke=BLUE, width=3, radius=16))
+        art.append(rect(x - w // 2, -34, w, 68, fill='#eef4f8', stroke=BLUE, sw=3, radius=16))
         shown, fake = ('monthMC', 'monthFakeMC') if part == 'month' else (part + 'TB', part + 'FakeTB')
-        symbol = 'EmailFormMC_Month' if part == 'month' else 'EmailFormMC_NumberTB'
-        children.append(child(symbol, fake, (1, 1), depth, x=x, y=DISPLAY_TOP))
-        children.append(child(symbol, shown, (1, 1), depth + 1, x=x, y=DISPLAY_TOP))
-        children.append(child('EmailFormMC_ArrowButton', part + 'UpBut', (1, 1), depth + 2, x=x, y=-ARROW_Y))
-        children.append(child('EmailFormMC_ArrowButton', part + 'DownBut', (1, 1), depth + 3, x=x, y=ARROW_Y,
-                              rotation=180))
+        clip = 'EmailFormMC_Month' if part == 'month' else 'EmailFormMC_NumberTB'
+        children.append(place(clip, fake, frames=(1, 1), depth=depth, x=x, y=DISPLAY_TOP))
+        children.append(place(clip, shown, frames=(1, 1), depth=depth + 1, x=x, y=DISPLAY_TOP))
+        children.append(place('EmailFormMC_ArrowButton', part + 'UpBut', frames=(1, 1), depth=depth + 2, x=x,
+                              y=-ARROW_Y))
+        children.append(place('EmailFormMC_ArrowButton', part + 'DownBut', frames=(1, 1), depth=depth + 3, x=x,
+                              y=ARROW_Y, rotation=180))
         depth += 4
-    return {'name': 'EmailFormMC_DatePicker', 'class': 'EmailFormDatePicker', 'children': children, 'art': art}
+    return symbol('EmailFormMC_DatePicker', cls='EmailFormDatePicker', children=children, art=art)
 
 
 def number_box():
     # A text set by code: the item gives the style and leaves the text to the code.
-    return {'name': 'EmailFormMC_NumberTB', 'class': 'TextBox', 'art': [
-        text('', -70, 0, 140, DISPLAY_H, 38, NAVY, bold=True)]}
+    return symbol('EmailFormMC_NumberTB', cls='TextBox', art=[
+        text('', -70, 0, 140, DISPLAY_H, 38, NAVY, font=FORM_FONT, bold=True)])
 
 
 def month_clip():
-    return {'name': 'EmailFormMC_Month', 'frames': 12, 'art': [
+    return symbol('EmailFormMC_Month', frames=12, art=[
         text(name, -110, 0, 220, DISPLAY_H, 36, NAVY, font='Amiri', bold=True, frames=(i + 1, i + 1))
-        for i, name in enumerate(MONTHS)]}
+        for i, name in enumerate(MONTHS)])
 
 
 def arrow():
-    return {'name': 'EmailFormMC_ArrowButton', 'class': 'VemTouchButton', 'art': [
-        {'kind': 'polygon', 'points': [-26, 10, 26, 10, 0, -16], 'fill': BLUE, 'stroke': NAVY, 'strokeWidth': 2},
-    ], 'hitArea': [rect(-40, -22, 80, 44)]}
+    return symbol('EmailFormMC_ArrowButton', cls='VemTouchButton', art=[
+        polygon([-26, 10, 26, 10, 0, -16], fill=BLUE, stroke=NAVY, sw=2),
+    ], hit=[rect(-40, -22, 80, 44)])
 
 
 # --- the painting-sending overlay ------------------------------------------------------------
 
 def overlay():
-    flash = child('ColoringSnapshotFlash', 'flashMC', (2, 12), 0, keys=fade(2, 12, 0.85, 0))
+    flash = place('ColoringSnapshotFlash', 'flashMC', frames=(2, 12), depth=0, keys=fade(2, 12, 0.85, 0))
 
     def leaving(first, last):
         # Shown from its first frame, then fading out towards the exit.
-        return [{'frame': first, 'alpha': 1}, {'frame': first + 60, 'alpha': 1, 'ease': 'easeInCubic'},
-                {'frame': last, 'alpha': 0}]
+        return [key(first, alpha=1), key(first + 60, 'easeInCubic', alpha=1), key(last, alpha=0)]
 
-    return {
-        'name': 'ColoringSnapshotFormMC', 'frames': OVERLAY_FAIL_EXIT,
-        'labels': [['onSuccess', OVERLAY_SUCCESS], ['onFail', OVERLAY_FAIL]],
-        'children': [
-            flash,
-            # The picture is taken while frame 1 shows: the banner stays at the top, clear of most
-            # of the painting.
-            child('ColoringSnapshotBanner', 'backgroundMC', (1, OVERLAY_FAIL_EXIT), 1, y=BANNER_Y,
-                  keys=[{'frame': 1, 'alpha': 1}] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
-                  + leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
-            child('ColoringSnapshotSending', 'sendingMC', (1, OVERLAY_WAIT), 2, y=BANNER_Y),
-            child('ColoringSnapshotSent', 'sentMC', (OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), 2, y=BANNER_Y,
-                  keys=leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)),
-            child('ColoringSnapshotFailed', 'failedMC', (OVERLAY_FAIL, OVERLAY_FAIL_EXIT), 2, y=BANNER_Y,
-                  keys=leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
-        ],
-    }
+    labels = [('onSuccess', OVERLAY_SUCCESS), ('onFail', OVERLAY_FAIL)]
+    return symbol('ColoringSnapshotFormMC', frames=OVERLAY_FAIL_EXIT, labels=labels, children=[
+        flash,
+        # The picture is taken while frame 1 shows: the banner stays at the top, clear of most
+        # of the painting.
+        place('ColoringSnapshotBanner', 'backgroundMC', frames=(1, OVERLAY_FAIL_EXIT), depth=1, y=BANNER_Y,
+              keys=[key(1, alpha=1)] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
+              + leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
+        place('ColoringSnapshotSending', 'sendingMC', frames=(1, OVERLAY_WAIT), depth=2, y=BANNER_Y),
+        place('ColoringSnapshotSent', 'sentMC', frames=(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), depth=2, y=BANNER_Y,
+              keys=leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)),
+        place('ColoringSnapshotFailed', 'failedMC', frames=(OVERLAY_FAIL, OVERLAY_FAIL_EXIT), depth=2, y=BANNER_Y,
+              keys=leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
+    ])
 
 
 BANNER_Y = -320
 
 
 def banner():
-    return {'name': 'ColoringSnapshotBanner', 'art': [
-        rect(-260, -40, 520, 80, fill='#ffffff', stroke='#2a9d8f', width=5, radius=30),
+    return symbol('ColoringSnapshotBanner', art=[
+        rect(-260, -40, 520, 80, fill='#ffffff', stroke='#2a9d8f', sw=5, radius=30),
         glyph('📷', -200, 0, 48),
-    ]}
+    ])
 
 
 def banner_text(name, words, color):
-    return {'name': name, 'art': [text(words, -160, -36, 400, 72, 30, color, bold=True)]}
+    return symbol(name, art=[text(words, -160, -36, 400, 72, 30, color, font=FORM_FONT, bold=True)])
 
 
 def flash_symbol():
-    return {'name': 'ColoringSnapshotFlash', 'art': [rect(-1500, -1000, 3000, 2000, fill='#ffffff')]}
+    return symbol('ColoringSnapshotFlash', art=[rect(-1500, -1000, 3000, 2000, fill='#ffffff')])
 
 
 def symbols():
@@ -301,11 +280,7 @@ def symbols():
 
 
 def main():
-    out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUT
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, 'Forms.json'), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols()}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
+    write('Forms.json', symbols())
 
 
 if __name__ == '__main__':

@@ -16,14 +16,13 @@ The letters come from tools/data/letters.json. Standard library only; the output
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (circle, ellipse, figure_placements, glyph, head_pivot, lesson_wings, marker, path,  # noqa: E402
-                       picture, placement, polygon, rect, shape, symbol, ROOT)
-from scenery_art import star_points  # noqa: E402
+from kit.art import circle, ellipse, glyph, path, polygon, rect, star, text
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
-OUT = os.path.join(ROOT, 'content', 'levels', 'intro')
+from actor_art import figure_placements, head_pivot, lesson_wings, marker, picture
+
 LETTERS = json.load(open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8'))['letters']
 
 OQ, OC, IC, SINE, LIN = 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine', 'linear'
@@ -1302,10 +1301,6 @@ NO_HIDING = {'1', '11', '19', '26_New', '28'}
 TEXT_COLOR, CARD, CARD_LINE, GOLD = '#1d3557', '#fffdf5', '#457b9d', '#f4a300'
 
 
-def text(t, x, y, w, h, size, color, font='Amiri', bold=False):
-    return shape('text', text=t, font=font, size=size, color=color, x=x, y=y, width=w, height=h, bold=bold)
-
-
 # Letters that need a smaller size to keep inside the card, those that reach far below the line,
 # and the short ones that stand only as high as a tooth and are drawn bigger.
 WIDE_LETTERS = set('سشصض')
@@ -1323,7 +1318,7 @@ def letter_symbols(n):
     sparkles = []
     for i in range(6):
         a = math.radians(-90 + i * 60)
-        sparkles.append(placement('SparkleStar', 'sparkle%d' % (i + 1), span=(2, 30), keys=[
+        sparkles.append(place('SparkleStar', 'sparkle%d' % (i + 1), frames=(2, 30), keys=[
             (2, {'x': 60 * math.cos(a), 'y': 60 * math.sin(a), 'scaleX': 0.3, 'scaleY': 0.3, 'alpha': 1}, OC),
             (22, {'x': 190 * math.cos(a), 'y': 190 * math.sin(a), 'scaleX': 1.1, 'scaleY': 1.1, 'alpha': 1}, LIN),
             (30, {'alpha': 0}, None)]))
@@ -1334,12 +1329,12 @@ def letter_symbols(n):
     return [
         symbol('IntroLetter%d' % n, frames=36, cls='CharacterPartMC', labels=[('rest', 1), ('highlight', 2)],
                art=[circle(0, 0, 150, fill=CARD, stroke=CARD_LINE, sw=8)],
-               children=[placement('IntroLetterHalo', 'haloMC'),
-                         placement('IntroLetterRing', 'ringMC', span=(2, 26), keys=[
+               children=[place('IntroLetterHalo', 'haloMC'),
+                         place('IntroLetterRing', 'ringMC', frames=(2, 26), keys=[
                              (2, {'scaleX': 0.9, 'scaleY': 0.9, 'alpha': 1}, OC),
                              (26, {'scaleX': 1.6, 'scaleY': 1.6, 'alpha': 0}, None)]),
-                         placement('IntroLetterGlyph%d' % n, 'glyphMC', keys=swell),
-                         placement('IntroLetterGlyphGold%d' % n, 'goldMC', keys=[
+                         place('IntroLetterGlyph%d' % n, 'glyphMC', keys=swell),
+                         place('IntroLetterGlyphGold%d' % n, 'goldMC', keys=[
                              (k[0], dict(k[1], **g[1]), k[2]) for k, g in zip(swell, gold)] + gold[4:])]
                + sparkles),
         symbol('IntroLetterGlyph%d' % n, art=glyph_art(TEXT_COLOR)),
@@ -1350,24 +1345,24 @@ def letter_symbols(n):
 def shared_symbols():
     out = []
     # The soft light behind each letter card, breathing by itself.
-    out.append(symbol('IntroLetterHalo', frames=60, children=[placement('IntroLetterHaloArt', 'glowMC', keys=[
+    out.append(symbol('IntroLetterHalo', frames=60, children=[place('IntroLetterHaloArt', 'glowMC', keys=[
         (1, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.8}, SINE), (30, {'scaleX': 1.08, 'scaleY': 1.08, 'alpha': 1}, SINE),
         (60, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.8}, None)])]))
     out.append(symbol('IntroLetterHaloArt', art=[circle(0, 0, 194, fill='#ffd54fa0'), circle(0, 0, 174, fill='#fff3c4e0')]))
     out.append(symbol('IntroLetterRing', art=[circle(0, 0, 150, stroke=GOLD, sw=10)]))
     # The hand that shows where to tap at the letter wait: it points up at the letter and bobs.
     out.append(symbol('IntroTapHint', frames=40, children=[
-        placement('IntroTapHintRing', 'ringMC', keys=[(1, {'y': -40, 'scaleX': 0.4, 'scaleY': 0.4, 'alpha': 1}, OC),
+        place('IntroTapHintRing', 'ringMC', keys=[(1, {'y': -40, 'scaleX': 0.4, 'scaleY': 0.4, 'alpha': 1}, OC),
                                                      (20, {'scaleX': 1.3, 'scaleY': 1.3, 'alpha': 0}, None),
                                                      (40, {'alpha': 0}, None)]),
-        placement('IntroTapHintHand', 'handMC', keys=[(1, {'y': 12}, SINE), (20, {'y': -8}, SINE), (40, {'y': 12}, None)])]))
+        place('IntroTapHintHand', 'handMC', keys=[(1, {'y': 12}, SINE), (20, {'y': -8}, SINE), (40, {'y': 12}, None)])]))
     out.append(symbol('IntroTapHintHand', art=[glyph('👆', 0, 30, 72)]))
     out.append(symbol('IntroTapHintRing', art=[circle(0, 0, 34, stroke='#ffffff', sw=6), circle(0, 0, 34, stroke=GOLD, sw=3)]))
     # The tap overlay of the first stop: a big round button that grows in, then pulses from "loop".
     out.append(symbol('IntroPart2ButtonOverlay', frames=40, labels=[('loop', 11)], children=[
-        placement('IntroOverlayRing', 'ringMC', span=(11, 40), keys=[
+        place('IntroOverlayRing', 'ringMC', frames=(11, 40), keys=[
             (11, {'scaleX': 1, 'scaleY': 1, 'alpha': 0.9}, OC), (40, {'scaleX': 1.45, 'scaleY': 1.45, 'alpha': 0}, None)]),
-        placement('IntroOverlayButton', 'buttonMC', keys=[
+        place('IntroOverlayButton', 'buttonMC', keys=[
             (1, {'scaleX': 0.2, 'scaleY': 0.2, 'alpha': 0}, OC), (10, {'scaleX': 1, 'scaleY': 1, 'alpha': 1}, SINE),
             (25, {'scaleX': 1.08, 'scaleY': 1.08}, SINE), (40, {'scaleX': 1, 'scaleY': 1}, None)])],
         art=[], ))
@@ -1384,21 +1379,21 @@ def shared_symbols():
           polygon([-60, 90, 60, 90, 80, 140, -80, 140], fill='#37474f'),
           path('M -40 -100 L -80 -160 M 40 -100 L 80 -160', stroke='#263238', sw=5)]
     # The stork on the show, from the stork's own drawing, between two stars.
-    star = lambda cx, cy, r: polygon([v + (cx if i % 2 == 0 else cy) for i, v in enumerate(star_points(r, r * 0.45))],
-                                     fill='#f6c945', stroke='#3b2a20', sw=2, frames=(1, 1))  # noqa: E731
+    shine = lambda cx, cy, r: polygon([v + (cx if i % 2 == 0 else cy) for i, v in enumerate(star(r, r * 0.45))],
+                                      fill='#f6c945', stroke='#3b2a20', sw=2, frames=(1, 1))  # noqa: E731
     out.append(symbol('Intro23_BigTV', frames=2, cls='CharacterPartMC', labels=[('show', 1), ('closeup', 2)], art=tv + [
         rect(-110, -82, 220, 152, fill='#b3e5fc', radius=10, frames=(1, 1)),
         *picture('stork', 130, frames=(1, 1), at=(-20, -6)),
-        star(62, -46, 14), star(72, 30, 10),
+        shine(62, -46, 14), shine(72, 30, 10),
         rect(-110, -82, 220, 152, fill='#fff59d', radius=10, frames=(2, 2)),
         *picture('stork', 146, frames=(2, 2), at=(0, -4))]))
     out.append(chandelier())
     # Lesson 3's garden: a pergola by the dragon's castle, its chandelier hanging from the beam.
     wood, leaf = '#8d6e63', '#7cb342'
     out.append(symbol('Intro3_Scenery', children=[
-        placement('Background3', 'backgroundMC'),
-        placement('Intro3_Pergola', 'pergolaMC'),
-        placement('Intro3_Background_Chandelier_Flicker', 'chandelierMC', x=300, y=22)]))
+        place('Background3', 'backgroundMC'),
+        place('Intro3_Pergola', 'pergolaMC'),
+        place('Intro3_Background_Chandelier_Flicker', 'chandelierMC', x=300, y=22)]))
     out.append(symbol('Intro3_Pergola', art=[
         rect(96, 30, 28, 500, fill=wood, stroke='#5d4037', sw=3), rect(476, 30, 28, 500, fill=wood, stroke='#5d4037', sw=3),
         rect(60, 10, 480, 30, fill=wood, stroke='#5d4037', sw=3, radius=6)] +
@@ -1443,7 +1438,7 @@ def scenery(r):
 def actor_placement(sym, name, at, span, depth, hidden_until=None, keys=None, scale=1.0):
     if hidden_until:
         keys = [(span[0], {'visible': False}, None), (hidden_until, {'visible': True}, None)]
-    return placement(sym, name, span=span, depth=depth, keys=keys, x=at[0], y=at[1],
+    return place(sym, name, frames=span, depth=depth, keys=keys, x=at[0], y=at[1],
                      scaleX=scale if scale != 1 else None, scaleY=scale if scale != 1 else None)
 
 
@@ -1451,7 +1446,7 @@ def children(r):
     key, last = r['key'], r['stop4']
     whole = (1, last)
     v, t = kids(r['letter_no'])
-    c = [placement(scenery(r), 'backgroundMC', span=whole, depth=0)]
+    c = [place(scenery(r), 'backgroundMC', frames=whole, depth=0)]
     tembor_span = (1, 233) if key == '23' else whole
     c.append(actor_placement('TemborActor', t, TEMBOR_AT, tembor_span, 10))
     c.append(actor_placement('VelkaActor', v, VELKA_AT, whole, 11))
@@ -1463,7 +1458,7 @@ def children(r):
         flight = [(1, {'x': -320, 'y': 150, 'scaleX': 0.4, 'scaleY': 0.4}, SINE),
                   (70, {'x': 470, 'y': 290, 'scaleX': 0.75, 'scaleY': 0.75}, SINE),
                   (128, {'x': ANIMAL_AT[0], 'y': ANIMAL_AT[1] - 85, 'scaleX': 1, 'scaleY': 1}, None)]
-        c.append(placement(PLANE, 'crowPlaneMC', span=(1, 420), depth=12, keys=flight))
+        c.append(place(PLANE, 'crowPlaneMC', frames=(1, 420), depth=12, keys=flight))
         c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, (421, last), 13))
     elif key == '26_New':
         c.append(actor_placement('CatActor', 'catActor26', (62, 645), (1, 180), 12))
@@ -1476,18 +1471,18 @@ def children(r):
         hide = None if key in NO_HIDING else ENTRANCES.get(key, 79)
         c.append(actor_placement(sym, name, ANIMAL_AT, whole, 12, hidden_until=hide))
     if key == '23':
-        c.append(placement('Intro23_BigTV', 'bigTVMC', span=whole, depth=5, x=200, y=272))
+        c.append(place('Intro23_BigTV', 'bigTVMC', frames=whole, depth=5, x=200, y=272))
         c.append(actor_placement('TemborActor', 'temborIntro23_B', (945, 655), (234, last), 14, scale=0.9))
     # The letter comes into view with the wand; the hand shows where to tap from the letter wait.
-    c.append(placement('IntroLetter%d' % r['letter_no'], r['letter'], span=(r['wand'], last), depth=20,
+    c.append(place('IntroLetter%d' % r['letter_no'], r['letter'], frames=(r['wand'], last), depth=20,
                        x=LETTER_AT[0], y=LETTER_AT[1], keys=[
                            (r['wand'], {'scaleX': 0.2, 'scaleY': 0.2, 'alpha': 0}, OC),
                            (r['wand'] + 14, {'scaleX': 1, 'scaleY': 1, 'alpha': 1}, None)]))
     # The hand and its ring lie over the letter's lower edge: they and everything in them let the
     # taps through to the letter.
-    c.append(placement('IntroTapHint', 'tapHintMC', span=(r['stop2'], r['stop3']), depth=21, pointer=False,
+    c.append(place('IntroTapHint', 'tapHintMC', frames=(r['stop2'], r['stop3']), depth=21, pointer=False,
                        childPointer=False, x=HINT_AT[0], y=HINT_AT[1]))
-    c.append(placement('IntroPart2ButtonOverlay', None, span=(r['stop1'] - OVERLAY_LEAD, r['stop1']), depth=30,
+    c.append(place('IntroPart2ButtonOverlay', None, frames=(r['stop1'] - OVERLAY_LEAD, r['stop1']), depth=30,
                        x=OVERLAY_AT[0], y=OVERLAY_AT[1]))
     return c
 
@@ -1510,10 +1505,10 @@ def lion_placements(last):
     wx, wy = marker('LionActor', 'pivot-jetWings')
     wings = [(f, dict(p, **({'x': p['x'] + (wx - hx) * FLYING_LION, 'y': p['y'] + (wy - hy) * FLYING_LION}
                             if 'x' in p else {})), e) for f, p, e in fly]
-    return [placement('Intro1_LionWings', 'lionWings', span=(1, 757), depth=9, keys=wings),
-            placement('Intro1_LionFlyingBody', 'lionFlyingBody', span=(1, 757), depth=12, keys=body,
-                      scaleX=FLYING_LION, scaleY=FLYING_LION),
-            placement('Lion_Head2', 'lion', span=(1, 757), depth=13, keys=fly, scaleX=FLYING_LION, scaleY=FLYING_LION),
+    return [place('Intro1_LionWings', 'lionWings', frames=(1, 757), depth=9, keys=wings),
+            place('Intro1_LionFlyingBody', 'lionFlyingBody', frames=(1, 757), depth=12, keys=body,
+                  scaleX=FLYING_LION, scaleY=FLYING_LION),
+            place('Lion_Head2', 'lion', frames=(1, 757), depth=13, keys=fly, scaleX=FLYING_LION, scaleY=FLYING_LION),
             actor_placement('LionActor', 'lionActor', ANIMAL_AT, (149, 373), 14),
             actor_placement('LionActor', 'lionActorFloat', ANIMAL_AT, (758, last), 15)]
 
@@ -1531,27 +1526,16 @@ def holder():
     kids_ = []
     for n in range(1, 29):
         cls = 'Intro_Level26_New' if n == 26 else 'Intro_Level%d' % n
-        kids_.append(placement(cls, 'introLevelMC', span=(n + 10, n + 10), depth=0))
+        kids_.append(place(cls, 'introLevelMC', frames=(n + 10, n + 10), depth=0))
     return symbol('IntrosMC', frames=38, cls='GameRootMC', children=kids_)
 
 
-def write(out, filename, symbols, blocks=None):
-    os.makedirs(out, exist_ok=True)
-    data = {'symbols': symbols}
-    if blocks:
-        data['cueBlocks'] = blocks
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
     letters = [s for n in range(1, 29) for s in letter_symbols(n)]
-    write(out, 'IntroProps.json', shared_symbols() + letters, {WAKE_UP_BLOCK: wake_up_block()})
-    write(out, 'IntrosMC.json', [holder()])
+    write('IntroProps.json', shared_symbols() + letters, {WAKE_UP_BLOCK: wake_up_block()})
+    write('IntrosMC.json', [holder()])
     for r in FLOW:
-        write(out, '%s.json' % r['cls'], [lesson(r)])
+        write('%s.json' % r['cls'], [lesson(r)])
 
 
 if __name__ == '__main__':

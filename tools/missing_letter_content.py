@@ -15,15 +15,12 @@ code moves, fades or scales (tiles, exercise clips) is keyed inside their own ti
 
 import json
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import actor_art  # noqa: E402
-from actor_art import circle, ellipse, glyph, num, placement, rect, shape, symbol  # noqa: E402
-import missing_letter_cues as cues  # noqa: E402
+import missing_letter_cues as cues
+from kit.art import circle, ellipse, glyph, polygon, rect, text
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
-ROOT = actor_art.ROOT
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'missing_letter')
 
 # --- the letters and their shapes ----------------------------------------------------------------
 
@@ -172,8 +169,7 @@ def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, fra
         x = cx
     else:
         x = cx - width
-    return shape('text', frames, text=t, font='Amiri', size=size, color=color, x=x, y=cy - h / 2, width=width,
-                 height=h, align=None if align == 'center' else align)
+    return text(t, x, cy - h / 2, width, h, size, color, align=align, frames=frames)
 
 
 class WordLayout:
@@ -280,7 +276,7 @@ def common_symbols():
     # The gap the child drops into: a ring that breathes while the exercise waits.
     glow = symbol('MLG_DropTargetGlow', art=[rect(-36, -46, 72, 92, stroke='#f4a261', sw=5, radius=14)])
     target = symbol('MLG_DropTarget', frames=40, children=[
-        placement('MLG_DropTargetGlow', 'glowMC', keys=[(1, {'alpha': 0.25}, 'easeOutSine'),
+        place('MLG_DropTargetGlow', 'glowMC', keys=[(1, {'alpha': 0.25}, 'easeOutSine'),
                                                         (20, {'alpha': 1}, 'easeOutSine'), (40, {'alpha': 0.25}, None)])],
         art=[rect(-32, -42, 64, 84, fill='#fff7d6aa', radius=12)])
     plate = symbol('MLG_TilePlate', art=[
@@ -290,11 +286,11 @@ def common_symbols():
     stars = symbol('MLG_TileStars', art=[glyph('✨', -52, -50, 36), glyph('⭐', 54, -44, 30), glyph('✨', 46, 52, 28)])
     cross = symbol('MLG_TileCross', art=[circle(0, 0, 60, stroke='#e63946', sw=7)])
     sparkle = symbol('MLG_SentenceSparkle', frames=24, children=[
-        placement('MLG_TileStars', keys=[(1, {'scaleX': 0.6, 'scaleY': 0.6, 'alpha': 0}, 'easeOutCubic'),
+        place('MLG_TileStars', keys=[(1, {'scaleX': 0.6, 'scaleY': 0.6, 'alpha': 0}, 'easeOutCubic'),
                                          (8, {'scaleX': 1.6, 'scaleY': 1.6, 'alpha': 1}, 'linear'),
                                          (24, {'scaleX': 2, 'scaleY': 2, 'alpha': 0}, None)])])
     holder = {'name': 'MissingLetterGamesMC', 'class': 'GameRootMC', 'frames': 38,
-              'children': [placement('MLG_Level%d' % n, 'missingLetterLevelMC', span=(n + 10, n + 10), depth=n)
+              'children': [place('MLG_Level%d' % n, 'missingLetterLevelMC', frames=(n + 10, n + 10), depth=n)
                            for n in range(1, 29)]}
     return [card, tray, highlight, glow, target, plate, ring, stars, cross, sparkle, holder]
 
@@ -315,18 +311,18 @@ def tile_symbols(n):
     shake = [(WRONG, {'x': 0}, 'linear'), (WRONG + 3, {'x': -12}, 'linear'), (WRONG + 6, {'x': 12}, 'linear'),
              (WRONG + 9, {'x': -9}, 'linear'), (WRONG + 12, {'x': 7}, 'linear'), (WRONG + 15, {'x': 0}, None)]
     children = [
-        placement('MLG_TilePlate', 'plateMC', keys=[(1, {'alpha': 1}, None), (CORRECT + 8, {'alpha': 1}, 'linear'),
+        place('MLG_TilePlate', 'plateMC', keys=[(1, {'alpha': 1}, None), (CORRECT + 8, {'alpha': 1}, 'linear'),
                                                     (CORRECT_END - 2, {'alpha': 0}, None), (WRONG, {'alpha': 1}, None)]
                   + shake[1:]),
-        placement('MLG_%d_Letters' % n, 'letterArtMC', keys=shake),
-        placement('MLG_TileRing', 'ringMC', span=(CORRECT, CORRECT_END),
+        place('MLG_%d_Letters' % n, 'letterArtMC', keys=shake),
+        place('MLG_TileRing', 'ringMC', frames=(CORRECT, CORRECT_END),
                   keys=[(CORRECT, {'scaleX': 0.7, 'scaleY': 0.7, 'alpha': 1}, 'easeOutCubic'),
                         (CORRECT_END, {'scaleX': 1.5, 'scaleY': 1.5, 'alpha': 0}, None)]),
-        placement('MLG_TileStars', 'starsMC', span=(CORRECT, CORRECT_END),
+        place('MLG_TileStars', 'starsMC', frames=(CORRECT, CORRECT_END),
                   keys=[(CORRECT, {'scaleX': 0.5, 'scaleY': 0.5, 'alpha': 0}, 'easeOutCubic'),
                         (CORRECT + 6, {'scaleX': 1.1, 'scaleY': 1.1, 'alpha': 1}, 'linear'),
                         (CORRECT_END, {'alpha': 0}, None)]),
-        placement('MLG_TileCross', 'crossMC', span=(WRONG, WRONG + 15),
+        place('MLG_TileCross', 'crossMC', frames=(WRONG, WRONG + 15),
                   keys=[(WRONG, {'alpha': 1}, 'linear'), (WRONG + 15, {'alpha': 0}, None)]),
     ]
     tile = symbol('MLG_%d_Button' % n, frames=TILE_FRAMES, labels=[('correct', CORRECT), ('wrong', WRONG)],
@@ -399,19 +395,19 @@ def level_symbols(lv):
     end = f['lastStop']
     s = SENTENCES[n]
     words, rights = sentence_layout(n)
-    kids = [placement('Background%d' % n, 'backgroundMC', depth=0)]
+    kids = [place('Background%d' % n, 'backgroundMC', depth=0)]
     extra = []
     if n == 28:
-        kids.append(placement('MLG_Level28_Pond', 'pondMC', depth=2))
+        kids.append(place('MLG_Level28_Pond', 'pondMC', depth=2))
         extra += pond_symbols()
-    kids += [placement('MLG_SentenceCard', 'sentenceCardMC', depth=5),
-             placement('MLG_Tray', 'trayMC', depth=6)]
+    kids += [place('MLG_SentenceCard', 'sentenceCardMC', depth=5),
+             place('MLG_Tray', 'trayMC', depth=6)]
     if n == 28:
-        kids.append(placement('MLG_Level28_LilyPad', 'lilliPad', depth=60, x=ANIMAL_AT[0] - 30, y=ANIMAL_AT[1] - 14))
+        kids.append(place('MLG_Level28_LilyPad', 'lilliPad', depth=60, x=ANIMAL_AT[0] - 30, y=ANIMAL_AT[1] - 14))
     else:
-        kids.append(placement(ACTOR_CLASSES[n - 1], ANIMAL_INSTANCES[n - 1], depth=60, x=ANIMAL_AT[0], y=ANIMAL_AT[1]))
+        kids.append(place(ACTOR_CLASSES[n - 1], ANIMAL_INSTANCES[n - 1], depth=60, x=ANIMAL_AT[0], y=ANIMAL_AT[1]))
     if 'sparkle' in f:
-        kids.append(placement('MLG_SentenceSparkle', 'sparkleMC', span=(f['sparkle'], f['sparkle'] + 23), depth=62,
+        kids.append(place('MLG_SentenceSparkle', 'sparkleMC', frames=(f['sparkle'], f['sparkle'] + 23), depth=62,
                               x=CARD[0] + CARD[2] / 2, y=WORD_Y))
 
     gaps = s['gaps']
@@ -424,7 +420,7 @@ def level_symbols(lv):
         slot = w.slot_width()
         # The word being asked for sits on a light band, from its voice to its last right drop.
         band_from, band_to = f['word%d' % k], min(done[gap_ids[-1]] + WHOLE_AFTER - 1, end)
-        hl = placement('MLG_WordHighlight', 'wordHighlight%d' % k, span=(band_from, band_to), depth=7,
+        hl = place('MLG_WordHighlight', 'wordHighlight%d' % k, frames=(band_from, band_to), depth=7,
                        x=right - slot / 2, y=WORD_Y + 4,
                        keys=[(band_from, {'scaleX': (slot + 36) / 2, 'scaleY': 62, 'alpha': 0}, 'easeOutCubic'),
                              (band_from + 8, {'alpha': 1}, None)])
@@ -450,9 +446,9 @@ def level_symbols(lv):
             depth = 10 + k if gi is None else 105 + 10 * gi
             if gi is None:
                 keys = [(state_from, {'alpha': 0}, 'easeOutCubic'), (state_from + REVEAL_FRAMES, {'alpha': 1}, None)]
-                kids.append(placement(name, 'word%dMC' % k, span=(state_from, state_to), depth=depth, keys=keys))
+                kids.append(place(name, 'word%dMC' % k, frames=(state_from, state_to), depth=depth, keys=keys))
             else:
-                kids.append(placement(name, 'word%dMC' % k, span=(state_from, state_to), depth=depth))
+                kids.append(place(name, 'word%dMC' % k, frames=(state_from, state_to), depth=depth))
 
     # The exercise clips, one per gap.
     for gi, gap in enumerate(gaps):
@@ -464,16 +460,16 @@ def level_symbols(lv):
         assert entry < stop, (n, gi)
         inst = 'mlg_%d_%d' % (n, k) + ('' if first_of_word else '_part2')
         sym = 'MLG_%d_Exercise%d' % (n, gi + 1)
-        kids.append(placement(sym, inst, span=(entry, min(done[gi] + EXERCISE_STAY, end)), depth=100 + 10 * gi))
+        kids.append(place(sym, inst, frames=(entry, min(done[gi] + EXERCISE_STAY, end)), depth=100 + 10 * gi))
         cx, cy = gap_boxes[gi]
         right = gap['art'] % 100
         digits = exercise_tiles(n, gi, right)
         xs = tray_positions(len(digits), n * 31 + gi * 7 + 3)
-        ex_kids = [placement('MLG_DropTarget', 'dropTargetMC', x=cx, y=cy),
-                   placement('MLG_%d_Letters' % n, 'letterArtMC', x=cx, y=cy, alpha=0.2,
+        ex_kids = [place('MLG_DropTarget', 'dropTargetMC', x=cx, y=cy),
+                   place('MLG_%d_Letters' % n, 'letterArtMC', x=cx, y=cy, alpha=0.2,
                              scaleX=words[k - 1].size / 72, scaleY=words[k - 1].size / 72)]
         for d, x in zip(digits, xs):
-            ex_kids.append(placement('MLG_%d_Button' % n, tile_name(n, d), x=x, y=TRAY_CENTRE[1]))
+            ex_kids.append(place('MLG_%d_Button' % n, tile_name(n, d), x=x, y=TRAY_CENTRE[1]))
         extra.append(symbol(sym, cls='MissingLetterExercise', children=ex_kids))
 
     level = symbol('MLG_Level%d' % n, frames=end, labels=fl.labels(), children=kids)
@@ -511,35 +507,28 @@ def pond_symbols():
         glyph('🐟', 0, 0, 44, frames=(1, 1)), glyph('🐠', 0, 0, 44, frames=(2, 2)), glyph('🐡', 0, 0, 44, frames=(3, 3))])
     swims = []
     for i, (x0, x1, y) in enumerate([(620, 980, 652), (960, 660, 680), (700, 900, 702)]):
-        swims.append(placement('MLG_Level28_Fishes_FishBody', 'fishBody%d' % (i + 1),
+        swims.append(place('MLG_Level28_Fishes_FishBody', 'fishBody%d' % (i + 1),
                                keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
                                      (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
     fishes = symbol('MLG_Level28_Fishes', frames=180, children=swims)
-    pond = symbol('MLG_Level28_Pond', children=[placement('MLG_Level28_Fishes', 'fishesMC')], art=[
+    pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')], art=[
         ellipse(800, 676, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
         ellipse(760, 662, 200, 38, fill='#72c3f0'),
         ellipse(620, 690, 40, 12, fill='#95d5b2')])
-    pad = symbol('MLG_Level28_LilyPad', children=[placement('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
+    pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
         ellipse(0, 6, 118, 30, fill='#40916c', stroke='#1b4332', sw=4),
-        shape('polygon', points=[0, 6, 60, -14, 74, 4], fill='#4ea8de'),
+        polygon([0, 6, 60, -14, 74, 4], fill='#4ea8de'),
         ellipse(-40, -2, 30, 8, fill='#52b788')])
     return [fish, fishes, pond, pad]
 
 
 # --- writing ---------------------------------------------------------------------------------------
 
-def write(out_dir, name, symbols):
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(out_dir, name), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
-def main(out_dir=DEFAULT_OUT):
-    write(out_dir, 'Common.json', common_symbols())
+def main():
+    write('Common.json', common_symbols())
     for lv in cues.build():
-        write(out_dir, 'MLG_Level%d.json' % lv.n, level_symbols(lv))
+        write('MLG_Level%d.json' % lv.n, level_symbols(lv))
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
+    main()

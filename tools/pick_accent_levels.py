@@ -21,12 +21,12 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import child, circle, glyph, path, polygon, rect, shape, symbol as art_symbol  # noqa: E402
+from kit.art import circle, glyph, path, polygon, rect, text
+from kit.output import write
+from kit.timeline import place, symbol
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-DEFAULT_OUT = os.path.join(ROOT, "content", "levels", "pick_accent")
 LEVELS = os.path.join(HERE, "data", "pick_accent_levels.json")
 LETTERS = os.path.join(HERE, "data", "letters.json")
 
@@ -461,17 +461,6 @@ CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's p
 MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
 
 
-def text(t, x, y, w, h, size, color, font=None, bold=None):
-    return shape("text", text=t, x=x, y=y, width=w, height=h, size=size, color=color, font=font, bold=bold)
-
-
-def symbol(name, frames=1, cls=None, labels=None, children=None, art=None, cues=None):
-    s = art_symbol(name, frames, cls, labels, children, art)
-    if cues:
-        s["cues"] = cues
-    return s
-
-
 def say_keys(first, last, lift=0):
     """A bounce over one stretch: the picture grows, sways and settles back by `last`."""
     span = last - first
@@ -492,8 +481,8 @@ def card_art(vowelled, vowel, theme=None, tree=False):
     if tree:
         art += [rect(-14, 50, 28, 62, fill="#8d6e63", radius=6),
                 circle(0, -10, 82, fill="#d8f3dc", stroke="#95d5b2", sw=4)]
-    art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], font="Amiri", bold=True),
-           text(bare, *box, 112, "#1d3557", font="Amiri", bold=True)]
+    art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], bold=True),
+           text(bare, *box, 112, "#1d3557", bold=True)]
     if theme:
         art.append(glyph(theme, CORNER_X, CORNER_Y, 34))
     return art
@@ -509,19 +498,19 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 1 and letter_symbol in "AB":
         head = "headMC_1" + letter_symbol
         reset, rest_from, frames = (34, 38, 78) if letter_symbol == "A" else (25, 29, 68)
-        kids = [child(card, "cardMC", keys=say_keys(2, rest_from - 1)),
-                child("PA1_HeadRest", head, frames=(1, 1), depth=1, x=CORNER_X, y=CORNER_Y),
-                child("PA1_HeadTalk", head, frames=(2, rest_from - 1), depth=2, x=CORNER_X, y=CORNER_Y),
-                child("PA1_HeadRest", head, frames=(rest_from, frames), depth=3, x=CORNER_X, y=CORNER_Y)]
+        kids = [place(card, "cardMC", keys=say_keys(2, rest_from - 1)),
+                place("PA1_HeadRest", head, frames=(1, 1), depth=1, x=CORNER_X, y=CORNER_Y),
+                place("PA1_HeadTalk", head, frames=(2, rest_from - 1), depth=2, x=CORNER_X, y=CORNER_Y),
+                place("PA1_HeadRest", head, frames=(rest_from, frames), depth=3, x=CORNER_X, y=CORNER_Y)]
         sym = symbol(name, frames, labels=[["say", 2]], children=kids)
         extra.append(symbol(card, art=card_art(vowelled, vowel)))
         return [sym] + extra
     if n == 2:
-        kids = [child(card, "cardMC", keys=say_keys(2, 25) + [
+        kids = [place(card, "cardMC", keys=say_keys(2, 25) + [
                     {"frame": 26, "y": -24, "ease": "easeInOutQuart"}, {"frame": 31, "y": 0, "ease": "easeInOutQuart"},
                     {"frame": 36, "y": -24, "ease": "easeInOutQuart"}, {"frame": 41, "y": 0},
                     {"frame": 46, "y": -40, "ease": "easeOutBounce"}, {"frame": 60, "y": 0}]),
-                child("PA2_Wings", "wingsMC", x=0, y=-CARD_H // 2 - 6,
+                place("PA2_Wings", "wingsMC", x=0, y=-CARD_H // 2 - 6,
                       keys=[{"frame": 1, "scaleY": 1}, {"frame": 26, "scaleY": 1, "ease": "linear"},
                             {"frame": 29, "scaleY": -0.6, "ease": "linear"}, {"frame": 32, "scaleY": 1, "ease": "linear"},
                             {"frame": 35, "scaleY": -0.6, "ease": "linear"}, {"frame": 38, "scaleY": 1, "ease": "linear"},
@@ -531,7 +520,7 @@ def picture_symbols(n, k, vowel, vowelled):
         extra.append(symbol(card, art=card_art(vowelled, vowel)))
         return [sym] + extra
     if n == 7:
-        kids = [child(card, "cardMC", keys=say_keys(2, 46))]
+        kids = [place(card, "cardMC", keys=say_keys(2, 46))]
         sym = symbol(name, 103, labels=[["say", 2]], children=kids)
         extra.append(symbol(card, art=card_art(vowelled, vowel, tree=True)))
         return [sym] + extra
@@ -539,8 +528,8 @@ def picture_symbols(n, k, vowel, vowelled):
         other, ends = ("spiderSayOnly", (40, 87, 109)) if n == 18 else ("statueSayOnly", (42, 89, 111))
         prop = "PA18_Spider" if n == 18 else "PA20_Statue"
         # The level's stretch first: on letter 20 it passes frame 5, where the statue says the vowel.
-        kids = [child(card, "cardMC", keys=say_keys(2, ends[0]) + say_keys(ends[0] + 1, ends[1])[1:]),
-                child(prop, "propMC", x=CARD_W // 2 - 30, y=-CARD_H // 2 + 20,
+        kids = [place(card, "cardMC", keys=say_keys(2, ends[0]) + say_keys(ends[0] + 1, ends[1])[1:]),
+                place(prop, "propMC", x=CARD_W // 2 - 30, y=-CARD_H // 2 + 20,
                       keys=[{"frame": 1, "y": -CARD_H // 2 + 20}, {"frame": 2, "y": -CARD_H // 2 + 20, "ease": "easeOutBounce"},
                             {"frame": 14, "y": -20, "ease": "easeInOutQuart"}, {"frame": ends[0] - 4, "y": -CARD_H // 2 + 20},
                             {"frame": ends[0] + 1, "y": -CARD_H // 2 + 20, "ease": "easeOutBounce"},
@@ -550,15 +539,15 @@ def picture_symbols(n, k, vowel, vowelled):
         extra.append(symbol(card, art=card_art(vowelled, vowel)))
         return [sym] + extra
     if n == 19:
-        kids = [child(card, "cardMC", keys=say_keys(2, 23))]
+        kids = [place(card, "cardMC", keys=say_keys(2, 23))]
         if letter_symbol == "C":
-            kids.append(child("PA19_CrowPlane", "crowPlaneMC", x=-30, y=-CARD_H // 2 + 2, scaleX=0.5, scaleY=0.5))
+            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-30, y=-CARD_H // 2 + 2, scaleX=0.5, scaleY=0.5))
         else:
-            kids.append(child("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
+            kids.append(place("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
         sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
         extra.append(symbol(card, art=card_art(vowelled, vowel)))
         return [sym] + extra
-    kids = [child(card, "cardMC", keys=say_keys(2, 23))]
+    kids = [place(card, "cardMC", keys=say_keys(2, 23))]
     sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
     extra.append(symbol(card, art=card_art(vowelled, vowel, theme)))
     return [sym] + extra
@@ -575,28 +564,28 @@ def level_symbols(lv, cues, labels, letter):
         pictures += syms
     exercise_frames = 258 if n == 19 else 1
     exercise = symbol("PickAccentExercise_Letter%d" % n, exercise_frames, children=[
-        child(button_symbols[k], "but%d_%d" % (k + 1, n), depth=k, x=PICTURE_X[k], y=PICTURE_Y) for k in range(3)])
+        place(button_symbols[k], "but%d_%d" % (k + 1, n), depth=k, x=PICTURE_X[k], y=PICTURE_Y) for k in range(3)])
 
     S, last = lv["setup"], lv["lastStop"]
     animal = lv["animal"]
     animal_class = ANIMAL_CLASSES[animal[:animal.index("PA")]]
-    kids = [child("Background%d" % n, "backgroundMC", depth=0),
-            child(animal_class, animal, depth=10, x=ANIMAL_X, y=ANIMAL_Y, scaleX=ANIMAL_SCALE, scaleY=ANIMAL_SCALE)]
+    kids = [place("Background%d" % n, "backgroundMC", depth=0),
+            place(animal_class, animal, depth=10, x=ANIMAL_X, y=ANIMAL_Y, scaleX=ANIMAL_SCALE, scaleY=ANIMAL_SCALE)]
     if n == 2:
         # Each bird stands where its picture will stand in the exercise.
         for bird, k in (("bird3", 0), ("bird2", 1), ("bird1", 2)):
-            kids.append(child(button_symbols[k], bird, frames=(1, S - 1), depth=11 + k, x=PICTURE_X[k], y=PICTURE_Y))
+            kids.append(place(button_symbols[k], bird, frames=(1, S - 1), depth=11 + k, x=PICTURE_X[k], y=PICTURE_Y))
     if n == 7:
         for k in range(3):
-            kids.append(child(button_symbols[k], "tree%d" % (k + 1), frames=(1, S - 1), depth=11 + k,
+            kids.append(place(button_symbols[k], "tree%d" % (k + 1), frames=(1, S - 1), depth=11 + k,
                               x=PICTURE_X[k], y=PICTURE_Y))
     if n == 19:
         for b in range(3):
-            kids.append(child("PA_Level_19Bird%d" % (b + 1), depth=1 + b))
-        kids.append(child("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
+            kids.append(place("PA_Level_19Bird%d" % (b + 1), depth=1 + b))
+        kids.append(place("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
                           keys=[{"frame": 140, "x": 1250, "y": 200, "ease": "easeOutCubic"},
                                 {"frame": 170, "x": 660, "y": 230}]))
-    kids.append(child(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20))
+    kids.append(place(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20))
     order = ["playGame", "exercise1", "done1", "exercise2", "done2", "exercise3", "done3", "exit"]
     level = symbol("PA_Level_%d" % n, last, labels=[[name, labels[name]] for name in order],
                    children=kids, cues=cue_lines(lv, cues))
@@ -606,14 +595,14 @@ def level_symbols(lv, cues, labels, letter):
 def shared_symbols():
     out = []
     holder = symbol("PickAccentMCs", 38, cls="GameRootMC",
-                    children=[child("PA_Level_%d" % n, "pickAccentLevelMC", frames=(n + 10, n + 10), depth=0)
+                    children=[place("PA_Level_%d" % n, "pickAccentLevelMC", frames=(n + 10, n + 10), depth=0)
                               for n in range(1, 29)])
     out.append(holder)
     out.append(symbol("FallingLeaf", 4, art=[glyph("🍂", 0, 0, 44, frames=(2, 2)), glyph("🍁", 0, 0, 44, frames=(3, 3)),
                                              glyph("🍃", 0, 0, 44, frames=(4, 4))]))
     # Letter 1: the rabbit heads of the "ee" and "ou" pictures, at rest and talking.
     out.append(symbol("PA1_HeadRest", art=[glyph("🐰", 0, 0, 38)]))
-    out.append(symbol("PA1_HeadTalk", 12, children=[child("PA1_HeadRest", "rabbitMC", keys=[
+    out.append(symbol("PA1_HeadTalk", 12, children=[place("PA1_HeadRest", "rabbitMC", keys=[
         {"frame": 1, "y": 0, "rotation": 0, "ease": "easeInOutQuart"}, {"frame": 4, "y": -10, "rotation": -12, "ease": "easeInOutQuart"},
         {"frame": 8, "y": -4, "rotation": 12, "ease": "easeInOutQuart"}, {"frame": 12, "y": 0, "rotation": 0}])]))
     out.append(symbol("PA2_Wings", art=[glyph("🐦", 0, -22, 52)]))
@@ -624,33 +613,25 @@ def shared_symbols():
     waves = [[0, 0, 46, 6, 70, 16, 0, 34], [0, 0, 40, 14, 72, 10, 0, 34], [0, 0, 44, 2, 66, 22, 0, 34]]
     out.append(symbol("Level19_PlaneFlag", 60, art=[polygon(w, "#e63946", stroke="#9d0208", sw=2, frames=(1 + 20 * i, 20 + 20 * i))
                                                     for i, w in enumerate(waves)]))
-    out.append(symbol("PA19_FlagPole", children=[child("Level19_PlaneFlag", "flagMC", x=3, y=-56)],
+    out.append(symbol("PA19_FlagPole", children=[place("Level19_PlaneFlag", "flagMC", x=3, y=-56)],
                       art=[rect(-3, -60, 6, 80, fill="#6d4c41", radius=3)]))
     out.append(symbol("PA19_CrowPlane", children=[
-        child("Level19_PlaneFlag", "flagMC", depth=0, x=-190, y=-20),
-        child("CrowActor", "crowActor19", depth=1, x=10, y=-8, scaleX=0.42, scaleY=0.42)],
+        place("Level19_PlaneFlag", "flagMC", depth=0, x=-190, y=-20),
+        place("CrowActor", "crowActor19", depth=1, x=10, y=-8, scaleX=0.42, scaleY=0.42)],
         art=[polygon([-150, -10, 120, -24, 170, 0, 120, 24, -150, 12], "#ffb703", stroke="#fb8500", sw=4),
              polygon([-20, -6, 40, -70, 70, -70, 40, -6], "#8ecae6", stroke="#219ebc", sw=3),
              polygon([-130, -4, -160, -50, -135, -50, -110, -4], "#8ecae6", stroke="#219ebc", sw=3),
              circle(176, 0, 10, fill="#023047")]))
     for b, (loop, y, size) in enumerate(((377, 110, 44), (307, 150, 36), (420, 90, 30))):
         out.append(symbol("PA_Level_19Bird%d" % (b + 1), loop, children=[
-            child("PA19_Bird", "birdMC", keys=[{"frame": 1, "x": -80, "y": y, "scaleX": size / 40, "scaleY": size / 40},
+            place("PA19_Bird", "birdMC", keys=[{"frame": 1, "x": -80, "y": y, "scaleX": size / 40, "scaleY": size / 40},
                                                {"frame": 2, "x": -80, "y": y, "ease": "linear"},
                                                {"frame": loop, "x": 1104, "y": y}])]))
     out.append(symbol("PA19_Bird", art=[glyph("🐦", 0, 0, 40)]))
     return out
 
 
-def write(folder, filename, symbols):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, filename), "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
     with open(LEVELS, encoding="utf-8") as f:
         rows = json.load(f)["letters"]
     with open(LETTERS, encoding="utf-8") as f:
@@ -658,10 +639,10 @@ def main():
     try:
         for n in range(1, 29):
             lv, cues, labels = place_level(rows, n, letters)
-            write(out, "PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
+            write("PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
     except LevelError as e:
         sys.exit("pick_accent_levels.py: %s" % e)
-    write(out, "PickAccentShared.json", shared_symbols())
+    write("PickAccentShared.json", shared_symbols())
 
 
 if __name__ == "__main__":

@@ -14,14 +14,13 @@ Standard library only; the output is committed.
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (IDS, ORDER, circle, ellipse, glyph, path, picture, placement, polygon, rect,  # noqa: E402
-                       shape, symbol, ROOT)
+from actor_art import IDS, ORDER, picture
+from kit.art import circle, ellipse, glyph, path, polygon, rect, text
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
 DATA = os.path.join(ROOT, 'tools', 'data')
-DEFAULT_OUT = os.path.join(ROOT, 'content', 'levels', 'pick_object')
 
 with open(os.path.join(DATA, 'objects.json'), encoding='utf-8') as f:
     OBJECTS = json.load(f)['objects']
@@ -212,8 +211,8 @@ def word_size(word):
 
 
 def word_symbol():
-    art = [shape('text', frames=(i + 1, i + 1), text=WORDS[k], font='Amiri', size=word_size(WORDS[k]),
-                 color='#ffffff', bold=True, x=-WORD_W / 2, y=-WORD_H / 2, width=WORD_W, height=WORD_H)
+    art = [text(WORDS[k], -WORD_W / 2, -WORD_H / 2, WORD_W, WORD_H, word_size(WORDS[k]), '#ffffff', bold=True,
+                frames=(i + 1, i + 1))
            for i, k in enumerate(KEYS)]
     return symbol('POText_AllObjects', frames=len(KEYS), labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
 
@@ -223,10 +222,10 @@ def word_symbol():
 def exercise_symbol():
     # Code sets every property of these children, so they are placed with held values only.
     children = [
-        placement('POButton_AllObjects', 'but2_PO', x=SIDE_X[2], y=PICTURE_Y),
-        placement('POText_AllObjects', 'textMC2', x=SIDE_X[2], y=WORD_Y),
-        placement('POButton_AllObjects', 'but1_PO', x=SIDE_X[1], y=PICTURE_Y),
-        placement('POText_AllObjects', 'textMC1', x=SIDE_X[1], y=WORD_Y),
+        place('POButton_AllObjects', 'but2_PO', x=SIDE_X[2], y=PICTURE_Y),
+        place('POText_AllObjects', 'textMC2', x=SIDE_X[2], y=WORD_Y),
+        place('POButton_AllObjects', 'but1_PO', x=SIDE_X[1], y=PICTURE_Y),
+        place('POText_AllObjects', 'textMC1', x=SIDE_X[1], y=WORD_Y),
     ]
     return symbol('POExercise', cls='PickObjectExercise', children=children)
 
@@ -252,11 +251,11 @@ def background_symbols():
         animal = LETTERS[n - 1]['animal']
         name = 'PO_Background%d' % n
         out.append(symbol(name, children=[
-            placement('Background%d' % n, 'sceneryMC'),
-            placement('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
-            placement(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
+            place('Background%d' % n, 'sceneryMC'),
+            place('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
+            place(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
         ]))
-        frames.append(placement(name, 'backgroundMC', span=(n, n)))
+        frames.append(place(name, 'backgroundMC', frames=(n, n)))
     out.append(symbol('PO_Backgrounds', frames=28, children=frames))
     return out
 
@@ -347,30 +346,23 @@ def level_cues():
 def level_symbol():
     labels = [('playGame', PLAY_GAME), ('done1', DONE[1]), ('done2', DONE[2]), ('done3', DONE[3]), ('exit', EXIT)]
     children = [
-        placement('PO_Backgrounds', 'backgroundMC', depth=0),
-        placement('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
-        placement('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
-        placement('PO_Foregrounds', 'foregroundMC', depth=3),
+        place('PO_Backgrounds', 'backgroundMC', depth=0),
+        place('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
+        place('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
+        place('PO_Foregrounds', 'foregroundMC', depth=3),
     ]
     for k, span in EXERCISE_SPANS.items():
-        children.append(placement('POExercise', 'exercise%dMC' % k, span=span, depth=10 + k))
+        children.append(place('POExercise', 'exercise%dMC' % k, frames=span, depth=10 + k))
     s = symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
     s['cues'] = level_cues()
     return s
 
 
-def write(out, filename, symbols):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, filename), 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1)
-        f.write('\n')
-
-
-def main(out):
-    write(out, 'PickObjectGameMC_v2.json', [level_symbol()])
-    write(out, 'Backgrounds.json', background_symbols() + [foreground_symbol()])
-    write(out, 'Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
+def main():
+    write('PickObjectGameMC_v2.json', [level_symbol()])
+    write('Backgrounds.json', background_symbols() + [foreground_symbol()])
+    write('Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT)
+    main()

@@ -9,33 +9,12 @@ Run from anywhere: python3 tools/scenery_art.py [OUT]  (standard library only; t
 OUT is the folder to write, content/scenery/ by default.
 """
 
-import math
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (circle, ellipse, glyph, num, path, placement, polygon, rect, shape, symbol,  # noqa: E402
-                       fmt_path, ROOT)
-import actor_art  # noqa: E402
-
-actor_art.OUT = os.path.join(ROOT, 'content', 'scenery')
-write = actor_art.write
+from kit.art import circle, d, ellipse, glyph, path, polygon, rect, star, text
+from kit.output import write
+from kit.timeline import place, symbol
 
 W, H = 1024, 768
 LIN, SINE, OQ = 'linear', 'easeOutSine', 'easeOutQuad'
-
-
-def star_points(r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        pts += [r * math.cos(a), r * math.sin(a)]
-    return pts
-
-
-def text(t, x, y, w, h, size, color='#1d3557', font='Amiri', bold=False):
-    return shape('text', text=t, font=font, size=size, color=color, x=x, y=y, width=w, height=h, bold=bold)
 
 
 def pulse_keys(frames, period, lo, hi, prop='scale', phase=0):
@@ -68,31 +47,31 @@ def decorative():
         swing.append((f, {'rotation': 12 * s}, SINE))
         s = -s
     swing.append((206, {'rotation': -12}, None))
-    out.append(symbol('BookBookmark', frames=206, children=[placement('BookmarkRibbon', 'ribbon', keys=swing)]))
+    out.append(symbol('BookBookmark', frames=206, children=[place('BookmarkRibbon', 'ribbon', keys=swing)]))
     out.append(symbol('BookmarkRibbon', art=[rect(-6, 0, 12, 70, fill='#e53935', radius=2),
                                              polygon([-6, 70, 6, 70, 0, 60], fill='#ffffff')]))
     # A twinkling star.
     out.append(symbol('StarShapeArt', frames=150,
-                      children=[placement('StarShape', 'star', keys=pulse_keys(150, 25, 0.6, 1.1))]))
-    out.append(symbol('StarShape', art=[polygon(star_points(12, 5), fill='#fff59d', stroke='#fbc02d', sw=1.5)]))
+                      children=[place('StarShape', 'star', keys=pulse_keys(150, 25, 0.6, 1.1))]))
+    out.append(symbol('StarShape', art=[polygon(star(12, 5), fill='#fff59d', stroke='#fbc02d', sw=1.5)]))
     # The shooting star flies along its own x axis (the code turns it) and fades.
     out.append(symbol('ShootingStar', frames=40, children=[
-        placement('ShootingStarHead', 'head', keys=[(1, {'x': -40, 'alpha': 0}, LIN), (6, {'x': 0, 'alpha': 1}, LIN),
+        place('ShootingStarHead', 'head', keys=[(1, {'x': -40, 'alpha': 0}, LIN), (6, {'x': 0, 'alpha': 1}, LIN),
                                                    (30, {'x': 360, 'alpha': 1}, LIN), (40, {'x': 440, 'alpha': 0}, None)])]))
     out.append(symbol('ShootingStarHead', art=[path('M -90 0 L 0 0', stroke='#ffffff80', sw=4),
                                                path('M -50 0 L 0 0', stroke='#fff9c4', sw=3),
-                                               polygon(star_points(10, 4), fill='#fffde7')]))
+                                               polygon(star(10, 4), fill='#fffde7')]))
     # The glitter of a crystal ball: sixteen sparkles over a faint glass ball.
-    sparkles = [placement('MagicWandSparkle', 'sparkle%d' % i, x=(i * 37) % 180 - 90, y=(i * 53) % 180 - 90)
+    sparkles = [place('MagicWandSparkle', 'sparkle%d' % i, x=(i * 37) % 180 - 90, y=(i * 53) % 180 - 90)
                 for i in range(1, 17)]
     out.append(symbol('CrystalBallSparkle', children=sparkles))
     out.append(symbol('MagicWandSparkle', frames=12, children=[
-        placement('SparkleStar', 'glint', keys=pulse_keys(12, 6, 0.8, 1.6))]))
-    out.append(symbol('SparkleStar', art=[polygon(star_points(17, 4, n=4, rot=0), fill='#fff59d', stroke='#f57f17', sw=2),
+        place('SparkleStar', 'glint', keys=pulse_keys(12, 6, 0.8, 1.6))]))
+    out.append(symbol('SparkleStar', art=[polygon(star(17, 4, n=4, rot=0), fill='#fff59d', stroke='#f57f17', sw=2),
                                           circle(0, 0, 3.5, fill='#ffffff')]))
-    out.append(symbol('ChickActor_EnterSparkle', art=[polygon(star_points(14, 5), fill='#ffeb3b', stroke='#ff9800', sw=2),
+    out.append(symbol('ChickActor_EnterSparkle', art=[polygon(star(14, 5), fill='#ffeb3b', stroke='#ff9800', sw=2),
                                                       circle(0, 0, 4, fill='#ffffff')]))
-    out.append(symbol('Flower_Fall', children=[placement('FlowerArt', 'artMC')]))
+    out.append(symbol('Flower_Fall', children=[place('FlowerArt', 'artMC')]))
     out.append(symbol('FlowerArt', art=[glyph('🌸', 0, 0, 40)]))
     return out
 
@@ -102,7 +81,7 @@ def decorative():
 def ambient():
     out = []
     out.append(symbol('Background14_Sparkle', frames=100, children=[
-        placement('SparkleStar', 'glint', keys=pulse_keys(100, 12, 0.5, 1.6))]))
+        place('SparkleStar', 'glint', keys=pulse_keys(100, 12, 0.5, 1.6))]))
     # The flag: four drawn waves, each for a few frames.
     flag_art = [rect(-4, -120, 6, 130, fill='#795548')]
     waves = ['M 2 -118 Q 30 -128 60 -118 Q 90 -108 110 -118 L 110 -70 Q 90 -60 60 -70 Q 30 -80 2 -70 Z',
@@ -112,11 +91,11 @@ def ambient():
         flag_art.append(circle(56, -94 + (3 if i % 2 else -3), 10, fill='#fdd835', frames=(f0, min(150, f0 + 9))))
     out.append(symbol('Background16_FlagAnimation', frames=150, art=flag_art))
     out.append(symbol('Background17_Sky_Star', frames=190, children=[
-        placement('StarShape', 'star', keys=pulse_keys(190, 30, 0.5, 1.2))]))
+        place('StarShape', 'star', keys=pulse_keys(190, 30, 0.5, 1.2))]))
     # The wind cup turns: four full turns over 136 frames.
     spin = [(1 + i * 34, {'rotation': i * 360}, LIN) for i in range(4)] + [(136, {'rotation': 4 * 360 - 10}, None)]
     out.append(symbol('Background19_WindCup', frames=136, art=[rect(-3, 0, 6, 120, fill='#607d8b')],
-                      children=[placement('WindCupRotor', 'rotor', keys=spin)]))
+                      children=[place('WindCupRotor', 'rotor', keys=spin)]))
     out.append(symbol('WindCupRotor', art=[path('M -44 0 L 44 0 M 0 -44 L 0 44', stroke='#546e7a', sw=4),
                                            circle(44, 0, 10, fill='#ffca28'), circle(-44, 0, 10, fill='#ffca28'),
                                            circle(0, 44, 10, fill='#ffca28'), circle(0, -44, 10, fill='#ffca28'),
@@ -129,7 +108,7 @@ def ambient():
                 eyes += [ellipse(dx, 0, 12, 14, fill='#ffffff', stroke='#3b2a20', sw=2, frames=(f0, f1)),
                          circle(dx + 2, 2, 6, fill='#1f1a17', frames=(f0, f1))]
             else:
-                eyes.append(path(fmt_path('M', dx - 12, 0, 'Q', dx, 8, dx + 12, 0), stroke='#3b2a20', sw=3,
+                eyes.append(path(d('M', dx - 12, 0, 'Q', dx, 8, dx + 12, 0), stroke='#3b2a20', sw=3,
                                  frames=(f0, f1)))
     out.append(symbol('Background1_4_Head_Eyes', frames=40, art=eyes))
     plum = [glyph('🍑', 0, 0, 90)]
@@ -138,13 +117,13 @@ def ambient():
             if open_:
                 plum.append(circle(dx, -2, 5, fill='#3b2a20', frames=(f0, f1)))
             else:
-                plum.append(path(fmt_path('M', dx - 6, -2, 'Q', dx, 3, dx + 6, -2), stroke='#3b2a20', sw=2.5,
+                plum.append(path(d('M', dx - 6, -2, 'Q', dx, 3, dx + 6, -2), stroke='#3b2a20', sw=2.5,
                                  frames=(f0, f1)))
     plum.append(path('M -10 14 Q 0 22 10 14', stroke='#3b2a20', sw=2.5))
     out.append(symbol('Background28_Plum_Face', frames=50, art=plum))
     # A drip swells under the tube's mouth (1..35), then falls.
     out.append(symbol('Background5_PaintTube_Drip', frames=85, children=[
-        placement('PaintDrop', 'drop', keys=[(1, {'scaleX': 0.1, 'scaleY': 0.1}, SINE), (35, {'scaleX': 1, 'scaleY': 1}, 'easeInCubic'),
+        place('PaintDrop', 'drop', keys=[(1, {'scaleX': 0.1, 'scaleY': 0.1}, SINE), (35, {'scaleX': 1, 'scaleY': 1}, 'easeInCubic'),
                                             (60, {'y': 160, 'alpha': 0}, None), (61, {'y': 0, 'alpha': 0}, None)])]))
     out.append(symbol('PaintDrop', art=[path('M 0 -2 Q 9 12 0 18 Q -9 12 0 -2 Z', fill='#ab47bc', stroke='#6a1b9a', sw=1.5)]))
     out.append(symbol('Background21_Bubble', art=[circle(0, 0, 30, fill='#b3e5fc66', stroke='#e1f5fe', sw=3),
@@ -153,20 +132,20 @@ def ambient():
                                               ellipse(-13, -15, 10, 6, fill='#ffffffcc')]))
     flames = []
     for i, (w, h) in enumerate([(22, 70), (18, 84), (26, 62), (20, 76), (16, 90), (24, 68)], start=1):
-        flames += [path(fmt_path('M', -w, 0, 'Q', -w, -h * 0.6, 0, -h, 'Q', w, -h * 0.6, w, 0, 'Z'), fill='#ff7043cc',
+        flames += [path(d('M', -w, 0, 'Q', -w, -h * 0.6, 0, -h, 'Q', w, -h * 0.6, w, 0, 'Z'), fill='#ff7043cc',
                         frames=(i, i)),
-                   path(fmt_path('M', -w * 0.5, 0, 'Q', -w * 0.5, -h * 0.35, 0, -h * 0.6, 'Q', w * 0.5, -h * 0.35,
+                   path(d('M', -w * 0.5, 0, 'Q', -w * 0.5, -h * 0.35, 0, -h * 0.6, 'Q', w * 0.5, -h * 0.35,
                                  w * 0.5, 0, 'Z'), fill='#ffee58', frames=(i, i))]
     out.append(symbol('Background17_Fire_FlameLittleShape', frames=6, art=flames))
     out.append(symbol('Background17_Fire_Highlights', art=[ellipse(0, -40, 150, 90, fill='#ffb30033'),
                                                            ellipse(0, -30, 90, 55, fill='#ffd54f33')]))
     out.append(symbol('Background17_Fire_FlameLittle', children=[
-        placement('Background17_Fire_FlameLittleShape', 'flameMC', scaleX=0.5, scaleY=0.5)]))
+        place('Background17_Fire_FlameLittleShape', 'flameMC', scaleX=0.5, scaleY=0.5)]))
     out.append(symbol('Background17_Fire', art=[
         rect(-70, -14, 140, 20, fill='#6d4c41', radius=8), rect(-60, -4, 120, 18, fill='#8d6e63', radius=8)],
-        children=[placement('Background17_Fire_Highlights', 'glow')] +
-                 [placement('Background17_Fire_FlameLittle', 'tongue%d' % i, y=-4) for i in range(1, 6)]))
-    out.append(symbol('StarShapeTracing1', art=[polygon(star_points(10, 4), fill='#fffde7', stroke='#ffe082', sw=1)]))
+        children=[place('Background17_Fire_Highlights', 'glow')] +
+                 [place('Background17_Fire_FlameLittle', 'tongue%d' % i, y=-4) for i in range(1, 6)]))
+    out.append(symbol('StarShapeTracing1', art=[polygon(star(10, 4), fill='#fffde7', stroke='#ffe082', sw=1)]))
     out.append(symbol('SmokeArtMC', art=[circle(0, 0, 26, fill='#cfd8dc99'), circle(-16, 6, 18, fill='#eceff199'),
                                          circle(16, 4, 20, fill='#b0bec599')]))
     out.append(symbol('Background6_SmokeMC', art=[rect(-22, 0, 44, 90, fill='#8d6e63', stroke='#5d4037', sw=3),
@@ -177,26 +156,26 @@ def ambient():
     out.append(symbol('Background1_Stars', art=[rect(0, 0, W, 420)]))
     out.append(symbol('Background1_Tracing_Stars', art=[rect(0, 0, W + 40, 480)]))
     out.append(symbol('Background21_BubbleGenerator', art=[ellipse(0, 10, 40, 14, fill='#5d4037')],
-                      children=[placement('Background21_Bubble', 'placeholderMC')]))
+                      children=[place('Background21_Bubble', 'placeholderMC')]))
     out.append(symbol('Background5_PaintTube_BubbleGenerator', art=[
         rect(-20, 0, 40, 26, fill='#eeeeee', stroke='#9e9e9e', sw=2, radius=4)],
-        children=[placement('PaintTubeBubble', 'placeholderMC')]))
+        children=[place('PaintTubeBubble', 'placeholderMC')]))
     out.append(symbol('Background12_Store', art=[
         rect(-160, -200, 320, 200, fill='#ffe0b2', stroke='#8d6e63', sw=4),
         polygon([-180, -200, 180, -200, 150, -250, -150, -250], fill='#e57373', stroke='#b71c1c', sw=3),
         rect(-40, -110, 80, 110, fill='#8d6e63'), rect(-140, -150, 70, 60, fill='#b3e5fc', stroke='#8d6e63', sw=3),
         rect(70, -150, 70, 60, fill='#b3e5fc', stroke='#8d6e63', sw=3), glyph('🍎', -105, -120, 30), glyph('🍞', 105, -120, 30)],
-        children=[placement('StoreSign', 'signArtMC', y=-270)]))
+        children=[place('StoreSign', 'signArtMC', y=-270)]))
     out.append(symbol('StoreSign', art=[rect(-100, -26, 200, 52, fill='#fff8e1', stroke='#8d6e63', sw=3, radius=10),
-                                        text('دُكّان', -100, -28, 200, 56, 34, '#6d4c41')]))
-    out.append(symbol('Background7_WormArt', children=[placement('WormArt', 'artMC')]))
+                                        text('دُكّان', -100, -28, 200, 56, 34, color='#6d4c41')]))
+    out.append(symbol('Background7_WormArt', children=[place('WormArt', 'artMC')]))
     out.append(symbol('WormArt', art=[glyph('🪱', 0, -30, 70)]))
     # Two cloud bands side by side; the cloud loop scrolls them.
     out.append(symbol('CloudBand', art=[ellipse(120, 60, 70, 30, fill='#ffffffdd'), ellipse(160, 44, 50, 30, fill='#ffffffdd'),
                                         ellipse(470, 90, 90, 32, fill='#ffffffcc'), ellipse(520, 70, 56, 30, fill='#ffffffcc'),
                                         ellipse(820, 50, 80, 28, fill='#ffffffdd'), ellipse(860, 36, 46, 26, fill='#ffffffdd')]))
-    out.append(symbol('CloudsLoop', cls='CloudLoopMC', children=[placement('CloudBand', 'cloudsA', x=0),
-                                                                 placement('CloudBand', 'cloudsB', x=W)]))
+    out.append(symbol('CloudsLoop', cls='CloudLoopMC', children=[place('CloudBand', 'cloudsA', x=0),
+                                                                 place('CloudBand', 'cloudsB', x=W)]))
     return out
 
 
@@ -210,13 +189,13 @@ def sky(top, bottom, ground, ground_line=None, horizon=520):
         c = '#' + ''.join('%02x' % int(int(top[j:j + 2], 16) * (1 - t) + int(bottom[j:j + 2], 16) * t) for j in (1, 3, 5))
         extra = 80 if i == n - 1 else 1  # the last band reaches under the ground's curve
         bands.append(rect(0, i * horizon / n, W, horizon / n + extra, fill=c))
-    bands.append(path(fmt_path('M', 0, horizon, 'Q', W * 0.3, horizon - 30, W * 0.6, horizon, 'Q', W * 0.85, horizon + 20,
+    bands.append(path(d('M', 0, horizon, 'Q', W * 0.3, horizon - 30, W * 0.6, horizon, 'Q', W * 0.85, horizon + 20,
                                W, horizon - 10, 'L', W, H, 'L', 0, H, 'Z'), fill=ground, stroke=ground_line, sw=3 if ground_line else None))
     return bands
 
 
 def p(sym, name, x, y, **kw):
-    return placement(sym, name, x=x, y=y, **kw)
+    return place(sym, name, x=x, y=y, **kw)
 
 
 def hills(col):
@@ -326,6 +305,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) > 1:
-        actor_art.OUT = os.path.abspath(sys.argv[1])
     main()

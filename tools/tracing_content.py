@@ -14,15 +14,14 @@ library only; the output is deterministic and committed.
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from actor_art import (circle, ellipse, figure_placements, glyph, num, path, placement, polygon, rect, shape,  # noqa: E402
-                       symbol)
+from kit.art import circle, ellipse, glyph, num, path, polygon, rect, star, text
+from kit.output import ROOT, write
+from kit.timeline import place, symbol
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from actor_art import figure_placements
+
 DATA = os.path.join(ROOT, 'tools', 'data')
-OUT = os.path.join(ROOT, 'content', 'levels', 'tracing')
 
 W, H = 1024, 768
 LIN, OQ, OC, IC, SINE = 'linear', 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine'
@@ -31,11 +30,6 @@ FONT = 'Comic Neue'
 
 LETTERS = {l['number']: l for l in json.load(open(os.path.join(DATA, 'letters.json'), encoding='utf-8'))['letters']}
 STROKES = {l['number']: l for l in json.load(open(os.path.join(DATA, 'tracing_strokes.json'), encoding='utf-8'))['letters']}
-
-
-def text(t, x, y, w, h, size, color=INK, font='Amiri', bold=False, frames=None):
-    return shape('text', frames, text=t, font=font, size=size, color=color, x=x, y=y, width=w, height=h,
-                 bold=bold or None)
 
 
 def pts(points):
@@ -184,7 +178,7 @@ def dot_symbol(number):
     fill = '#a7f3a0' if number == 1 else '#ffffff'
     art = [circle(0, 0, DOT_R, fill=fill, stroke='#2a9d8f', sw=5, frames=(1, 1))]
     if number is not None:
-        art.append(text(str(number), -DOT_R, -DOT_R, 2 * DOT_R, 2 * DOT_R, 22 if number < 10 else 18, INK, FONT,
+        art.append(text(str(number), -DOT_R, -DOT_R, 2 * DOT_R, 2 * DOT_R, 22 if number < 10 else 18, INK, font=FONT,
                         bold=True, frames=(1, 1)))
     for i, r in enumerate(SELECTED_RADII):
         f = SELECTED + i
@@ -290,9 +284,9 @@ def exercise(n):
     frames = max([count + 1] + EXTRA_STOPS.get(n, []) + ([sum(ART_STEPS[n])] if n in ART_STEPS else []))
     depth = 10
 
-    def place(sym, name, x, y, span=None, **held):
+    def put(sym, name, x, y, span=None, **held):
         nonlocal depth
-        kids.append(placement(sym, name, span=span, depth=depth, x=x, y=y, **held))
+        kids.append(place(sym, name, frames=span, depth=depth, x=x, y=y, **held))
         depth += 1
 
     layers = KINDS[kind][3]
@@ -313,7 +307,7 @@ def exercise(n):
             end_extra = lambda total: [glyph('🎀', last.x, last.y, 64, frames=(total, total))]  # noqa: E731
         extra_syms.append(art_child(art_name, strokes, dots, step_dots, layers, end_extra=end_extra))
         held = {'pointer': False} if kind == 'chalk' else {}
-        kids.append(placement(art_name, child, depth=1, **held))
+        kids.append(place(art_name, child, depth=1, **held))
         if kind == 'chalk':
             kids[-1]['childPointer'] = False
         for j, k in enumerate(step_dots, start=1):
@@ -325,22 +319,22 @@ def exercise(n):
     if kind == 'corn':
         # The stalk shakes for the first dots and throws a corn piece onto each dot it shakes for;
         # seeds follow; the icing finishes the letter.
-        kids.append(placement('TracingGame6_CornStalk', 'stalkMC', depth=1, x=748, y=545, scaleX=0.85, scaleY=0.85))
-        kids.append(placement('TracingThrowOrigin', 'throwFromMC', depth=2, x=752, y=335))
+        kids.append(place('TracingGame6_CornStalk', 'stalkMC', depth=1, x=748, y=545, scaleX=0.85, scaleY=0.85))
+        kids.append(place('TracingThrowOrigin', 'throwFromMC', depth=2, x=752, y=335))
         for k in range(1, 25):
             cues.append('%d stalkMC gotoAndPlay shake' % (k + 1))
         for i in range(1, 23):
             d = dots[i]
-            place('TracingCornShadow', 's%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(37 * i) % 90)
-            place('TracingCorn', 'c%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(53 * i) % 120 - 60)
+            put('TracingCornShadow', 's%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(37 * i) % 90)
+            put('TracingCorn', 'c%d' % i, d.x, d.y, span=(i + 2, count + 1), rotation=(53 * i) % 120 - 60)
         for i in range(23, 43):
             d = dots[i + 1]
-            place('TracingSeedShadow', 's%d' % i, d.x, d.y, span=(i + 3, count + 1))
-            place('TracingSeed' if i % 2 else 'TracingSeedV2', 'k%d' % i, d.x, d.y, span=(i + 3, count + 1),
+            put('TracingSeedShadow', 's%d' % i, d.x, d.y, span=(i + 3, count + 1))
+            put('TracingSeed' if i % 2 else 'TracingSeedV2', 'k%d' % i, d.x, d.y, span=(i + 3, count + 1),
                   rotation=(41 * i) % 180 - 90)
         step_dots = [44 + j for j in range(15)]
         extra_syms.append(art_child('TracingGame_Level6_Icing', strokes, dots, step_dots, KINDS['icing'][3]))
-        kids.append(placement('TracingGame_Level6_Icing', 'icingMC', depth=3))
+        kids.append(place('TracingGame_Level6_Icing', 'icingMC', depth=3))
         cues += ['%d icingMC gotoAndPlay _%d' % (45 + j, j) for j in range(1, 16)]
         cues = ['1 self stop'] + cues
     if n in (3, 4):
@@ -348,26 +342,26 @@ def exercise(n):
             a, b = dots[k - 1], dots[k]
             dx, dy = b.x - a.x, b.y - a.y
             norm = math.hypot(dx, dy) or 1
-            place('TracingFrosting', 'frosting%d' % k, b.x - dy / norm * 34, b.y + dx / norm * 34, span=(k + 2, frames))
+            put('TracingFrosting', 'frosting%d' % k, b.x - dy / norm * 34, b.y + dx / norm * 34, span=(k + 2, frames))
     if n == 5:
         for k in range(36):
-            place('TracingFallingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 56), rotation=(29 * k) % 60 - 30)
+            put('TracingFallingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 56), rotation=(29 * k) % 60 - 30)
     if n == 7:
         for k in range(47):
-            place('TracingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 66), rotation=(31 * k) % 80 - 40)
+            put('TracingLeaf', 'leaf%d' % k, dots[k].x, dots[k].y, span=(k + 2, 66), rotation=(31 * k) % 80 - 40)
     if n == 28:
         for k in range(44):
-            place('TracingFrosting', 'sprinkle%d' % k, dots[k].x, dots[k].y, span=(k + 2, 64))
+            put('TracingFrosting', 'sprinkle%d' % k, dots[k].x, dots[k].y, span=(k + 2, 64))
     if n == 1:
         for k in range(count):
-            place('TracingStar', 'star%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames))
+            put('TracingStar', 'star%d' % k, dots[k].x, dots[k].y, span=(k + 2, frames))
     if kind == 'worms':
         for j in range(8):
-            place('TracingWorm', 'w%d' % j, 300 + 60 * j, 620)
+            put('TracingWorm', 'w%d' % j, 300 + 60 * j, 620)
         cues = ['1 self stop'] + ['%d self moveWormAtIndex %d' % (j + 2, j) for j in range(8)]
     if kind == 'flowers':
         for j in range(8):
-            place('TracingFlower%d' % j, 'flower%d' % j, 690 + 28 * (j % 4), 600 + 26 * (j // 4))
+            put('TracingFlower%d' % j, 'flower%d' % j, 690 + 28 * (j % 4), 600 + 26 * (j // 4))
         cues = ['1 self stop'] + ['%d self moveFlower %d' % (j + 2, j) for j in range(8)]
     if n in (9, 10):
         cues = ['1 self stop'] + cues
@@ -377,7 +371,7 @@ def exercise(n):
     for d in dots:
         number = d.index + 1
         sym = 'TracingDot_%d' % number if numbered(number, count, r) else 'TracingDot'
-        kids.append(placement(sym, 'but%d' % d.index, depth=100 + d.index, x=d.x, y=d.y, scaleX=scale, scaleY=scale))
+        kids.append(place(sym, 'but%d' % d.index, depth=100 + d.index, x=d.x, y=d.y, scaleX=scale, scaleY=scale))
 
     art = board_art(letter, kind)
     if kind == 'stars':
@@ -437,7 +431,7 @@ def effect_symbols():
     twinkle = [(2, {'scaleX': 0.6, 'scaleY': 0.6}, SINE), (12, {'scaleX': 1.25, 'scaleY': 1.25}, SINE),
                (24, {'scaleX': 0.9, 'scaleY': 0.9}, SINE), (34, {'scaleX': 1, 'scaleY': 1}, None)]
     out.append(symbol('TracingStar', frames=34, cls='StarShape_Tracing',
-                      children=[placement('TracingStarShape', 'glint', keys=twinkle)]))
+                      children=[place('TracingStarShape', 'glint', keys=twinkle)]))
     out.append(symbol('TracingStarShape', art=[glyph('⭐', 0, 0, 34)]))
     # The worm wriggles inside itself; it is drawn turned back a quarter, so that it lies along
     # the letter once it has turned onto its dot.
@@ -446,7 +440,7 @@ def effect_symbols():
         wriggle += [(f, {'scaleX': 1, 'scaleY': 1}, SINE), (f + 8, {'scaleX': 1.15, 'scaleY': 0.85}, SINE)]
     wriggle.append((70, {'scaleX': 1, 'scaleY': 1}, None))
     out.append(symbol('TracingWorm', frames=70, cls='Worm',
-                      children=[placement('TracingWormBody', 'body', keys=wriggle, rotation=-90)]))
+                      children=[place('TracingWormBody', 'body', keys=wriggle, rotation=-90)]))
     out.append(symbol('TracingWormBody', art=[glyph('🪱', 0, 0, 70)]))
     for j, g in enumerate(['🌸', '🌼', '🌺', '🌻', '🌷', '💮', '🏵️', '🌹']):
         out.append(symbol('TracingFlower%d' % j, art=[glyph(g, 0, 0, 40)]))
@@ -454,7 +448,7 @@ def effect_symbols():
     sway = [(1, {'rotation': 0}, None), (2, {'rotation': 0}, SINE), (5, {'rotation': -7}, SINE), (8, {'rotation': 6}, SINE),
             (11, {'rotation': -3}, SINE), (14, {'rotation': 0}, None)]
     out.append(symbol('TracingGame6_CornStalk', frames=14, labels=[('shake', 2)],
-                      children=[placement('TracingCornStalkArt', 'stalk', keys=sway)]))
+                      children=[place('TracingCornStalkArt', 'stalk', keys=sway)]))
     out[-1]['cues'] = ['1 self stop', '14 self stop']
     out.append(symbol('TracingCornStalkArt', art=[
         path('M 0 0 Q -6 -120 4 -250', stroke='#2d6a4f', sw=14),
@@ -466,9 +460,9 @@ def effect_symbols():
     for name, base, cls in [('TracingSmoke', '#eceff1', 'VelkaTracingPlaneAnimation19_Smoke'),
                             ('TracingInk', '#3c096c', 'VelkaTracingPlaneAnimation21_Ink')]:
         out.append(symbol(name, frames=4, cls=cls, art=[
-            shape('circle', (i + 1, i + 1), cx=dx, cy=dy, r=rr, fill=base + ('cc' if cls.endswith('Ink') else 'ee'))
+            circle(dx, dy, rr, fill=base + ('cc' if cls.endswith('Ink') else 'ee'), frames=(i + 1, i + 1))
             for i, (dx, dy, rr) in enumerate([(0, 0, 26), (-6, 4, 22), (5, -3, 28), (0, 2, 24)])] + [
-            shape('circle', (i + 1, i + 1), cx=dx + 14, cy=dy - 10, r=rr * 0.6, fill=base + '99')
+            circle(dx + 14, dy - 10, rr * 0.6, fill=base + '99', frames=(i + 1, i + 1))
             for i, (dx, dy, rr) in enumerate([(0, 0, 26), (-6, 4, 22), (5, -3, 28), (0, 2, 24)])]))
     out += [symbol('TracingSparkBurstBig', cls='VelkaTracingWandAnimation14_LightBig'),
             symbol('TracingSparkBurst', cls='VelkaTracingWandAnimation14_Light')]
@@ -479,27 +473,19 @@ def effect_symbols():
     dust = ['#d4a373', '#e9c46a', '#ccd5ae', '#faedcd']
     out.append(symbol('TracingBrushDustArt', frames=5, cls='VelkaTracingBrushAnimation20_DustARt', art=[
         circle(0, 0, 8, fill='#00000000', frames=(1, 1))] + [
-        shape('circle', (i + 2, i + 2), cx=((i * 7) % 9) - 4, cy=((i * 5) % 7) - 3, r=6 + i, fill=c) for i, c in enumerate(dust)]))
+        circle(((i * 7) % 9) - 4, ((i * 5) % 7) - 3, 6 + i, fill=c, frames=(i + 2, i + 2))
+        for i, c in enumerate(dust)]))
     dust_frames = []
     stops = [15, 34, 54, 74, 94, 114]
     starts = [2, 16, 35, 55, 75, 95]
     for i, (a, b) in enumerate(zip(starts, stops)):
         for f in range(a, b + 1):
             t = (f - a) / (b - a)
-            dust_frames.append(shape('circle', (f, f), cx=num(20 * t * math.cos(i)), cy=num(-30 * t - 6 * i % 10),
-                                     r=num(4 + 10 * t), fill='#c8a27a%02x' % int(200 * (1 - t) + 20)))
+            dust_frames.append(circle(20 * t * math.cos(i), -30 * t - 6 * i % 10, 4 + 10 * t,
+                                      fill='#c8a27a%02x' % int(200 * (1 - t) + 20), frames=(f, f)))
     out.append(symbol('TracingBrushDust', frames=114, cls='VelkaTracingBrushAnimation20_Dust',
                       labels=[('_%d' % (i + 1), a) for i, a in enumerate(starts)], art=dust_frames))
     return out
-
-
-def star(r_out, r_in, n=5):
-    p = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(-90 + i * 180 / n)
-        p += [r * math.cos(a), r * math.sin(a)]
-    return p
 
 
 def pad(r):
@@ -632,7 +618,7 @@ def demo(n, who, frames):
     dedup = {}
     for k in keys:
         dedup[k[0]] = k
-    pen_child = placement('TracingPen_%s' % pen_name(pen), 'penMC', keys=sorted(dedup.values(), key=lambda k: k[0]))
+    pen_child = place('TracingPen_%s' % pen_name(pen), 'penMC', keys=sorted(dedup.values(), key=lambda k: k[0]))
     sym = symbol('TG_%d_Demo%s' % (n, who.capitalize()), frames=frames, art=art, children=[pen_child])
     sym['cues'] = ['%d self stop' % frames]
     return sym
@@ -653,8 +639,8 @@ def cheer(first, last):
     spots = [(300, 170, '⭐'), (720, 160, '🌟'), (250, 560, '✨'), (780, 590, '⭐'), (512, 130, '✨'), (512, 640, '🌟')]
     for i, (x, y, g) in enumerate(spots):
         f0 = first + 2 * i
-        out.append(placement('TracingCheer_%d' % (i % 3), None, span=(first, last), depth=60 + i, pointer=False,
-                             childPointer=False, keys=[
+        out.append(place('TracingCheer_%d' % (i % 3), None, frames=(first, last), depth=60 + i, pointer=False,
+                         childPointer=False, keys=[
             (first, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, None),
             (f0, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, OC),
             (f0 + 14, {'x': x, 'y': y, 'scaleX': 1, 'scaleY': 1, 'alpha': 1, 'rotation': 180}, SINE),
@@ -671,23 +657,23 @@ def level(row):
     cls = EXERCISE_TABLE[n][0]
     velka, tembor = actor_names(n)
     syms = []
-    kids = [placement('Background%d' % n, 'backgroundMC', depth=0),
-            placement('TG_%d_Board' % n, 'boardMC', span=(1, row.stop - 1), depth=5),
-            placement(cls, 'tracingExerciseMC', span=(row.stop, row.last), depth=6)]
+    kids = [place('Background%d' % n, 'backgroundMC', depth=0),
+            place('TG_%d_Board' % n, 'boardMC', frames=(1, row.stop - 1), depth=5),
+            place(cls, 'tracingExerciseMC', frames=(row.stop, row.last), depth=6)]
     syms.append(symbol('TG_%d_Board' % n, art=board_art(LETTERS[n], EXERCISE_TABLE[n][1])))
     v_frame = row.velka[0]
     v_end = (row.tembor[0] if row.tembor else row.instructions) - 1
     syms.append(demo(n, 'velka', v_end - v_frame + 1))
-    kids.append(placement(syms[-1]['name'], 'velkaTraceMC', span=(v_frame, v_end), depth=7))
+    kids.append(place(syms[-1]['name'], 'velkaTraceMC', frames=(v_frame, v_end), depth=7))
     if row.tembor:
         t_end = row.instructions - 1
         syms.append(demo(n, 'tembor', t_end - row.tembor[0] + 1))
-        kids.append(placement(syms[-1]['name'], 'temborTraceMC', span=(row.tembor[0], t_end), depth=8))
+        kids.append(place(syms[-1]['name'], 'temborTraceMC', frames=(row.tembor[0], t_end), depth=8))
     if n in (1, 2):
         kids += flying_kids(row)
     else:
-        kids += [placement('VelkaActor', velka, depth=20, x=120, y=650),
-                 placement('TemborActor', tembor, depth=21, x=904, y=650)]
+        kids += [place('VelkaActor', velka, depth=20, x=120, y=650),
+                 place('TemborActor', tembor, depth=21, x=904, y=650)]
     kids += cheer(row.stop + 1, row.wait)
     kids += LEVEL_EXTRAS.get(n, lambda r: [])(row)
     sym = symbol('TG_Level_%d' % n, frames=row.last,
@@ -716,8 +702,8 @@ def flying_kids(row):
             keys = [(1, {'x': x, 'y': ground - 40}, None), (boing, {'x': x, 'y': ground - 40}, 'easeOutCubic'),
                     (boing + 12, {'x': x, 'y': ground - 260}, IC), (boing + 24, {'x': x, 'y': ground - 40}, OC),
                     (boing + 33, {'x': x, 'y': ground - 130}, IC), (boing + 42, {'x': x, 'y': ground - 40}, None)]
-            out.append(placement('TracingTrampoline', 'trampoline%s' % who, depth=depth - 5, x=x, y=ground))
-        out.append(placement('TracingGame1_%sFlying' % who, name, depth=depth, keys=keys))
+            out.append(place('TracingTrampoline', 'trampoline%s' % who, depth=depth - 5, x=x, y=ground))
+        out.append(place('TracingGame1_%sFlying' % who, name, depth=depth, keys=keys))
     return out
 
 
@@ -726,7 +712,7 @@ def flying_symbols():
     for who, shirt in [('Velka', '#e63946'), ('Tembor', '#2a9d8f')]:
         # The child as drawn, its tracing head on, a jet pack behind.
         out.append(symbol('TracingGame1_%sFlying' % who, children=[
-            placement('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
+            place('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
                 who + 'Actor', ('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower()), first_depth=1)))
     out.append(symbol('TracingJetPack', art=[
         rect(-52, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
@@ -752,8 +738,8 @@ def corn_shower(row):
     for i in range(1, 7):
         x = 250 + 100 * (i - 1)
         f = row.stop + 4 + 5 * i
-        out.append(placement('TracingCornShadowV2', 's%d' % i, span=(f, row.last), depth=40 + 2 * i, x=x, y=705))
-        out.append(placement('TracingCornV2', 'c%d' % i, span=(f, row.last), depth=41 + 2 * i, x=x, y=700,
+        out.append(place('TracingCornShadowV2', 's%d' % i, frames=(f, row.last), depth=40 + 2 * i, x=x, y=705))
+        out.append(place('TracingCornV2', 'c%d' % i, frames=(f, row.last), depth=41 + 2 * i, x=x, y=700,
                              rotation=(47 * i) % 90 - 45))
     return out
 
@@ -763,10 +749,10 @@ def wand_sparkles(row):
     out = []
     v = row.velka[0]
     for i, (x, y, f) in enumerate(along(14, 10, v + 12, row.tembor[0] - 25)):
-        out.append(placement('TracingSparkBurstBig', None, span=(f, f + 20), depth=30 + i, x=x, y=y, scaleX=0.45, scaleY=0.45))
+        out.append(place('TracingSparkBurstBig', None, frames=(f, f + 20), depth=30 + i, x=x, y=y, scaleX=0.45, scaleY=0.45))
     t = row.tembor[0]
     for i, (x, y, f) in enumerate(along(14, 10, t + 12, row.instructions - 25)):
-        out.append(placement('TracingSparkBurst', None, span=(f, f + 20), depth=45 + i, x=x, y=y, scaleX=0.6, scaleY=0.6))
+        out.append(place('TracingSparkBurst', None, frames=(f, f + 20), depth=45 + i, x=x, y=y, scaleX=0.6, scaleY=0.6))
     return out
 
 
@@ -775,9 +761,9 @@ def lily_pads(row):
     out = []
     v, t = row.velka[0], row.tembor[0]
     for i, (x, f) in enumerate([(290, v + 40), (500, v + 120), (730, v + 200)]):
-        out.append(placement('TracingLilyPad', None, span=(f, row.last), depth=30 + i, x=x, y=700, rotation=-10 + 10 * i))
+        out.append(place('TracingLilyPad', None, frames=(f, row.last), depth=30 + i, x=x, y=700, rotation=-10 + 10 * i))
     for i, (x, f) in enumerate([(380, t + 40), (610, t + 100), (820, t + 160), (200, t + 200)]):
-        out.append(placement('TracingLilyLeaf', None, span=(f, row.last), depth=35 + i, x=x, y=712, rotation=15 * i))
+        out.append(place('TracingLilyLeaf', None, frames=(f, row.last), depth=35 + i, x=x, y=712, rotation=15 * i))
     return out
 
 
@@ -788,15 +774,15 @@ def planes(row):
     v, t = row.velka[0], row.tembor[0]
     for who, first, last, y, depth in [('Velka', v + 4, v + 110, 150, 30), ('Tembor', t + 4, t + 110, 150, 50)]:
         x0, x1 = (-200, 1224) if who == 'Velka' else (1224, -200)
-        out.append(placement('TGLevel19_Plane_%s' % who, None, span=(first, last), depth=depth + 10,
+        out.append(place('TGLevel19_Plane_%s' % who, None, frames=(first, last), depth=depth + 10,
                              keys=[(first, {'x': x0, 'y': y, 'scaleX': 0.7 if who == 'Velka' else -0.7, 'scaleY': 0.7}, LIN),
                                    (last, {'x': x1, 'y': y - 40}, None)]))
         for i in range(8):
             f = first + (last - first) * (i + 1) // 10
             x = x0 + (x1 - x0) * (i + 1) / 10 - (90 if who == 'Velka' else -90)
-            out.append(placement('TracingSmoke', None, span=(f, min(row.last, f + 90)), depth=depth + i, x=x,
+            out.append(place('TracingSmoke', None, frames=(f, min(row.last, f + 90)), depth=depth + i, x=x,
                                  y=y - 40 * (i + 1) / 10 + 10))
-    out.append(placement('TGLevel19_Plane_Crow', 'crowPlaneMC', span=(1, row.instructions), depth=2,
+    out.append(place('TGLevel19_Plane_Crow', 'crowPlaneMC', frames=(1, row.instructions), depth=2,
                          keys=[(1, {'x': 1150, 'y': 70, 'scaleX': -0.35, 'scaleY': 0.35}, LIN),
                                (row.instructions, {'x': -150, 'y': 90}, None)]))
     return out
@@ -807,8 +793,8 @@ def brush_dust(row):
     out = []
     for who, first, last, depth in [('velka', row.velka[0], row.tembor[0] - 1, 30), ('tembor', row.tembor[0], row.instructions - 1, 50)]:
         for i, (x, y, f) in enumerate(along(20, 9, first + 12, last - 24)):
-            out.append(placement('TracingBrushDustArt', None, span=(f, last), depth=depth + 2 * i, x=x + 14, y=y + 10))
-            out.append(placement('TracingBrushDust', None, span=(f, min(last, f + 120)), depth=depth + 2 * i + 1, x=x - 10, y=y))
+            out.append(place('TracingBrushDustArt', None, frames=(f, last), depth=depth + 2 * i, x=x + 14, y=y + 10))
+            out.append(place('TracingBrushDust', None, frames=(f, min(last, f + 120)), depth=depth + 2 * i + 1, x=x - 10, y=y))
     return out
 
 
@@ -816,7 +802,7 @@ def ink_puffs(row):
     """Letter 21: the paper plane leaves puffs of ink behind it."""
     out = []
     for i, (x, y, f) in enumerate(along(21, 12, row.velka[0] + 12, row.instructions - 25)):
-        out.append(placement('TracingInk', None, span=(f, row.instructions - 1), depth=30 + i, x=x + 30, y=y - 30))
+        out.append(place('TracingInk', None, frames=(f, row.instructions - 1), depth=30 + i, x=x + 30, y=y - 30))
     return out
 
 
@@ -834,7 +820,7 @@ def plane_symbols():
                                                rect(-470, -40, 120, 80, fill='#ffffff', stroke='#e63946', sw=4, radius=8),
                                                text(letter19, -470, -40, 120, 80, 56, '#e63946')]))
     out.append(symbol('TracingPlaneLetter', art=[circle(0, 0, 26, fill='#ffffff', stroke='#1d3557', sw=3),
-                                                 text(letter19, -26, -26, 52, 52, 40)]))
+                                                 text(letter19, -26, -26, 52, 52, 40, INK)]))
     blades = []
     for f in range(1, 21):
         a = (f - 1) * 60 if f <= 6 else 360 + (f - 6) * 24 - (f - 6) ** 2 * 0.6
@@ -847,14 +833,14 @@ def plane_symbols():
     out.append(prop)
     for who, pilot, cls in [('Crow', 'crowActor19', 'CrowActor'), ('Velka', 'velkaPlane', 'VelkaActor'),
                             ('Tembor', 'temborPlane', 'TemborActor')]:
-        kids = [placement(cls, pilot, depth=1, x=10, y=-8, scaleX=0.45, scaleY=0.45),
-                placement('TracingPlaneFlag', 'flagMC', depth=3),
-                placement('TracingPlaneLetter', 'letterMC', depth=4, x=-60, y=4)]
+        kids = [place(cls, pilot, depth=1, x=10, y=-8, scaleX=0.45, scaleY=0.45),
+                place('TracingPlaneFlag', 'flagMC', depth=3),
+                place('TracingPlaneLetter', 'letterMC', depth=4, x=-60, y=4)]
         if who == 'Crow':
-            kids += [placement('TracingPropeller', 'propeller1MC', depth=5, x=122, y=-6),
-                     placement('TracingPropeller', 'propeller2MC', depth=6, x=20, y=-70, scaleX=0.6, scaleY=0.6)]
+            kids += [place('TracingPropeller', 'propeller1MC', depth=5, x=122, y=-6),
+                     place('TracingPropeller', 'propeller2MC', depth=6, x=20, y=-70, scaleX=0.6, scaleY=0.6)]
         else:
-            kids.append(placement('TracingPropeller', 'propellerMC', depth=5, x=122, y=-6))
+            kids.append(place('TracingPropeller', 'propellerMC', depth=5, x=122, y=-6))
         out.append(symbol('TGLevel19_Plane_%s' % who, children=kids, art=body))
     return out
 
@@ -866,15 +852,7 @@ def holder():
                           'depth': n} for n in range(1, 29)]}
 
 
-def write(out, relpath, symbols):
-    path_ = os.path.join(out, relpath)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, 'w', encoding='utf-8') as f:
-        json.dump({'symbols': symbols}, f, ensure_ascii=False, indent=1, separators=(',', ': '))
-        f.write('\n')
-
-
-def main(out):
+def main():
     dots_used = set()
     for n in range(1, 29):
         ex, ex_syms, _ = exercise(n)
@@ -882,13 +860,13 @@ def main(out):
         for c in ex['children']:
             if c['symbol'].startswith('TracingDot'):
                 dots_used.add(c['symbol'])
-        write(out, 'Level%d.json' % n, [lv, ex] + ex_syms + lv_syms)
+        write('Level%d.json' % n, [lv, ex] + ex_syms + lv_syms)
     numbers = sorted(int(d.split('_')[1]) for d in dots_used if '_' in d)
-    write(out, 'Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
-    write(out, 'Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
-    write(out, 'Planes.json', plane_symbols())
-    write(out, 'TracingGamesMC.json', [holder()])
+    write('Dots.json', [dot_symbol(None)] + [dot_symbol(k) for k in numbers])
+    write('Effects.json', effect_symbols() + pen_symbols() + cheer_symbols() + flying_symbols())
+    write('Planes.json', plane_symbols())
+    write('TracingGamesMC.json', [holder()])
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    main()

@@ -154,11 +154,15 @@ TEST_F(ClipTest, OffStageClipsRunNoScriptsAndJumpSilently) {
     link();
     auto main = make("Main");
     takeLog();
+    ASSERT_TRUE(main->isPlaying());
     rt.stage().advanceFrames(5);
-    main->gotoAndStop("x");
+    EXPECT_EQ(main->currentFrame(), 1) << "a playing clip off the stage does not advance";
+    main->gotoAndPlay("x");
     EXPECT_EQ(takeLog(), (Lines{"Child construct"}));
     EXPECT_EQ(main->currentFrame(), 3);
-    EXPECT_EQ(main->currentFrame(), 3) << "an off-stage clip does not advance";
+    rt.stage().advanceFrames(2);
+    EXPECT_EQ(main->currentFrame(), 3) << "nor after a jump that leaves it playing";
+    EXPECT_TRUE(takeLog().empty());
 }
 
 TEST_F(ClipTest, RemovedAndReaddedWithoutMovingRunsOnlyAddedToStage) {

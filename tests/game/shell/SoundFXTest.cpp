@@ -3,8 +3,12 @@
 #include "PlayerTables.hpp"
 #include "ShellTestSupport.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 
 namespace game {
 namespace {
@@ -23,17 +27,35 @@ protected:
     std::size_t sounding() { return rt.audio().activeChannels().size(); }
 };
 
-TEST_F(SoundFXTest, EveryEffectPlaysItsFileAtItsVolumeAndSaysSo) {
-    for (const auto& c : test::effects()) {
+/// The files the sound pack makes effects of: the stems of tools/sounds/effects.json.
+std::set<std::string> recipeFiles() {
+    std::ifstream in(SOUND_EFFECTS_JSON);
+    const auto recipes = nlohmann::json::parse(in, nullptr, false);
+    std::set<std::string> files;
+    if (recipes.is_discarded()) return files;
+    for (const auto& effect : recipes.value("effects", nlohmann::json::array())) files.insert(effect.value("file", ""));
+    return files;
+}
+
+TEST_F(SoundFXTest, EveryEffectIsOneNewSoundThePackMakesAtAPlayerVolumeAndSaysItsName) {
+    const auto made = recipeFiles();
+    ASSERT_FALSE(made.empty()) << SOUND_EFFECTS_JSON;
+    SoundFX::whoosh1();  // a caller's earlier effect, which every later one must leave playing
+    for (const auto effect : test::effects()) {
         rt.audio().takeLog();
         rt.takeDebugLines();
-        c.play();
-        const auto plays = entries("play");
-        ASSERT_EQ(plays.size(), 1u) << c.file;
-        EXPECT_EQ(plays[0].path, std::string("mp3s/soundfx/") + c.file + ".mp3");
-        EXPECT_DOUBLE_EQ(plays[0].volume, c.volume) << c.file;
-        EXPECT_DOUBLE_EQ(plays[0].position, 0) << c.file;
-        EXPECT_EQ(rt.debugLines(), std::vector<std::string>{std::string("play: ") + c.file});
+        effect();
+        const auto log = rt.audio().takeLog();
+        ASSERT_EQ(log.size(), 1u) << "one sound, nothing stopped";
+        const auto& e = log[0];
+        const std::string prefix(SoundFX::SOUND_FX_FOLDER), suffix(SoundFX::SOUND_FX_EXTENSION);
+        ASSERT_EQ(e.action, "play") << e.path;
+        ASSERT_TRUE(e.path.starts_with(prefix) && e.path.ends_with(suffix)) << e.path;
+        const std::string file = e.path.substr(prefix.size(), e.path.size() - prefix.size() - suffix.size());
+        EXPECT_TRUE(made.contains(file)) << file << ": no recipe makes it, so the game plays nothing";
+        EXPECT_TRUE(e.volume == SoundFX::NORMAL_VOLUME || e.volume == SoundFX::LOW_VOLUME) << file << " " << e.volume;
+        EXPECT_DOUBLE_EQ(e.position, 0) << file;
+        EXPECT_EQ(rt.debugLines(), std::vector<std::string>{"play: " + file});
     }
 }
 

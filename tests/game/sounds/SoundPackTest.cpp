@@ -36,7 +36,7 @@ protected:
             take();
         }
         for (const auto key : PickObjectGameMC::FULL_LIST) VoiceOver::sayObject(key);
-        for (const auto& effect : effects()) effect.play();
+        for (const auto effect : effects()) effect();
         take();
         for (int i = 0; i < int(MusicPlayer::FILE_NAMES.size()); ++i) paths.insert(*MusicPlayer::fileNameAtIndex(i));
         return paths;

@@ -120,10 +120,16 @@ TEST_F(TracingGameMCTest, TheSkillSkipDoesNothingForALevelThatLeftOrWasFreed) {
     EXPECT_FALSE(left->isPlaying());
 
     auto freed = show();
+    const rt::Weak<TracingGameMC> gone(freed.get());
+    ActivityEvents events;
     root->removeChild(freed.get());
     freed.reset();
-    frames(3);  // the call is dropped with the level: nothing to jump, nothing to crash
-    SUCCEED();
+    rt::collectDetachedClips();
+    EXPECT_FALSE(gone.get()) << "the pending skip holds nothing that keeps the level alive";
+    debugLines();
+    frames(3);  // the call is dropped with the level: nothing jumps, nothing is said
+    EXPECT_TRUE(debugLines().empty());
+    EXPECT_EQ(events.count(GameLogic::ON_HIDE_SKIP_BUTTON_REQUESTED), 0);
 }
 
 TEST_F(TracingGameMCTest, AMissingLabelIsADebugLineAndTheLevelStaysWhereItIs) {

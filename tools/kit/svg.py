@@ -1,4 +1,4 @@
-"""Reads the drawings under art/ (plain SVG, as Inkscape saves it) into content art items.
+"""Drawings: the SVG files under art/ (plain SVG, as Inkscape saves it) read into art items.
 
 The subset read: groups, paths (every command, relative ones and arcs included), circles,
 ellipses, rectangles, polygons, polylines and lines; transforms of every kind; fills and strokes
@@ -7,9 +7,10 @@ parts. Anything a drawing cannot keep in this game's content (text, embedded or 
 gradients, filters, clips, masks, clones) stops the conversion with the file and the element, so
 an edit that would not show is never dropped silently.
 
+    from kit.svg import Drawing
     drawing = Drawing('art/characters/lion.svg')
-    drawing.items('head', origin=drawing.point('pivot-head'))   # content art items
-    drawing.shapes('body')                                      # the shapes, for line art
+    drawing.items('head', origin=drawing.point('pivot-head'))   # art items, as kit.art makes them
+    drawing.shapes('body')                                      # the shapes, for kit.lines
 
 Coordinates are the SVG's user units, which are stage units; y runs down as on the stage.
 """
@@ -17,6 +18,8 @@ Coordinates are the SVG's user units, which are stage units; y runs down as on t
 import math
 import re
 import xml.etree.ElementTree as ET
+
+from kit.art import item as art_item
 
 SVG_NS = '{http://www.w3.org/2000/svg}'
 
@@ -592,7 +595,7 @@ def path_text(subpaths, origin=(0.0, 0.0), scale=1.0):
 
 
 def item(shape, origin=(0.0, 0.0), scale=1.0, fill=True, stroke=True):
-    """The content art item of one shape, moved so that origin becomes (0, 0) and scaled."""
+    """The art item of one shape, moved so that origin becomes (0, 0) and scaled."""
     ox, oy = origin
     paint = {}
     if fill and shape.fill:
@@ -603,21 +606,15 @@ def item(shape, origin=(0.0, 0.0), scale=1.0, fill=True, stroke=True):
     p = shape.primitive
     if p and p[0] == 'ellipse':
         _, cx, cy, rx, ry = p
-        geo = {'cx': r2((cx - ox) * scale), 'cy': r2((cy - oy) * scale)}
+        at = dict(cx=r2((cx - ox) * scale), cy=r2((cy - oy) * scale))
         if abs(rx - ry) < 1e-9:
-            out = dict({'kind': 'circle'}, **geo, r=r2(rx * scale))
-        else:
-            out = dict({'kind': 'ellipse'}, **geo, rx=r2(rx * scale), ry=r2(ry * scale))
-    elif p and p[0] == 'rect':
+            return art_item('circle', **at, r=r2(rx * scale), **paint)
+        return art_item('ellipse', **at, rx=r2(rx * scale), ry=r2(ry * scale), **paint)
+    if p and p[0] == 'rect':
         _, x, y, w, h, r = p
-        out = {'kind': 'rect', 'x': r2((x - ox) * scale), 'y': r2((y - oy) * scale), 'width': r2(w * scale),
-               'height': r2(h * scale)}
-        if r:
-            out['radius'] = r2(r * scale)
-    else:
-        out = {'kind': 'path', 'd': path_text(shape.subpaths, origin, scale)}
-    out.update(paint)
-    return out
+        return art_item('rect', x=r2((x - ox) * scale), y=r2((y - oy) * scale), width=r2(w * scale),
+                        height=r2(h * scale), radius=r2(r * scale) if r else None, **paint)
+    return art_item('path', d=path_text(shape.subpaths, origin, scale), **paint)
 
 
 def items(shapes, origin=(0.0, 0.0), scale=1.0):

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Tests of the drawing reader (tools/svg_art.py) and of the line art made from drawings
-(tools/line_art.py).
+"""Tests of the drawing reader (tools/kit/svg.py) and of the line art made from drawings
+(tools/kit/lines.py).
 
-    python3 tests/tools/test_svg_art.py [TestCase ...]
+    python3 tests/tools/test_drawings.py [TestCase ...]
 
 The fixture tests/fixtures/art/saved-by-inkscape.svg is a small character that Inkscape 1.2
 saved as plain SVG after an edit: its arm and the arm's hand marker turned 30 degrees about
@@ -19,8 +19,8 @@ import unittest
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
-import line_art  # noqa: E402
-import svg_art  # noqa: E402
+from kit import lines as line_art  # noqa: E402
+from kit import svg as svg_art  # noqa: E402
 
 FIXTURE = os.path.join(ROOT, 'tests', 'fixtures', 'art', 'saved-by-inkscape.svg')
 HEAD = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">%s</svg>'

@@ -8,7 +8,8 @@ ink. The cuts fall on the covering shape's own outline, so the lines meet withou
 
 import math
 
-import svg_art
+from kit import svg
+from kit.art import item
 
 # The line's colour and width on a page, in stage units.
 INK = '#000000'
@@ -307,7 +308,7 @@ def page_items(shapes, origin, scale, width=WIDTH, ink=INK):
     runs, dots = lines(shapes)
     out = []
     for p, q in bridges(runs, dots, width / scale, (width + GAP) / scale):
-        out.append({'kind': 'path', 'd': 'M %s L %s' % (pt(p), pt(q)), 'stroke': ink, 'strokeWidth': width})
+        out.append(item('path', d='M %s L %s' % (pt(p), pt(q)), stroke=ink, strokeWidth=width))
     for pieces in runs:
         d = ['M ' + pt(pieces[0][0])]
         for c in pieces:
@@ -316,10 +317,9 @@ def page_items(shapes, origin, scale, width=WIDTH, ink=INK):
             else:
                 d.append('C %s %s %s' % (pt(c[1]), pt(c[2]), pt(c[3])))
         closed = math.hypot(pieces[-1][3][0] - pieces[0][0][0], pieces[-1][3][1] - pieces[0][0][1]) < 1e-6
-        out.append({'kind': 'path', 'd': ' '.join(d) + (' Z' if closed else ''), 'stroke': ink,
-                    'strokeWidth': width})
+        out.append(item('path', d=' '.join(d) + (' Z' if closed else ''), stroke=ink, strokeWidth=width))
     for s in dots:
-        it = svg_art.item(s, origin, scale, stroke=False)
+        it = svg.item(s, origin, scale, stroke=False)
         it['fill'] = ink
         out.append(it)
     return out
