@@ -8,26 +8,30 @@
 namespace game::test {
 namespace {
 
-/// The pixels of a w x h picture that are line, darker than half way to black.
+/// The pixels of the paper that are line, darker than half way to black.
 struct Mask {
     int width = 0, height = 0;
     std::vector<std::uint8_t> on;
-    bool at(int x, int y) const { return on[std::size_t(y) * std::size_t(width) + std::size_t(x)] != 0; }
 };
 
-double luma(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+/// The paper in stage units: where the book puts it.
+constexpr int PAPER_X = 262, PAPER_Y = 118, PAPER_W = 540, PAPER_H = 410;
 
-/// The mask of a picture, each `shrink` x `shrink` block of pixels averaged into one.
-Mask lines(const rt::Bitmap& b, int shrink) {
-    Mask m{b.width / shrink, b.height / shrink, {}};
-    m.on.resize(std::size_t(m.width) * std::size_t(m.height));
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
-            double sum = 0;
-            for (int dy = 0; dy < shrink; ++dy)
-                for (int dx = 0; dx < shrink; ++dx)
-                    sum += luma(&b.rgb[(std::size_t(y * shrink + dy) * std::size_t(b.width) + std::size_t(x * shrink + dx)) * 3]);
-            m.on[std::size_t(y) * std::size_t(m.width) + std::size_t(x)] = sum / (shrink * shrink) < 128;
+/// The mask of the paper in a picture of the stage drawn `scale` times larger, each scale x scale
+/// block of pixels averaged into one.
+Mask lines(const rt::Bitmap& b, int scale) {
+    Mask m{PAPER_W, PAPER_H, {}};
+    m.on.resize(std::size_t(PAPER_W) * PAPER_H);
+    const int n = scale * scale;
+    for (int y = 0; y < PAPER_H; ++y)
+        for (int x = 0; x < PAPER_W; ++x) {
+            int sum = 0;  // luma times 1000
+            for (int dy = 0; dy < scale; ++dy) {
+                const std::uint8_t* p =
+                    &b.rgb[(std::size_t((PAPER_Y + y) * scale + dy) * std::size_t(b.width) + std::size_t((PAPER_X + x) * scale)) * 3];
+                for (int dx = 0; dx < scale; ++dx, p += 3) sum += 299 * p[0] + 587 * p[1] + 114 * p[2];
+            }
+            m.on[std::size_t(y) * PAPER_W + std::size_t(x)] = sum < 128 * 1000 * n;
         }
     return m;
 }
@@ -75,13 +79,13 @@ TEST_F(ColoringTest, EveryPageHasTheSameLinesOnASmallScreenAndOnALargeOne) {
     auto clip = rt.library().create("ColoringOutlines");
     ASSERT_TRUE(clip);
     rt::Clip* page = m_root->addChild(std::move(clip));
-    page->setPosition(262, 118);  // where the book puts the paper
+    page->setPosition(PAPER_X, PAPER_Y);
     painter->setClipCaching(false);
     for (int letter = 1; letter <= 28; ++letter) {
         SCOPED_TRACE("letter " + std::to_string(letter));
         page->gotoAndStop(letter);
-        const auto small = rt::render::captureView(*painter, rt.stage(), 1024, 768);
-        const auto large = rt::render::captureView(*painter, rt.stage(), 2048, 1536);
+        const auto small = rt::render::captureStage(*painter, rt.stage(), 1);
+        const auto large = rt::render::captureStage(*painter, rt.stage(), 2);
         ASSERT_TRUE(small && large);
         const Mask a = lines(*small, 1), b = lines(*large, 2);
         EXPECT_GE(intersectionOverUnion(a, b), 0.95);
