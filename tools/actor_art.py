@@ -10,11 +10,10 @@ Run from anywhere: python3 tools/actor_art.py [OUT]  (standard library only; the
 OUT is the folder to write, content/actors/ by default.
 """
 
-import json
 import math
 
-from kit import lines, svg
-from kit.art import ellipse, item, path, circle, rect
+from kit import data, lines, svg
+from kit.art import circle, ellipse, item, path, rect
 from kit.output import ROOT, write
 from kit.timeline import place, symbol
 
@@ -1108,12 +1107,9 @@ def rope_symbol():
 
 # --- the showcase -----------------------------------------------------------------------------
 
-with open(ROOT / 'tools' / 'data' / 'letters.json', encoding='utf-8') as _f:
-    LETTERS = json.load(_f)['letters']
-CLASS_OF = {row['svg']: cls for cls, row in CAST.items()}
-# The children, then each letter's animal in letter order: the character ids and their classes.
-IDS = ['velka', 'tembor'] + [letter['animal'] for letter in LETTERS]
-ORDER = [CLASS_OF[i] for i in IDS]
+# The showcase's order: the two children, then the animals in letter order.
+ORDER = ['VelkaActor', 'TemborActor'] + [l['animalClass'] for l in data.letters()]
+IDS = ['velka', 'tembor'] + [l['animal'] for l in data.letters()]
 
 
 def showcase_symbol():

@@ -9,14 +9,13 @@ game/buttons: code stops, jumps and reaches children by them. Motion of a clip t
 scales, shows or hides is keyframed inside that clip's own timeline, never by its parent.
 """
 
+from kit import data
 from kit.art import circle, ellipse, glyph, rect, text
 from kit.output import write
 from kit.timeline import key, place, symbol
 
-# The 28 letters in alphabet order; letter i is entry i - 1 (its animal in Character.hpp).
-LETTERS = ["ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
-           "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي"]
-assert len(LETTERS) == 28
+# The 28 letters in alphabet order; letter i is entry i - 1.
+LETTERS = [l["letter"] for l in data.letters()]
 
 # One bright colour per letter, going round the colour wheel so neighbours differ.
 CELL_COLOURS = [
@@ -27,11 +26,11 @@ CELL_COLOURS = [
 ]
 assert len(CELL_COLOURS) == 28
 
-TYPES = ["intro", "tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
-TYPE_ICONS = {"intro": "📖", "tracing": "✏️", "pick_accent": "🔊", "pick_object": "🔍",
-              "missing_letter": "🧩", "coloring": "🎨"}
-TYPE_COLOURS = {"intro": "#ffe8a3", "tracing": "#c8f7c5", "pick_accent": "#c5e3f7",
-                "pick_object": "#f7d9c5", "missing_letter": "#e6c5f7", "coloring": "#f7c5d9"}
+# The activities in story order, with the icon and colour of their menus.
+ACTIVITIES = data.table("activities")["activities"]
+TYPES = [a["type"] for a in ACTIVITIES]
+TYPE_ICONS = {a["type"]: a["icon"] for a in ACTIVITIES}
+TYPE_COLOURS = {a["type"]: a["colour"] for a in ACTIVITIES}
 
 
 # --- touch buttons --------------------------------------------------------------------------
@@ -239,7 +238,7 @@ def letter_menu_family():
 
 # --- skill menu -----------------------------------------------------------------------------
 
-SKILL_TYPES = ["tracing", "pick_accent", "pick_object", "missing_letter", "coloring"]
+SKILL_TYPES = [a["type"] for a in ACTIVITIES if a["skillMenu"]]
 # The row stands between the two children and, centred, above their heads; at the bottom and
 # the home arrow stay within the screen when the menu grows on wide screens.
 SKILL_RADIUS = 46

@@ -5,37 +5,30 @@ eleven swatches, and one background per letter with the letter's scenery and its
 
     python3 tools/coloring_content.py [OUTPUT_FOLDER]   # default: content/coloring
 
-Standard library only; the output is committed. The letters and their animals come from
-tools/data/letters.json, the scenery from the Background<N> symbols of content/scenery/, the
-animals from the character symbols of content/actors/characters/. The frames that the code uses
-(the stops of the paper roll, "closePaper") are fixed by the classes under game/levels/coloring/
-and game/classes/ColoringGame*; the timeline's cue sheet (CUES) names the operations those
-classes declare.
+Standard library only; the output is committed. The letters and their animals' classes come from
+tools/data/letters.json; the timeline's frames, labels and cue sheet from tools/data/coloring.json;
+each letter's page from its animal's drawing in art/characters/ (docs/art.md); the scenery is the
+Background<N> symbols of content/scenery/. The
+frames that the code uses (the stops of the paper roll, "closePaper") are fixed by the classes
+under game/levels/coloring/ and game/classes/ColoringGame*; the cue sheet names the operations
+those classes declare.
 
 The coloring clip stands on the stage centre, so its own units run from -512..512 and -384..384;
 everything here is laid out in stage units and moved by the centre when it is placed.
 """
 
-import json
-import os
-
+from kit import data
 from kit.art import circle, ellipse, rect, text
 from kit.lines import INK, WIDTH
-from kit.output import ROOT, write
+from kit.output import write
 from kit.timeline import key, place, symbol
 
 from actor_art import page
 
 CX, CY = 512, 384
 
-with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
-    LETTERS = json.load(f)['letters']
-
-# Timeline frames (the painting stop and the last stop are fixed in ColoringGamesMC).
-FRAMES = 252
-CLOSE_PAPER = 152
-EXIT = 216
-PAPER_OPENS = 32          # the roll's frames 3..24 play from here
+LETTERS = data.letters()
+TABLE = data.table('coloring')
 BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
 
 # The paper (the canvas) in stage units; the book's origin is its top-left corner.
@@ -43,74 +36,9 @@ PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 262, 118, 540, 410
 SWATCH_SPACING = 50
 SWATCH_R = 22
 
-def character_symbols():
-    """Character symbol names by animal id, read from the committed character content."""
-    folder = os.path.join(ROOT, 'content', 'actors', 'characters')
-    names = sorted(f[:-len('.json')] for f in os.listdir(folder) if f.endswith('.json'))
-    # Three symbols carry older spellings of their animal's id.
-    spelled = {'grasshopper': 'GrashopperActor', 'raccoon': 'RacoonActor', 'meerkat': 'MeetkatActor'}
-    out = {}
-    for letter in LETTERS:
-        animal = letter['animal']
-        name = spelled.get(animal, animal[0].upper() + animal[1:] + 'Actor')
-        if name not in names:
-            raise SystemExit('no character symbol %s for %s' % (name, animal))
-        out[animal] = name
-    return out
 
 
 # --- the timeline --------------------------------------------------------------------------------
-
-# The cue sheet of the timeline (self: the coloring clip; V and T: the protagonists' slots).
-CUES = [
-    '1 self setActors velkaColoring temborColoring',
-    '8 self soundFXWhoosh',
-    '9 V turnRight',
-    '10 T turnRight',
-    '13 self characterLookUp',
-    '19 V headsUpRight',
-    '19 V sayOoo',
-    '22 T headsUpRight',
-    '22 T sayOoo',
-    '32 paperAnimation open',
-    '33 self soundFXPaper',
-    '37 V headsUpRightExit',
-    '38 T headsUpRightExit',
-    '42 V smile',
-    '42 T smile',
-    '45 self characterLookUpExit',
-    '48 V lookRight',
-    '52 coloringBookMC animateIn',
-    '56 T raiseHands',
-    '60 self characterHop',
-    '72 T closeEyesHappily',
-    '88 T loopBlinking',
-    '100 self characterCorrect',
-    '110 V turnCenter',
-    '113 T turnCenter',
-    '124 V closeEyesHappily',
-    '124 V smile',
-    '132 self showNextButtonInMainMenuNoAnimation',
-    '133 V loopBlinking',
-    '# the painting stop: the child paints until Next',
-    '151 self stop',
-    '152 coloringBookMC hideAllButtons',
-    '152 self soundFXSparkle',
-    '161 V smileBig',
-    '161 T smileBig',
-    '162 self showLanternLevelUpAnimation',
-    '162 self characterSmileBigWhenDone',
-    '166 V raiseHands',
-    '170 V lookRight',
-    '181 T jump',
-    '196 V lookCenter',
-    '204 T closeEyesHappily',
-    '215 self characterCorrect',
-    '224 T loopBlinking',
-    '241 V smile',
-    '252 self stop',
-]
-
 
 def coloring_timeline():
     at = lambda x, y: {'x': x - CX, 'y': y - CY}  # noqa: E731
@@ -125,8 +53,8 @@ def coloring_timeline():
         place('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
         place('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
     ]
-    return symbol('ColoringGamesMC', frames=FRAMES, labels=[('closePaper', CLOSE_PAPER), ('exit', EXIT)],
-                  children=kids, cues=CUES)
+    return symbol('ColoringGamesMC', frames=TABLE['frames'], labels=TABLE['labels'], children=kids,
+                  cues=TABLE['cues'])
 
 
 def paper_roll():
@@ -200,7 +128,6 @@ def outlines():
 
 def backgrounds():
     """Frame N holds the scenery of letter N as `backgroundMC`, with the letter's animal in it."""
-    animals = character_symbols()
     frames = len(LETTERS)
     outer = symbol('ColoringBackgroundsMC', frames=frames,
                    children=[place('ColoringScenery%d' % n, 'backgroundMC', frames=(n, n), depth=0)
@@ -210,7 +137,7 @@ def backgrounds():
         animal = letter['animal']
         inner.append(symbol('ColoringScenery%d' % n, children=[
             place('Background%d' % n, 'sceneryMC', depth=0),
-            place(animals[animal], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
+            place(letter['animalClass'], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
         ]))
     return [outer] + inner
 

@@ -13,12 +13,10 @@ in the same shape with the marks a second word gives it (docs/levels.md). Motion
 code moves, fades or scales (tiles, exercise clips) is keyed inside their own timelines.
 """
 
-import json
-import os
-
 import missing_letter_cues as cues
+from kit import data
 from kit.art import circle, ellipse, glyph, polygon, rect, text
-from kit.output import ROOT, write
+from kit.output import write
 from kit.timeline import place, symbol
 
 
@@ -76,13 +74,8 @@ def letter_family(letter):
     return ALIF_FAMILY if letter == 'ا' else {letter}
 
 
-def load(name):
-    with open(os.path.join(ROOT, 'tools', 'data', name), encoding='utf-8') as f:
-        return json.load(f)
-
-
-LETTERS = load('letters.json')['letters']
-SENTENCES = {s['letter']: s for s in load('sentences.json')['sentences']}
+LETTERS = data.letters()
+SENTENCES = {s['letter']: s for s in data.table('sentences')['sentences']}
 
 # How many tiles an exercise clip of a letter may hold.
 MAX_TILES = {n: 3 for n in range(1, 29)}
@@ -127,8 +120,7 @@ NARROW = {'ا', 'أ', 'إ', 'آ', 'د', 'ذ', 'ر', 'ز', 'و', 'ؤ', TATWEEL}
 
 def _measured():
     try:
-        with open(os.path.join(ROOT, 'tools', 'data', 'missing_letter_widths.json'), encoding='utf-8') as f:
-            return json.load(f)['widths']
+        return data.table('missing_letter_widths')['widths']
     except FileNotFoundError:
         return {}
 
@@ -372,16 +364,12 @@ def tray_positions(count, seed):
 
 # --- one level -------------------------------------------------------------------------------------
 
-ANIMAL_INSTANCES = ['lionML1', 'cowML2', 'dragonML3', 'snakeML4', 'grasshopperML5', 'pigeonML6', 'goatML7',
-                    'bearML8', 'wolfML9', 'raccoonML10', 'giraffeML11', 'turtleML12', 'falconML13', 'chickML14',
-                    'frogML15', 'peacockML16', 'gazelleML17', 'spiderML18', 'crowML19', 'elephantML20',
-                    'shrimpML21', 'dogML22', 'storkML23', 'oryxML24', 'meetkatML25', 'catML26', 'batML27',
-                    'caterpillarML28']
-ACTOR_CLASSES = ['LionActor', 'CowActor', 'DragonActor', 'SnakeActor', 'GrashopperActor', 'PigeonActor',
-                 'GoatActor', 'BearActor', 'WolfActor', 'RacoonActor', 'GiraffeActor', 'TurtleActor',
-                 'FalconActor', 'ChickActor', 'FrogActor', 'PeacockActor', 'GazelleActor', 'SpiderActor',
-                 'CrowActor', 'ElephantActor', 'ShrimpActor', 'DogActor', 'StorkActor', 'OryxActor',
-                 'MeetkatActor', 'CatActor', 'BatActor', 'CaterpillarActor']
+
+
+def animal_instance(n):
+    """The instance name of letter n's animal on its level: 'lionML1'."""
+    return '%sML%d' % (LETTERS[n - 1]['animalStem'], n)
+
 REVEAL_FRAMES = 12
 WHOLE_AFTER = 15        # frames from a right drop to the whole word: the tile's glide into the gap
 EXERCISE_STAY = 60      # frames an exercise clip stays after its right drop (it fades by 57)
@@ -405,7 +393,8 @@ def level_symbols(lv):
     if n == 28:
         kids.append(place('MLG_Level28_LilyPad', 'lilliPad', depth=60, x=ANIMAL_AT[0] - 30, y=ANIMAL_AT[1] - 14))
     else:
-        kids.append(place(ACTOR_CLASSES[n - 1], ANIMAL_INSTANCES[n - 1], depth=60, x=ANIMAL_AT[0], y=ANIMAL_AT[1]))
+        kids.append(place(LETTERS[n - 1]['animalClass'], animal_instance(n), depth=60, x=ANIMAL_AT[0],
+                          y=ANIMAL_AT[1]))
     if 'sparkle' in f:
         kids.append(place('MLG_SentenceSparkle', 'sparkleMC', frames=(f['sparkle'], f['sparkle'] + 23), depth=62,
                               x=CARD[0] + CARD[2] / 2, y=WORD_Y))
@@ -480,7 +469,7 @@ def level_symbols(lv):
 def cue_lines(lv):
     n = lv.n
     fl = lv.flow
-    actor = 'lilliPad.caterpillarML28' if n == 28 else ANIMAL_INSTANCES[n - 1]
+    actor = 'lilliPad.caterpillarML28' if n == 28 else animal_instance(n)
     flow = fl.flow_cues(actor)
     if n == 27:
         flow.append((1, 'batML27.shadowMC visible false'))

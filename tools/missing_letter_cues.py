@@ -9,20 +9,11 @@ over all levels. tools/missing_letter_content.py draws the levels and writes the
 """
 
 import itertools
-import json
-import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-DATA = os.path.join(ROOT, 'tools', 'data', 'missing_letter_levels.json')
+from kit import data
 
 # Cues of each gesture operation up to the last stop, over all 28 levels.
-TOTALS = {
-    'sayAh': 269, 'talk': 243, 'smile': 226, 'closeEyes': 169, 'turnCenter': 169, 'loopBlinking': 155,
-    'sayEee': 125, 'turnLeft': 117, 'pointLeft': 114, 'wagTail': 90, 'correct': 60, 'sayOoo': 48,
-    'leanRight': 48, 'closeEyesHappily': 33, 'headTiltLeft': 30, 'shiftRight': 29, 'leanLeft': 29,
-    'lookLeft': 28, 'headTiltLeftExit': 28, 'lookUpLeft': 21, 'raiseHands': 18, 'hop': 16, 'shiftLeft': 15,
-    'lookCenter': 6, 'dip': 5, 'sayOh': 4, 'lookUpRight': 3, 'smileBig': 1, 'gotoCustom': 1,
-}
+TOTALS = data.table('missing_letter_levels')['totals']
 MOUTH = ('talk', 'sayAh', 'sayEee', 'sayOoo', 'sayOh', 'smile', 'smileBig')
 # Operations that change the eyes: each ends a closed-eyes pose.
 EYES = ('closeEyes', 'closeEyesHappily', 'loopBlinking', 'lookLeft', 'lookUpLeft', 'lookUpRight', 'lookCenter',
@@ -35,8 +26,7 @@ def op_name(op):
 
 
 def load_levels():
-    with open(DATA, encoding='utf-8') as f:
-        return json.load(f)['levels']
+    return data.table('missing_letter_levels')['levels']
 
 
 # --- the flow and the labels ------------------------------------------------------------------

@@ -16,8 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import missing_letter_content as content  # noqa: E402
+from kit.data import DATA  # noqa: E402
 
-OUT = os.path.join(content.ROOT, 'tools', 'data', 'missing_letter_widths.json')
+OUT = DATA / 'missing_letter_widths.json'
 
 
 def width(text, png):

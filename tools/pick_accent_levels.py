@@ -17,33 +17,19 @@ Each label stands on the frame after the cue before it ("playGame" after the pla
 after the last instruction cue where the level has no jump). Every placement is checked against
 the label windows; a row that breaks a rule stops the script with the letter and the reason.
 """
-import json
-import os
 import sys
 
+from kit import data
 from kit.art import circle, glyph, path, polygon, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
-LEVELS = os.path.join(HERE, "data", "pick_accent_levels.json")
-LETTERS = os.path.join(HERE, "data", "letters.json")
 
 ACTOR_OPERATIONS = {
     "sayAh", "sayOh", "sayOoo", "sayEee", "talk", "smile", "closeEyes", "loopBlinking", "turnLeft",
     "turnCenter", "turnRight", "lookLeft", "lookCenter", "lookUpLeft", "lookUpRight", "shiftLeft",
     "shiftRight", "leanRight", "dip", "hop", "wagTail", "headsUpRight", "headsUpRightExit", "correct",
     "raiseHands", "jumpIntoSceneFromSide",
-}
-ANIMAL_CLASSES = {
-    "lion": "LionActor", "cow": "CowActor", "dragon": "DragonActor", "snake": "SnakeActor",
-    "grasshopper": "GrashopperActor", "pigeon": "PigeonActor", "goat": "GoatActor", "bear": "BearActor",
-    "wolf": "WolfActor", "raccoon": "RacoonActor", "giraffe": "GiraffeActor", "turtle": "TurtleActor",
-    "falcon": "FalconActor", "chick": "ChickActor", "frog": "FrogActor", "peacock": "PeacockActor",
-    "gazelle": "GazelleActor", "spider": "SpiderActor", "crow": "CrowActor", "elephant": "ElephantActor",
-    "shrimp": "ShrimpActor", "dog": "DogActor", "stork": "StorkActor", "oryx": "OryxActor",
-    "meetkat": "MeetkatActor", "cat": "CatActor", "bat": "BatActor", "caterpillar": "CaterpillarActor",
 }
 VOWELS = ["ah", "ou", "ee"]
 VOICE = {"ah": "sayAh", "ou": "sayOu", "ee": "sayEe"}
@@ -567,10 +553,9 @@ def level_symbols(lv, cues, labels, letter):
         place(button_symbols[k], "but%d_%d" % (k + 1, n), depth=k, x=PICTURE_X[k], y=PICTURE_Y) for k in range(3)])
 
     S, last = lv["setup"], lv["lastStop"]
-    animal = lv["animal"]
-    animal_class = ANIMAL_CLASSES[animal[:animal.index("PA")]]
+    animal_class = letter["animalClass"]
     kids = [place("Background%d" % n, "backgroundMC", depth=0),
-            place(animal_class, animal, depth=10, x=ANIMAL_X, y=ANIMAL_Y, scaleX=ANIMAL_SCALE, scaleY=ANIMAL_SCALE)]
+            place(animal_class, lv["animal"], depth=10, x=ANIMAL_X, y=ANIMAL_Y, scaleX=ANIMAL_SCALE, scaleY=ANIMAL_SCALE)]
     if n == 2:
         # Each bird stands where its picture will stand in the exercise.
         for bird, k in (("bird3", 0), ("bird2", 1), ("bird1", 2)):
@@ -632,10 +617,8 @@ def shared_symbols():
 
 
 def main():
-    with open(LEVELS, encoding="utf-8") as f:
-        rows = json.load(f)["letters"]
-    with open(LETTERS, encoding="utf-8") as f:
-        letters = {l["number"]: l for l in json.load(f)["letters"]}
+    rows = data.table("pick_accent_levels")["letters"]
+    letters = {l["number"]: l for l in data.letters()}
     try:
         for n in range(1, 29):
             lv, cues, labels = place_level(rows, n, letters)

@@ -6,32 +6,27 @@ clip, the picture buttons (one labelled frame per object) and the word clips.
     python3 tools/pick_object_content.py [OUTPUT_FOLDER]   # default: content/levels/pick_object
 
 The words come from tools/data/objects.json and the animals from tools/data/letters.json, so the
-word a child reads is the word the voice line says. The level's frames that the cue sheet and the
-engine rely on are fixed here; the places of the clips and the art are chosen here too.
-Standard library only; the output is committed.
+word a child reads is the word the voice line says. The level's frames, labels and cue sheet, which
+the engine relies on, come from tools/data/pick_object_level.json; the places of the clips and the
+art are chosen here. Standard library only; the output is committed.
 """
 
-import json
 import math
-import os
 
-from actor_art import IDS, ORDER, picture
+from kit import data
 from kit.art import circle, ellipse, glyph, path, polygon, rect, text
-from kit.output import ROOT, write
+from kit.output import write
 from kit.timeline import place, symbol
 
-DATA = os.path.join(ROOT, 'tools', 'data')
+from actor_art import picture
 
-with open(os.path.join(DATA, 'objects.json'), encoding='utf-8') as f:
-    OBJECTS = json.load(f)['objects']
-with open(os.path.join(DATA, 'letters.json'), encoding='utf-8') as f:
-    LETTERS = json.load(f)['letters']
+OBJECTS = data.table('objects')['objects']
+LETTERS = data.letters()
 
 # The keys in the order of the distractor pool (plain alphabetical order); frame i + 1 is key i.
 KEYS = sorted(o['key'] for o in OBJECTS)
 WORDS = {o['key']: o['arabic'] for o in OBJECTS}
 ROW_OF = {o['key']: o['letter'] for o in OBJECTS}
-ACTOR_OF = dict(zip(IDS, ORDER))
 
 # The tint of each letter's words; the boards behind the words are dark under light tints and
 # light under dark ones, so every word can be read.
@@ -51,20 +46,6 @@ def luminance(rgb):
 def wants_dark_board(letter):
     return luminance(TEXT_COLORS[letter - 1]) > 0.4
 
-
-# --- level frames -----------------------------------------------------------------------------
-
-LEVEL_FRAMES = 809
-PLAY_GAME = 120
-DONE = {1: 247, 2: 439, 3: 648}
-EXIT = 690
-SEGMENT_START = {1: 139, 2: 323, 3: 514}
-EXERCISE_STOP = {1: 246, 2: 438, 3: 647}
-NEXT_WAIT = 689
-LAST_STOP = 809
-# Each exercise clip enters after the praise label before it and before its segment's first
-# choice cue, and stays until its closing animation (1.4 s after the right pick) is over.
-EXERCISE_SPANS = {1: (130, 292), 2: (300, 482), 3: (490, NEXT_WAIT)}
 
 # --- layout (level units; everything a child must see stays within y 96..672, also after the
 # exercise's move down by 85 on wide screens) ------------------------------------------------
@@ -172,7 +153,7 @@ DRAWN = ['cushion', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pomegranate', '
 
 
 # The objects that are animals of the cast are drawn from the animal's own drawing.
-CAST_ANIMALS = set(IDS[2:])
+CAST_ANIMALS = {letter['animal'] for letter in data.letters()}
 ANIMAL_SIZE = 150
 
 
@@ -248,12 +229,11 @@ def background_symbols():
     out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63')]
     frames = []
     for n in range(1, 29):
-        animal = LETTERS[n - 1]['animal']
         name = 'PO_Background%d' % n
         out.append(symbol(name, children=[
             place('Background%d' % n, 'sceneryMC'),
             place('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
-            place(ACTOR_OF[animal], 'actor', x=ANIMAL_X, y=FEET_Y),
+            place(LETTERS[n - 1]['animalClass'], 'actor', x=ANIMAL_X, y=FEET_Y),
         ]))
         frames.append(place(name, 'backgroundMC', frames=(n, n)))
     out.append(symbol('PO_Backgrounds', frames=28, children=frames))
@@ -276,86 +256,33 @@ def foreground_symbol():
 
 # --- the level ----------------------------------------------------------------------------------------
 
-# --- the cue sheet ------------------------------------------------------------------------------
-# V is Velka, T Tembor and A the letter's animal (the engine's actor slots). On one frame the flow
-# cue comes first, then Velka's, Tembor's and the animal's operations; one actor's go body move,
-# head turn, look, mouth.
+# --- the level ---------------------------------------------------------------------------------------
 
-INSTRUCTIONS = [
-    (10, 'V closeEyes'), (12, 'self sayIntro'), (14, 'V shiftLeft'), (14, 'V talk'), (23, 'T turnRight'),
-    (25, 'A turnLeft'), (30, 'V lookUpLeft'), (40, 'T headTiltLeft'), (44, 'A headTiltRight'), (52, 'V closeEyes'),
-    (60, 'V leanRight'), (60, 'V lookCenter'), (66, 'V loopBlinking'), (80, 'T headTiltLeftExit'),
-    (84, 'A headTiltRightExit'), (100, 'T turnCenter'), (106, 'A turnCenter'), (110, 'V closeEyes'), (114, 'V smile'),
-]
-
-
-def segment(k):
-    """Exercise segment k: the characters look at picture 1 while it is named, then at picture 2."""
-    s = SEGMENT_START[k]
-    a_left = 56 if k == 3 else 55
-    v_left = 61 if k == 1 else 56
-    second = 58 if k == 1 else 59
-    a_centre = 100 if k == 3 else 99
-    rows = [
-        (0, 'V pointRight'), (0, 'V turnRight'), (0, 'V lookUpRight'),
-        (1, 'T turnRight'), (1, 'T lookUpRight'),
-        (2, 'A turnRight'), (2, 'A lookUpRight'),
-        (4, 'self sayAnswerChoice1'), (6, 'V talk'), (26, 'V smile'), (37, 'T turnCenter'),
-        (38, 'V turnCenter'), (38, 'A turnCenter'),
-        (54, 'T turnLeft'), (54, 'T lookUpLeft'),
-        (a_left, 'A turnLeft'), (a_left, 'A lookUpLeft'),
-        (v_left, 'V pointLeft'), (v_left, 'V turnLeft'), (v_left, 'V lookUpLeft'),
-        (second, 'self sayAnswerChoice2'), (61, 'V talk'), (82, 'V smile'), (96, 'T turnCenter'), (98, 'V turnCenter'),
-        (a_centre, 'A turnCenter'), (EXERCISE_STOP[k] - s, 'self stop'),
-    ]
-    return [(s + offset, cue) for offset, cue in rows]
-
-
-PRAISES = {
-    1: [(247, 'self sayCorrect1'), (248, 'V talk'), (250, 'V leanRight'), (252, 'T raiseHands'), (253, 'A correct'),
-        (258, 'V closeEyes'), (260, 'T closeEyes'), (261, 'A closeEyesHappily'), (264, 'T smileBig'), (265, 'A smileBig'),
-        (270, 'V lookUp'), (282, 'T loopBlinking'), (282, 'T smile'), (284, 'A loopBlinking'), (284, 'A smile'),
-        (292, 'V loopBlinking'), (297, 'V smile')],
-    2: [(439, 'self sayCorrect2'), (441, 'V talk'), (443, 'V raiseHands'), (445, 'T correct'), (446, 'A hop'),
-        (452, 'V closeEyes'), (454, 'T closeEyes'), (455, 'A closeEyesHappily'), (458, 'T smileBig'), (459, 'A smileBig'),
-        (466, 'V smileBig'), (472, 'A loopBlinking'), (476, 'V loopBlinking'), (480, 'V smile')],
-    3: [(648, 'self sayCorrect3'), (651, 'V talk'), (653, 'V jump'), (654, 'self showNextButtonInMainMenu'),
-        (655, 'T jump'), (656, 'A raiseHands'), (660, 'V closeEyes'), (662, 'T closeEyes'), (663, 'A closeEyesHappily'),
-        (666, 'T smileBig'), (667, 'A smileBig'), (668, 'self showLanternLevelUpAnimation'), (668, 'V sayOh'),
-        (674, 'V lookUp'), (678, 'T loopBlinking'), (678, 'T smile'), (680, 'A loopBlinking'), (680, 'A smile'),
-        (684, 'V smile'), (688, 'V lookCenter'), (NEXT_WAIT, 'self stop')],
-}
+LEVEL = data.table('pick_object_level')
 
 
 def level_cues():
-    sections = [('the protagonists fill their slots', [(1, 'self setVelkaAndTembor velkaPO temborPO')]),
-                ('instructions: Velka explains, Tembor and the animal listen', INSTRUCTIONS)]
-    for k in (1, 2, 3):
-        sections += [('exercise %d: picture 1 is named, then picture 2; the exercise stop' % k, segment(k)),
-                     ('praise %d ("done%d")' % (k, k), PRAISES[k])]
-    sections.append(('the end of the exit stretch', [(LAST_STOP, 'self stop')]))
-    # Within a frame: the flow cue, then Velka, Tembor, the animal; each actor's in the order written.
+    """The cue sheet, stretch by stretch; within a frame the flow cue, then Velka, Tembor, the animal,
+    each actor's in the order written."""
     rank = {'self': 0, 'V': 1, 'T': 2, 'A': 3}
     out = []
-    for title, rows in sections:
-        out.append('# ' + title)
-        out += ['%d %s' % (frame, cue) for frame, cue in sorted(rows, key=lambda r: (r[0], rank[r[1].split()[0]]))]
+    for stretch in LEVEL['cues']:
+        out.append('# ' + stretch['stretch'])
+        out += sorted(stretch['cues'], key=lambda c: (int(c.split()[0]), rank[c.split()[1]]))
     return out
 
 
 def level_symbol():
-    labels = [('playGame', PLAY_GAME), ('done1', DONE[1]), ('done2', DONE[2]), ('done3', DONE[3]), ('exit', EXIT)]
     children = [
         place('PO_Backgrounds', 'backgroundMC', depth=0),
         place('TemborActor', 'temborPO', depth=1, x=TEMBOR_X, y=FEET_Y),
         place('VelkaActor', 'velkaPO', depth=2, x=VELKA_X, y=FEET_Y),
         place('PO_Foregrounds', 'foregroundMC', depth=3),
     ]
-    for k, span in EXERCISE_SPANS.items():
+    for k, span in enumerate(LEVEL['exercises'], start=1):
         children.append(place('POExercise', 'exercise%dMC' % k, frames=span, depth=10 + k))
-    s = symbol('PickObjectGameMC_v2', frames=LEVEL_FRAMES, labels=labels, children=children)
-    s['cues'] = level_cues()
-    return s
+    return symbol('PickObjectGameMC_v2', frames=LEVEL['frames'], labels=LEVEL['labels'], children=children,
+                  cues=level_cues())
 
 
 def main():

@@ -5,31 +5,31 @@ the planes of letter 19 and the content holder of the activity.
 
     python3 tools/tracing_content.py [OUTPUT_FOLDER]   # default: content/levels/tracing
 
-Inputs: tools/data/letters.json (the letters) and tools/data/tracing_strokes.json (each letter's
-size and place in its exercise clip and the hand-drawn strokes the dots are spaced along). The
-frames of the cues are those of the tracing level table; everything else here is art. Standard
-library only; the output is deterministic and committed.
+Inputs: tools/data/letters.json (the letters), tools/data/tracing_levels.json (the tracing level
+table: the frames of the cues and each letter's exercise clip) and tools/data/tracing_strokes.json
+(each letter's size and place in its exercise clip and the hand-drawn strokes the dots are spaced
+along); everything else here is art. Standard library only; the output is deterministic and
+committed.
 """
 
-import json
 import math
-import os
 
+from kit import data
 from kit.art import circle, ellipse, glyph, num, path, polygon, rect, star, text
-from kit.output import ROOT, write
+from kit.output import write
 from kit.timeline import place, symbol
 
-from actor_art import figure_placements
 
-DATA = os.path.join(ROOT, 'tools', 'data')
+from actor_art import figure_placements
 
 W, H = 1024, 768
 LIN, OQ, OC, IC, SINE = 'linear', 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine'
 INK = '#1d3557'
 FONT = 'Comic Neue'
 
-LETTERS = {l['number']: l for l in json.load(open(os.path.join(DATA, 'letters.json'), encoding='utf-8'))['letters']}
-STROKES = {l['number']: l for l in json.load(open(os.path.join(DATA, 'tracing_strokes.json'), encoding='utf-8'))['letters']}
+LETTERS = {l['number']: l for l in data.letters()}
+STROKES = {l['number']: l for l in data.table('tracing_strokes')['letters']}
+TABLE = {row['letter']: row for row in data.table('tracing_levels')['levels']}
 
 
 def pts(points):
@@ -276,12 +276,12 @@ def exercise(n):
     letter = LETTERS[n]
     s = STROKES[n]
     strokes = [[tuple(p) for p in st] for st in s['strokes']]
-    cls, kind, count = EXERCISE_TABLE[n]
+    cls, kind, count = exercise_row(n)
     dots = lay_dots(strokes, count)
     r = dot_radius(dots)
     scale = r / DOT_R
     kids, extra_syms, cues = [], [], []
-    frames = max([count + 1] + EXTRA_STOPS.get(n, []) + ([sum(ART_STEPS[n])] if n in ART_STEPS else []))
+    frames = max([count + 1] + extra_stops(n) + ([sum(art_steps(n))] if art_steps(n) else []))
     depth = 10
 
     def put(sym, name, x, y, span=None, **held):
@@ -295,7 +295,7 @@ def exercise(n):
         if kind == 'chalk':
             colour = CHALK[n % len(CHALK)]
             layers = [(colour, 24), ('#ffffff', 7)]
-        first_dot, steps = ART_STEPS[n]
+        first_dot, steps = art_steps(n)
         step_dots = [first_dot - 1 + j for j in range(steps)]
         if kind == 'ribbon':
             # The ribbon's first stretch is drawn but never played: the second dot starts it.
@@ -365,7 +365,7 @@ def exercise(n):
         cues = ['1 self stop'] + ['%d self moveFlower %d' % (j + 2, j) for j in range(8)]
     if n in (9, 10):
         cues = ['1 self stop'] + cues
-    cues += ['%d self stop' % f for f in EXTRA_STOPS.get(n, [])]
+    cues += ['%d self stop' % f for f in extra_stops(n)]
 
     # The dots stand above everything, `but0` lowest.
     for d in dots:
@@ -387,21 +387,21 @@ def exercise(n):
     return sym, extra_syms, dots
 
 
-EXERCISE_TABLE = {1: ('TG_1_Exercise', 'stars', 8), 2: ('TG_2_Exercise', 'ribbon', 16),
-                  3: ('TG_3_Exercise', 'icing', 14), 4: ('TracingGame_Level4', 'icing', 15),
-                  5: ('TracingGame_Level5', 'icing', 51), 6: ('TracingGame_Level6', 'corn', 59),
-                  7: ('TracingGame_Level7', 'icing', 62), 8: ('TracingGame_Level8', 'worms', 8),
-                  9: ('TracingGame_Level9', 'burn', 9), 10: ('TracingGame_Level10', 'burn', 9),
-                  11: ('TracingGame_Level11', 'flowers', 8), 28: ('TracingGame_Level28', 'icing', 59)}
-CHALK_STEPS = {12: 17, 13: 19, 14: 19, 15: 20, 16: 20, 17: 20, 18: 20, 19: 21, 20: 20, 21: 25, 22: 22, 23: 13,
-               24: 14, 25: 14, 26: 20, 27: 13}
-for _n, _steps in CHALK_STEPS.items():
-    EXERCISE_TABLE[_n] = ('TracingGame_Level%d' % _n, 'chalk', _steps)
-# (first dot that steps the art, number of steps); dot k plays "_(k - first + 1)"
-ART_STEPS = {2: (2, 15), 3: (1, 14), 4: (1, 15), 5: (37, 15), 7: (48, 15), 9: (1, 9), 10: (1, 9), 28: (45, 15)}
-ART_STEPS.update({n: (1, steps) for n, steps in CHALK_STEPS.items()})
-# Late stops that only a dot reaches.
-EXTRA_STOPS = {2: [22], 3: [20], 4: [20], 5: [56], 6: [64], 7: [66], 28: [1, 64]}
+def exercise_row(n):
+    """Letter n's exercise clip: its class, kind of art and number of dots."""
+    ex = TABLE[n]['exercise']
+    return ex['class'], ex['kind'], ex['dots']
+
+
+def art_steps(n):
+    """(first dot that steps the art, number of steps): dot k plays "_(k - first + 1)"; None: no art steps."""
+    steps = TABLE[n]['exercise'].get('artSteps')
+    return (steps['firstDot'], steps['steps']) if steps else None
+
+
+def extra_stops(n):
+    """The late stops of letter n's exercise clip that only a dot reaches."""
+    return TABLE[n]['exercise'].get('extraStops', [])
 
 
 def effect_symbols():
@@ -502,61 +502,19 @@ def pad(r):
 class Row:
     """One row of the tracing level table."""
 
-    def __init__(self, n, velka, tembor, instructions, stop, congrats, next_, wait, last, sounds=()):
-        self.n = n
-        self.velka = velka      # (frame, 'turn' or 'alternate', [(frame, operation), ...])
-        self.tembor = tembor    # (frame, [(frame, operation), ...]) or None
-        self.instructions, self.stop, self.congrats, self.next, self.wait, self.last = \
-            instructions, stop, congrats, next_, wait, last
-        self.sounds = list(sounds)  # [(frame, operation), ...]
+    def __init__(self, row):
+        def pairs(lines):
+            return [(int(f), op) for f, op in (line.split() for line in lines)]
+        self.n = row['letter']
+        velka, tembor = row['velka'], row['tembor']
+        self.velka = (velka['turn'], velka['voice'], pairs(velka['acting']))
+        self.tembor = (tembor['turn'], pairs(tembor['acting'])) if tembor else None
+        self.instructions, self.stop, self.congrats = row['instructions'], row['stop'], row['congratulations']
+        self.next, self.wait, self.last = row['next'], row['wait'], row['last']
+        self.sounds = pairs(row['sounds'])
 
 
-def acting(*pairs):
-    return [(f, op) for op, f in pairs]
-
-
-V_TALK_SHIFT = acting(('talk', 30), ('shiftLeft', 34), ('smile', 73))
-V_SHIFT_TALK = acting(('shiftLeft', 34), ('talk', 36), ('smile', 73))
-
-
-def t_full(v, smile):
-    return (v, acting(('talk', v + 3), ('shiftRight', v + 5), ('smile', v + smile)))
-
-
-ROWS = [
-    Row(1, (11, 'turn', acting(('talk', 13), ('smile', 79), ('talk', 105), ('smile', 146))),
-        (185, acting(('talk', 188), ('smile', 257))), 362, 408, 422, 429, 543, 570,
-        [(44, 'sfxJetWhoosh1'), (93, 'sfxJetWhoosh2'), (139, 'sfxJetWhoosh3'),
-         (219, 'sfxJetWhoosh1'), (268, 'sfxJetWhoosh2'), (319, 'sfxJetWhoosh3')]),
-    Row(2, (10, 'turn', []), (168, []), 293, 344, 358, 365, 476, 500, [(54, 'sfxTrampolineBoing'), (197, 'sfxTrampolineBoing')]),
-    Row(3, (17, 'turn', V_TALK_SHIFT), t_full(285, 38), 505, 537, 553, 558, 668, 693),
-    Row(4, (17, 'turn', V_TALK_SHIFT), t_full(302, 36), 536, 582, 598, 605, 715, 738),
-    Row(5, (34, 'turn', acting(('talk', 51), ('shiftLeft', 55), ('smile', 94))), t_full(288, 47), 517, 563, 579, 585, 695, 719),
-    Row(6, (8, 'turn', acting(('shiftLeft', 22), ('talk', 26), ('smile', 61))), t_full(232, 39), 434, 480, 496, 501, 611, 636),
-    Row(7, (13, 'turn', acting(('talk', 21), ('shiftLeft', 25), ('smile', 53))), t_full(218, 36), 413, 459, 475, 481, 591, 615),
-    Row(8, (17, 'turn', V_TALK_SHIFT), t_full(243, 47), 481, 527, 543, 550, 660, 683),
-    Row(9, (17, 'turn', V_TALK_SHIFT), t_full(243, 47), 481, 527, 543, 550, 660, 683),
-    Row(10, (17, 'turn', V_TALK_SHIFT), t_full(217, 47), 419, 465, 481, 488, 598, 621),
-    Row(11, (17, 'turn', V_TALK_SHIFT), t_full(213, 47), 406, 452, 468, 475, 585, 608),
-    Row(12, (17, 'turn', V_SHIFT_TALK), t_full(244, 47), 455, 501, 517, 524, 634, 657),
-    Row(13, (17, 'turn', V_SHIFT_TALK), t_full(295, 47), 556, 608, 624, 631, 741, 764),
-    Row(14, (17, 'turn', V_SHIFT_TALK), t_full(249, 47), 465, 517, 533, 540, 650, 673),
-    Row(15, (17, 'turn', V_SHIFT_TALK), t_full(298, 47), 560, 612, 628, 635, 745, 768),
-    Row(16, (17, 'turn', V_SHIFT_TALK), t_full(298, 47), 560, 612, 628, 635, 745, 768),
-    Row(17, (17, 'turn', V_SHIFT_TALK), t_full(309, 47), 564, 616, 632, 639, 749, 772),
-    Row(18, (18, 'alternate', []), None, 497, 549, 565, 572, 682, 705),
-    Row(19, (17, 'turn', []), (298, []), 560, 612, 628, 635, 745, 768),
-    Row(20, (17, 'turn', V_SHIFT_TALK), t_full(298, 47), 560, 612, 628, 635, 745, 768),
-    Row(21, (17, 'alternate', []), None, 600, 652, 668, 675, 785, 808),
-    Row(22, (17, 'turn', acting(('talk', 36))), (262, acting(('talk', 265))), 518, 570, 586, 593, 703, 726),
-    Row(23, (17, 'turn', acting(('talk', 36))), (233, acting(('talk', 236))), 450, 502, 518, 525, 635, 658),
-    Row(24, (17, 'turn', acting(('talk', 36))), (233, acting(('talk', 236))), 452, 504, 520, 527, 637, 660),
-    Row(25, (17, 'alternate', []), None, 305, 357, 373, 380, 490, 513,
-        [(38, 'sfxMouseClick'), (95, 'sfxMouseClick'), (176, 'sfxMouseClick'), (233, 'sfxMouseClick')]),
-    Row(26, (17, 'alternate', []), None, 204, 256, 272, 279, 389, 412),
-    Row(27, (17, 'turn', acting(('talk', 36))), (216, acting(('talk', 219))), 411, 463, 479, 486, 596, 619),
-    Row(28, (8, 'turn', acting(('shiftLeft', 22), ('talk', 26), ('smile', 61))), t_full(299, 39), 560, 606, 622, 627, 737, 762),
-]
+ROWS = [Row(row) for row in data.table('tracing_levels')['levels']]
 
 
 def actor_names(n):
@@ -654,13 +612,13 @@ def cheer_symbols():
 
 def level(row):
     n = row.n
-    cls = EXERCISE_TABLE[n][0]
+    cls = exercise_row(n)[0]
     velka, tembor = actor_names(n)
     syms = []
     kids = [place('Background%d' % n, 'backgroundMC', depth=0),
             place('TG_%d_Board' % n, 'boardMC', frames=(1, row.stop - 1), depth=5),
             place(cls, 'tracingExerciseMC', frames=(row.stop, row.last), depth=6)]
-    syms.append(symbol('TG_%d_Board' % n, art=board_art(LETTERS[n], EXERCISE_TABLE[n][1])))
+    syms.append(symbol('TG_%d_Board' % n, art=board_art(LETTERS[n], exercise_row(n)[1])))
     v_frame = row.velka[0]
     v_end = (row.tembor[0] if row.tembor else row.instructions) - 1
     syms.append(demo(n, 'velka', v_end - v_frame + 1))

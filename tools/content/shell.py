@@ -4,14 +4,15 @@ backgrounds (the forms: tools/forms_content.py).
 
     python3 tools/content/shell.py [OUT]   # rewrites content/shell/*.json, or writes them to OUT
 
-The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the places of the labels
-and the art are chosen here.
+The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the activities' stretches
+and holders come from tools/data/activities.json, the home and menu choreography from
+tools/data/main_cues.json; the places of the labels and the art are chosen here.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import main_cues  # noqa: E402
+from kit import data  # noqa: E402
 from kit.art import ellipse, glyph, rect, text  # noqa: E402
 from kit.output import write  # noqa: E402
 from kit.timeline import key, place, symbol  # noqa: E402
@@ -31,15 +32,16 @@ SHOW_STORY, HIDE_STORY, STORY_END = 1174, 1207, 1241
 # the return from skill mode take their size and place again.
 SHOW_SKILL, SKILL_REST, HIDE_SKILL, SKILL_END = 1242, 1290, 1308, 1341
 BLANK = 1342
-# (label, first frame, stop frame, top-left menu)
-ACTIVITIES = [
-    ("intro", 1343, 1385, "MainTopMenuLeft_Partial", "IntrosMC", "introContentMC"),
-    ("tracing", 1386, 1406, "MainTopMenu_Full", "TracingGamesMC", "tracingContentMC"),
-    ("pick_accent", 1407, 1416, "MainTopMenu_Full", "PickAccentMCs", "pickAccentContentMC"),
-    ("pick_object", 1417, 1428, "MainTopMenu_Full", "PickObjectGameMC_v2", "pickObjectContentMC"),
-    ("missing_letter", 1429, 1439, "MainTopMenu_Full", "MissingLetterGamesMC", "missingLetterContentMC"),
-    ("coloring", 1440, 1452, "MainTopMenu_Full", "ColoringGamesMC", "coloringContentMC"),
-]
+# The activities' stretches, in story order: tools/data/activities.json.
+ACTIVITIES = data.table("activities")["activities"]
+
+
+def main_cues():
+    """The home and menu choreography, with a comment line before each stretch."""
+    out = []
+    for stretch in data.table("main_cues")["stretches"]:
+        out += ["# " + stretch["stretch"]] + stretch["cues"]
+    return out
 
 
 def main_timeline():
@@ -54,7 +56,7 @@ def main_timeline():
         ["skillModeMenuOpen", SKILL_REST],
         ["hideSkillMenu", HIDE_SKILL],
         ["blank", BLANK],
-    ] + [[label, first] for label, first, *_ in ACTIVITIES]
+    ] + [[a["type"], a["frames"][0]] for a in ACTIVITIES]
 
     kids = [
         place("IntroBackgroundMC", "introBackgroundMC", frames=(1, HOME_ENTER - 1), depth=0),
@@ -85,20 +87,22 @@ def main_timeline():
         place("MainMenuScoreboard", "scoreboardMC", frames=(SHOW_SKILL, SKILL_END), depth=44, x=90, y=72),
         place("FaderTransitionMC", "faderMC", frames=(SKILL_REST, 1307), depth=800),
     ]
-    for label, first, stop, left_menu, content, name in ACTIVITIES:
+    for a in ACTIVITIES:
+        span = a["frames"]
         kids += [
             # The coloring clip is laid out around its origin, so it scales about the stage centre.
-            place(content, name, frames=(first, stop), depth=100, **({"x": 512, "y": 384} if label == "coloring" else {})),
-            place(left_menu, "topLeftMenuMC", frames=(first, stop), depth=110),
-            place("MainTopMenuRight", "topRightMenuMC", frames=(first, stop), depth=111, x=1024),
-            place("FaderTransitionMC", "faderMC", frames=(first, stop), depth=800),
+            place(a["holder"], a["instance"], frames=span, depth=100,
+                  **({"x": 512, "y": 384} if a["type"] == "coloring" else {})),
+            place(a["topLeftMenu"], "topLeftMenuMC", frames=span, depth=110),
+            place("MainTopMenuRight", "topRightMenuMC", frames=span, depth=111, x=1024),
+            place("FaderTransitionMC", "faderMC", frames=span, depth=800),
         ]
     kids += [
         place("PauseOverlay", "pauseOverlayMC", frames=(1, MAIN_FRAMES), depth=900),
         place("GlobalMaskMC", "globalMaskMC", frames=(1, MAIN_FRAMES), depth=950),
     ]
     return symbol("MainMC", frames=MAIN_FRAMES, labels=labels, children=kids,
-                  art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")], cues=main_cues.cues())
+                  art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")], cues=main_cues())
 
 
 def fader():

@@ -22,6 +22,7 @@ protected:
 };
 
 TEST_F(LessonContentTest, LabelsOverlayAndLetterStandWhereTheCuesNeedThem) {
+    ASSERT_EQ(lessonTable().size(), 29u) << "the lesson table reads whole";
     for (const LessonRow& row : lessonTable()) {
         SCOPED_TRACE(row.cls);
         const rt::Symbol* s = rt.library().find(row.cls);

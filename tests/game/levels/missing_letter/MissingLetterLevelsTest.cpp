@@ -5,11 +5,13 @@
 #include "game/classes/MissingLetterGameMC.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Library.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -32,36 +34,30 @@ struct Flow {
     int gestureCues, gestureFrames, exitGestures;
 };
 
-const std::map<int, Flow> FLOWS = {
-    {1, {18, 120, 132, 376, 417, 420, 476, {560}, 561, 619, {671, 736}, 741, 745, 781, 784, 870, 906, 73, 72, 2}},
-    {2, {18, 227, 242, 377, 419, 421, 477, {531}, 534, 593, {658}, 661, 668, 703, 704, 782, 821, 61, 57, 0}},
-    {3, {18, 302, 312, 542, 584, 586, 642, {695}, 699, 760, {820}, 828, 833, 865, 871, 954, 991, 73, 70, 0}},
-    {4, {18, 159, 171, 333, 378, 382, 438, {487}, 491, 543, {586, 647}, 659, 667, 701, 702, 783, 814, 72, 69, 1}},
-    {5, {18, 147, 156, 335, 386, 389, 445, {505}, 507, 557, {633}, 641, 649, 687, 693, 775, 888, 62, 60, 6}},
-    {6, {18, 152, 168, 346, 404, 405, 467, {516}, 524, 574, {641}, 650, 655, 686, 693, 775, 806, 75, 73, 1}},
-    {7, {14, 0, 183, 394, 442, 443, 499, {559}, 565, 627, {676}, 686, 696, 721, 732, 813, 850, 71, 67, 1}},
-    {8, {18, 0, 163, 296, 344, 345, 401, {461}, 467, 521, {570}, 578, 588, 613, 621, 695, 732, 68, 62, 1}},
-    {9, {18, 0, 193, 337, 385, 386, 442, {502}, 508, 577, {626}, 634, 644, 669, 686, 790, 827, 72, 64, 1}},
-    {10, {18, 0, 146, 344, 392, 393, 449, {509}, 515, 569, {618}, 626, 636, 661, 669, 754, 791, 64, 58, 1}},
-    {11, {18, 0, 160, 399, 447, 448, 504, {564}, 570, 641, {690}, 698, 708, 733, 746, 827, 864, 75, 69, 1}},
-    {12, {18, 0, 149, 318, 380, 381, 437, {497}, 503, 557, {606}, 614, 624, 658, 666, 747, 784, 64, 57, 1}},
-    {13, {18, 0, 160, 340, 402, 403, 459, {519}, 525, 585, {634}, 642, 652, 677, 691, 766, 803, 70, 66, 1}},
-    {14, {18, 0, 155, 322, 378, 379, 435, {495, 591}, 597, 651, {700}, 708, 718, 743, 751, 832, 869, 78, 74, 1}},
-    {15, {18, 0, 179, 354, 416, 417, 473, {533}, 539, 593, {642}, 650, 660, 685, 693, 790, 827, 72, 67, 1}},
-    {16, {18, 0, 300, 497, 559, 560, 616, {676}, 682, 736, {785}, 793, 803, 828, 836, 924, 961, 81, 77, 1}},
-    {17, {18, 0, 331, 445, 507, 508, 564, {624}, 630, 684, {733}, 741, 751, 780, 791, 873, 910, 76, 70, 1}},
-    {18, {18, 291, 310, 501, 563, 564, 620, {680}, 686, 740, {789}, 797, 807, 826, 834, 915, 952, 79, 74, 1}},
-    {19, {18, 0, 305, 447, 509, 510, 566, {626}, 632, 686, {735}, 743, 753, 778, 786, 869, 906, 78, 74, 1}},
-    {20, {18, 0, 356, 661, 723, 724, 780, {840}, 846, 900, {949}, 957, 967, 992, 1007, 1106, 1143, 86, 81, 1}},
-    {21, {18, 0, 363, 538, 600, 601, 657, {717}, 723, 777, {826}, 834, 844, 869, 877, 974, 1011, 88, 84, 1}},
-    {22, {18, 0, 353, 549, 611, 612, 668, {728}, 734, 788, {837}, 845, 855, 880, 888, 977, 1014, 86, 80, 1}},
-    {23, {18, 0, 305, 511, 573, 574, 630, {690}, 696, 750, {799}, 807, 817, 842, 850, 932, 969, 87, 81, 1}},
-    {24, {18, 0, 306, 508, 570, 571, 627, {687}, 693, 747, {796}, 804, 814, 839, 861, 944, 981, 78, 72, 1}},
-    {25, {18, 0, 332, 466, 528, 529, 585, {645}, 651, 711, {760}, 768, 778, 803, 811, 900, 937, 81, 75, 1}},
-    {26, {18, 0, 336, 511, 573, 574, 630, {690}, 696, 750, {799}, 807, 817, 841, 849, 918, 955, 77, 71, 1}},
-    {27, {18, 0, 334, 477, 539, 540, 596, {656}, 662, 724, {773}, 781, 791, 824, 835, 915, 952, 77, 68, 1}},
-    {28, {18, 0, 299, 425, 487, 488, 544, {604}, 610, 664, {713}, 721, 731, 756, 764, 846, 883, 76, 72, 1}},
-};
+/// The flows of the level table the generator lays the levels out from
+/// (tools/data/missing_letter_levels.json), by level.
+std::map<int, Flow> readFlows() {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/data/missing_letter_levels.json");
+    const rt::Value table = rt::Value::parse(in);
+    std::map<int, Flow> out;
+    for (const auto& l : table["levels"]) {
+        const rt::Value& f = l["flow"];
+        auto at = [&](const char* key) { return f.contains(key) ? f[key].get<int>() : 0; };
+        auto stops = [&](const char* key, const char* second) {
+            std::vector<int> v = {at(key)};
+            if (f.contains(second)) v.push_back(at(second));
+            return v;
+        };
+        out[l["level"]] = {at("instructions"), at("sparkle"), at("sentence"), at("word1"), at("stop1"), at("great"),
+                           at("word2"), stops("stop2", "stop2b"), at("excellent"), at("word3"),
+                           stops("stop3", "stop3b"), at("wellDone"), at("next"), at("skillStop"),
+                           at("nextExercise"), at("storyStop"), at("lastStop"), l["gestureCues"],
+                           l["gestureFrames"], l["exitGestures"]};
+    }
+    return out;
+}
+
+const std::map<int, Flow> FLOWS = readFlows();
 
 /// The exercise stops of a level, one per gap, in order.
 std::vector<int> exerciseStops(const Flow& f) {
@@ -71,17 +67,13 @@ std::vector<int> exerciseStops(const Flow& f) {
     return stops;
 }
 
-/// Cues of each gesture operation up to the last stop, over all the levels.
-const std::map<std::string, int> GESTURE_TOTALS = {
-    {"sayAh", 269},       {"talk", 243},           {"smile", 226},          {"closeEyes", 169},
-    {"turnCenter", 169},  {"loopBlinking", 155},   {"sayEee", 125},         {"turnLeft", 117},
-    {"pointLeft", 114},   {"wagTail", 90},         {"correct", 60},         {"sayOoo", 48},
-    {"leanRight", 48},    {"closeEyesHappily", 33}, {"headTiltLeft", 30},   {"shiftRight", 29},
-    {"leanLeft", 29},     {"lookLeft", 28},        {"headTiltLeftExit", 28}, {"lookUpLeft", 21},
-    {"raiseHands", 18},   {"hop", 16},             {"shiftLeft", 15},       {"lookCenter", 6},
-    {"dip", 5},           {"sayOh", 4},            {"lookUpRight", 3},      {"smileBig", 1},
-    {"gotoCustom", 1},
-};
+/// Cues of each gesture operation up to the last stop, over all the levels, as the table counts them.
+std::map<std::string, int> readTotals() {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/data/missing_letter_levels.json");
+    return rt::Value::parse(in)["totals"].get<std::map<std::string, int>>();
+}
+
+const std::map<std::string, int> GESTURE_TOTALS = readTotals();
 
 class MissingLetterLevels : public ::testing::Test {
 protected:
@@ -108,6 +100,7 @@ using Cue = rt::CueSheet::Cue;
 bool onSelf(const Cue& c) { return c.target == Cue::Target::Self; }
 
 TEST_F(MissingLetterLevels, FlowCuesStandOnTheirFramesInTheFlowOrder) {
+    ASSERT_EQ(FLOWS.size(), 28u) << "the level table reads whole";
     for (const auto& [n, f] : FLOWS) {
         SCOPED_TRACE("level " + std::to_string(n));
         const rt::Symbol& s = level(n);

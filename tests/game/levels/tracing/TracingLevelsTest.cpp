@@ -4,7 +4,12 @@
 #include "game/classes/TracingGameMC.hpp"
 #include "game/classes/enums/Character.hpp"
 
+#include "rt/KeyValueStore.hpp"
+
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace game::test {
 namespace {
@@ -19,41 +24,36 @@ struct Row {
     std::vector<std::pair<int, std::string>> effects;  // frame, "file@volume"
 };
 
+/// The file and volume that each sound cue of the table plays.
+const std::map<std::string, std::string>& effectFiles() {
+    static const std::map<std::string, std::string> files = {
+        {"sfxJetWhoosh1", "whoosh_big_1@0.2"}, {"sfxJetWhoosh2", "whoosh_big_2@0.2"},
+        {"sfxJetWhoosh3", "whoosh_big_3@0.2"}, {"sfxTrampolineBoing", "boing_2@0.4"},
+        {"sfxMouseClick", "computer_mac_mouse_click_04@0.4"}};
+    return files;
+}
+
+/// The level table the generator lays the levels out from (tools/data/tracing_levels.json).
 const std::vector<Row>& rows() {
-    static const std::vector<Row> table = {
-        {1, 11, false, 185, 362, 408, 422, 429, 543, 570,
-         {{44, "whoosh_big_1@0.2"}, {93, "whoosh_big_2@0.2"}, {139, "whoosh_big_3@0.2"},
-          {219, "whoosh_big_1@0.2"}, {268, "whoosh_big_2@0.2"}, {319, "whoosh_big_3@0.2"}}},
-        {2, 10, false, 168, 293, 344, 358, 365, 476, 500, {{54, "boing_2@0.4"}, {197, "boing_2@0.4"}}},
-        {3, 17, false, 285, 505, 537, 553, 558, 668, 693, {}},
-        {4, 17, false, 302, 536, 582, 598, 605, 715, 738, {}},
-        {5, 34, false, 288, 517, 563, 579, 585, 695, 719, {}},
-        {6, 8, false, 232, 434, 480, 496, 501, 611, 636, {}},
-        {7, 13, false, 218, 413, 459, 475, 481, 591, 615, {}},
-        {8, 17, false, 243, 481, 527, 543, 550, 660, 683, {}},
-        {9, 17, false, 243, 481, 527, 543, 550, 660, 683, {}},
-        {10, 17, false, 217, 419, 465, 481, 488, 598, 621, {}},
-        {11, 17, false, 213, 406, 452, 468, 475, 585, 608, {}},
-        {12, 17, false, 244, 455, 501, 517, 524, 634, 657, {}},
-        {13, 17, false, 295, 556, 608, 624, 631, 741, 764, {}},
-        {14, 17, false, 249, 465, 517, 533, 540, 650, 673, {}},
-        {15, 17, false, 298, 560, 612, 628, 635, 745, 768, {}},
-        {16, 17, false, 298, 560, 612, 628, 635, 745, 768, {}},
-        {17, 17, false, 309, 564, 616, 632, 639, 749, 772, {}},
-        {18, 18, true, 0, 497, 549, 565, 572, 682, 705, {}},
-        {19, 17, false, 298, 560, 612, 628, 635, 745, 768, {}},
-        {20, 17, false, 298, 560, 612, 628, 635, 745, 768, {}},
-        {21, 17, true, 0, 600, 652, 668, 675, 785, 808, {}},
-        {22, 17, false, 262, 518, 570, 586, 593, 703, 726, {}},
-        {23, 17, false, 233, 450, 502, 518, 525, 635, 658, {}},
-        {24, 17, false, 233, 452, 504, 520, 527, 637, 660, {}},
-        {25, 17, true, 0, 305, 357, 373, 380, 490, 513,
-         {{38, "computer_mac_mouse_click_04@0.4"}, {95, "computer_mac_mouse_click_04@0.4"},
-          {176, "computer_mac_mouse_click_04@0.4"}, {233, "computer_mac_mouse_click_04@0.4"}}},
-        {26, 17, true, 0, 204, 256, 272, 279, 389, 412, {}},
-        {27, 17, false, 216, 411, 463, 479, 486, 596, 619, {}},
-        {28, 8, false, 299, 560, 606, 622, 627, 737, 762, {}},
-    };
+    static const std::vector<Row> table = [] {
+        std::ifstream in(TRACING_LEVELS);
+        const rt::Value table = rt::Value::parse(in);
+        std::vector<Row> out;
+        for (const auto& l : table["levels"]) {
+            Row r{l["letter"], l["velka"]["turn"], l["velka"]["voice"] == "alternate",
+                  l["tembor"].is_null() ? 0 : l["tembor"]["turn"].get<int>(), l["instructions"], l["stop"],
+                  l["congratulations"], l["next"], l["wait"], l["last"], {}};
+            for (const auto& cue : l["sounds"]) {
+                std::istringstream words(cue.get<std::string>());
+                int frame = 0;
+                std::string op;
+                words >> frame >> op;
+                r.effects.emplace_back(frame, effectFiles().at(op));
+            }
+            out.push_back(std::move(r));
+        }
+        return out;
+    }();
     return table;
 }
 
@@ -107,6 +107,7 @@ protected:
 };
 
 TEST_F(TracingLevelsTest, EveryLevelPlaysItsTableInStoryAndSkillMode) {
+    ASSERT_EQ(rows().size(), 28u) << "the level table reads whole";
     for (const Row& r : rows()) {
         for (const bool storyMode : {true, false}) {
             SCOPED_TRACE("TG_Level_" + std::to_string(r.letter) + (storyMode ? " in story mode" : " in skill mode"));
