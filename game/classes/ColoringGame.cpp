@@ -4,7 +4,6 @@
 #include "game/classes/ColoringBook.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/NumberText.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VemScreen.hpp"
 
 #include "rt/Debug.hpp"
@@ -28,7 +27,7 @@ std::string placeOf(const rt::Clip& clip) { return formatNumber(clip.x()) + " : 
 
 } // namespace
 
-ColoringGame::ColoringGame(const rt::ClipInit& init) : ActivityEngine(init) {
+ColoringGame::ColoringGame(const rt::ClipInit& init) : ActivityEngine(init, SkillSkip::None) {
     // After the engine's own stage entry, which starts listening for the exit request.
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &ColoringGame::onColoringAddedToStage);
 }
@@ -45,7 +44,7 @@ void ColoringGame::onColoringAddedToStage(rt::Event&) {
 }
 
 void ColoringGame::setup() {
-    rt::trace(gameType() + " : " + gameMode() + " : " + std::to_string(letterIndex()));
+    traceGame();
     if (Clip* book = childByName("coloringBookMC"))
         if (Clip* outline = book->childByName("outlineMC")) {
             outline->gotoAndStop(letterIndex());
@@ -76,13 +75,8 @@ void ColoringGame::goToExitFrame(rt::Event&) {
         email->setPointerEnabled(false);
         email->setChildPointerEnabled(false);
     }
-    gotoAndPlay(CLOSE_PAPER_LABEL);
+    playFromLabel(*this, CLOSE_PAPER_LABEL);
     stopListeningForExit();
-}
-
-void ColoringGame::setActors(ActorBase* velka, ActorBase* tembor) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
 }
 
 void ColoringGame::onSendEmailButtonPressed() {
@@ -143,9 +137,5 @@ void ColoringGame::characterSmileBigWhenDone() {
 void ColoringGame::characterHop() {
     if (ActorBase* a = character()) a->hop();
 }
-
-void ColoringGame::soundFXWhoosh() { SoundFX::whoosh2(); }
-void ColoringGame::soundFXPaper() { SoundFX::paperRoll(); }
-void ColoringGame::soundFXSparkle() { SoundFX::sparkle(); }
 
 } // namespace game

@@ -2,11 +2,8 @@
 
 #include "game/classes/ActivityEngine.hpp"
 
-#include "rt/Trackable.hpp"
-
 namespace game {
 
-class ActorBase;
 class ColoringBook;
 
 /// The coloring game: one clip for every letter. Each time it joins the stage it shows the
@@ -14,7 +11,8 @@ class ColoringBook;
 /// background, scales itself to the content scale and, on wide screens, moves the save and send
 /// buttons up toward the visible corners. The first stroke makes the send button pressable; the
 /// exit request ends the painting (nothing more is painted or sent) and plays "closePaper", the
-/// voice going on. The animal is looked up in the background at each of its cues.
+/// voice going on. The timeline fills the girl's and the boy's slot; the animal has none, it is
+/// looked up in the background at each of its cues.
 class ColoringGame : public ActivityEngine {
 public:
     /// Places of the save and send buttons on wide screens, in the clip's own units; y goes up
@@ -27,8 +25,6 @@ public:
     explicit ColoringGame(const rt::ClipInit& init);
 
     void goToExitFrame(rt::Event& e) override;
-    /// Fills the two protagonist slots.
-    void setActors(ActorBase* velka, ActorBase* tembor);
     /// The page of the letter: the outline's and the background's frames.
     void setup();
     /// The painting book at the start of each stroke: the send button becomes pressable.
@@ -46,21 +42,11 @@ public:
     void characterSmileBigWhenDone();
     void characterHop();
 
-    // Sound cues.
-    void soundFXWhoosh();
-    void soundFXPaper();
-    void soundFXSparkle();
-
-    ActorBase* velkaActor() const { return m_velkaActor.get(); }
-    ActorBase* temborActor() const { return m_temborActor.get(); }
     ColoringBook* coloringBook() const;
 
 private:
     void onColoringAddedToStage(rt::Event& e);
     void placeButtonsForScreen();
-
-    rt::Weak<ActorBase> m_velkaActor;
-    rt::Weak<ActorBase> m_temborActor;
 };
 
 } // namespace game

@@ -10,10 +10,14 @@
 namespace game {
 
 namespace {
-constexpr std::string_view EXIT_LABEL = "exit";
-constexpr std::string_view PLAY_GAME_LABEL = "playGame";
 constexpr double HIDE_BACK_BUTTON_DELAY_MS = 100;
 } // namespace
+
+bool playFromLabel(rt::Clip& clip, std::string_view label) {
+    if (clip.gotoAndPlay(label)) return true;
+    rt::trace("No frame '" + std::string(label) + "' in : " + clip.toString());
+    return false;
+}
 
 GameBase::GameBase(const rt::ClipInit& init)
     : Clip(init), m_letterIndex(GameLogic::currentLetter()), m_gameMode(GameLogic::currentGameMode()),
@@ -30,9 +34,7 @@ void GameBase::showNextButtonInMainMenuNoAnimation() { GameLogic::broadcastShowN
 
 void GameBase::showLanternLevelUpAnimation() { GameLogic::broadcastLevelUpLantern(); }
 
-void GameBase::skipContentInstructions() {
-    if (!gotoAndPlay(PLAY_GAME_LABEL)) rt::trace("No frame 'playGame' in : " + toString());
-}
+void GameBase::skipContentInstructions() { playFromLabel(*this, PLAY_GAME_LABEL); }
 
 void GameBase::endGameAndUnload() {
     rt::trace("exiting game");

@@ -3,6 +3,7 @@
 #include "rt/Clip.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace rt {
 class LabelEvent;
@@ -16,6 +17,9 @@ namespace game {
 /// 100 ms later; each time it leaves the stage it rewinds to frame 1 and stops.
 class GameBase : public rt::Clip {
 public:
+    static constexpr std::string_view EXIT_LABEL = "exit";
+    static constexpr std::string_view PLAY_GAME_LABEL = "playGame";
+
     explicit GameBase(const rt::ClipInit& init);
     ~GameBase() override;
 
@@ -45,5 +49,10 @@ private:
     std::string m_gameMode;
     std::string m_gameType;
 };
+
+/// Plays a clip from a label that its content gives it. A missing label is the debug line
+/// "No frame '<label>' in : " followed by the clip's text form, and the clip stays as it was;
+/// the result says whether it jumped.
+bool playFromLabel(rt::Clip& clip, std::string_view label);
 
 } // namespace game

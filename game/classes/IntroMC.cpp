@@ -1,35 +1,13 @@
 #include "game/classes/IntroMC.hpp"
 
 #include "game/actors/ActorBase.hpp"
-#include "game/classes/SoundFX.hpp"
-#include "game/classes/VoiceOver.hpp"
 
 #include "rt/Debug.hpp"
 #include "rt/Event.hpp"
 
 namespace game {
 
-IntroMC::IntroMC(const rt::ClipInit& init) : ActivityEngine(init) {}
-
-void IntroMC::setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
-    m_characterActor = animal;
-}
-
-void IntroMC::setCharacterActor(ActorBase* animal) { m_characterActor = animal; }
-
-void IntroMC::sayCharacterHello() { VoiceOver::introCharacterHello(); }
-void IntroMC::sayWhatItLooksLike() { VoiceOver::introWhatItLooksLike(); }
-void IntroMC::sayTapOnLetter() { VoiceOver::introTapOnLetter(); }
-void IntroMC::sayPronounceLetter() { VoiceOver::introPronounceLetter(); }
-
-void IntroMC::sfxLetterMagicWand() { SoundFX::magicWand2(); }
-void IntroMC::sfxLionJetReverse() { SoundFX::lionJetReverse(); }
-void IntroMC::sfxLionJet() { SoundFX::lionJet(); }
-void IntroMC::sfxJumpWhoosh() { SoundFX::whoosh1(); }
-void IntroMC::sfxApplauseForTV() { SoundFX::applauseForTV(); }
-void IntroMC::sfxCutHair() { SoundFX::cutHair(); }
+IntroMC::IntroMC(const rt::ClipInit& init) : ActivityEngine(init, SkillSkip::None) {}
 
 void IntroMC::addLetterListener(std::string_view letterName) {
     rt::Clip* letter = childByName(letterName);
@@ -56,7 +34,7 @@ void IntroMC::traceCharacterActor() {
 }
 
 void IntroMC::goToExitFrame(rt::Event&) {
-    gotoAndPlay(GOTO_EXIT_LABEL);
+    playFromLabel(*this, GOTO_EXIT_LABEL);
     stopListeningForExit();
 }
 

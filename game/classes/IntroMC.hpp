@@ -2,8 +2,6 @@
 
 #include "game/classes/ActivityEngine.hpp"
 
-#include "rt/Trackable.hpp"
-
 #include <string_view>
 
 namespace rt {
@@ -12,13 +10,11 @@ class PointerEvent;
 
 namespace game {
 
-class ActorBase;
-
-/// The lesson engine, base of every letter lesson. It has no rules of play: it holds the three
-/// actor slots that the lesson's cues fill and address, starts the lesson's voice lines and sound
-/// effects, and answers the Next button's exit request by playing the lesson's "gotoExit" stretch
-/// (the voice goes on). The letter tap is the lesson form's: a press on the letter clip replays the
-/// letter from "playSound" and plays the letter's "highlight".
+/// The lesson engine, base of every letter lesson. It has no rules of play: its levels fill the
+/// three actor slots and address them, their voice and sound cues play straight through the
+/// players, and it answers the Next button's exit request by playing the lesson's "gotoExit"
+/// stretch (the voice goes on). The letter tap is the lesson form's: a press on the letter clip
+/// replays the letter from "playSound" and plays the letter's "highlight".
 class IntroMC : public ActivityEngine {
 public:
     static constexpr std::string_view PLAY_SOUND_LABEL = "playSound";
@@ -26,29 +22,6 @@ public:
     static constexpr std::string_view HIGHLIGHT_LABEL = "highlight";
 
     explicit IntroMC(const rt::ClipInit& init);
-
-    // Actor slots: weak, so a slot whose clip has gone reads empty.
-    ActorBase* velkaActor() const { return m_velkaActor.get(); }
-    ActorBase* temborActor() const { return m_temborActor.get(); }
-    ActorBase* characterActor() const { return m_characterActor.get(); }
-    /// Fills the girl's, the boy's and the animal's slot, in that order; each may be empty.
-    void setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal);
-    /// Replaces the animal only.
-    void setCharacterActor(ActorBase* animal);
-
-    // Voice cues: each reads the current letter and its animal, and cuts the line before it.
-    void sayCharacterHello();
-    void sayWhatItLooksLike();
-    void sayTapOnLetter();
-    void sayPronounceLetter();
-
-    // Sound cues: effects overlap.
-    void sfxLetterMagicWand();
-    void sfxLionJetReverse();
-    void sfxLionJet();
-    void sfxJumpWhoosh();
-    void sfxApplauseForTV();
-    void sfxCutHair();
 
     // The letter tap.
     /// Makes onLetterButtonPressed the press listener of the named letter clip, unless that clip
@@ -64,11 +37,6 @@ public:
 
     /// Plays "gotoExit" and stops listening; the voice is not stopped.
     void goToExitFrame(rt::Event& e) override;
-
-private:
-    rt::Weak<ActorBase> m_velkaActor;
-    rt::Weak<ActorBase> m_temborActor;
-    rt::Weak<ActorBase> m_characterActor;
 };
 
 } // namespace game

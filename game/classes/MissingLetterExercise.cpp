@@ -139,7 +139,7 @@ void MissingLetterExercise::onTileReleased(rt::PointerEvent&) {
             const int gap = MissingLetterGameMC::getExerciseIndex();
             // No tile of a filled gap can be grabbed again, so no late wrong drop cuts the praise.
             closeAllTiles();
-            if (rt::Clip* level = parent()) level->gotoAndPlay("done" + std::to_string(gap));
+            if (rt::Clip* level = parent()) playFromLabel(*level, "done" + std::to_string(gap));
             if (MissingLetterExerciseButton* button = asButton(tile)) {
                 button->isCorrect();
                 button->showCharacterAtFrame(m_correctAnswerArtFrame);

@@ -1,13 +1,9 @@
 #include "game/classes/MissingLetterGameMC.hpp"
 
-#include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
-#include "game/classes/SoundFX.hpp"
-#include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
 #include "rt/Debug.hpp"
-#include "rt/Stage.hpp"
 
 #include <array>
 #include <string>
@@ -26,26 +22,14 @@ const std::array<std::vector<int>, GameLogic::MAX_LETTERS> GAME_ANSWERS = {{
 
 constexpr int SECOND_DRAWING_STEP = 100;
 
-rt::Weak<MissingLetterGameMC> s_self;
-int s_exercisesCompleted = 0;
-
 } // namespace
 
-MissingLetterGameMC::MissingLetterGameMC(const rt::ClipInit& init) : ActivityEngine(init) {
-    // After the game base's and the exit listening's own stage handlers.
-    addEventListener(rt::Event::ADDED_TO_STAGE, this, &MissingLetterGameMC::onMissingLetterAddedToStage);
-}
+MissingLetterGameMC::MissingLetterGameMC(const rt::ClipInit& init) : AnswerEngine(init) {}
 
 std::span<const int> MissingLetterGameMC::gameAnswers(int letter) {
     if (letter < 1 || letter > GameLogic::MAX_LETTERS) return {};
     return GAME_ANSWERS[std::size_t(letter - 1)];
 }
-
-MissingLetterGameMC* MissingLetterGameMC::self() { return s_self.get(); }
-
-int MissingLetterGameMC::exercisesCompleted() { return s_exercisesCompleted; }
-
-int MissingLetterGameMC::getExerciseIndex() { return s_exercisesCompleted + 1; }
 
 int MissingLetterGameMC::getCorrectAnswerArtFrame() {
     const int gap = getExerciseIndex();
@@ -65,57 +49,19 @@ int MissingLetterGameMC::getCorrectAnswerArtFrame() {
 int MissingLetterGameMC::getCorrectAnswer() { return getCorrectAnswerArtFrame() % SECOND_DRAWING_STEP; }
 
 void MissingLetterGameMC::markExerciseComplete() {
-    ++s_exercisesCompleted;
+    const int filled = countRightAnswer();
     const MissingLetterGameMC* level = self();
     // Exactly at the last gap, so the lantern moves on once per game.
-    if (level && s_exercisesCompleted == int(gameAnswers(level->letterIndex()).size()))
-        GameLogic::broadcastLevelUpLantern();
+    if (level && filled == int(gameAnswers(level->letterIndex()).size())) GameLogic::broadcastLevelUpLantern();
 }
 
 void MissingLetterGameMC::broadcastIncorrectAnswer() {
-    if (MissingLetterGameMC* level = self()) {
-        if (ActorBase* actor = level->characterActor()) {
-            actor->incorrect();
-            actor->shakeFacingLeft();
-        }
-    }
-    VoiceOver::animalNoSound();
+    MissingLetterGameMC* level = self();
+    reactToWrongAnswer(level ? level->characterActor() : nullptr, true);
 }
-
-void MissingLetterGameMC::setCharacterActor(ActorBase* actor) { m_characterActor = actor; }
 
 void MissingLetterGameMC::stopIfInSkillMode() {
     if (GameLogic::currentGameMode() == GameMode::SKILL) stop();
-}
-
-void MissingLetterGameMC::sayInstructions() { VoiceOver::missingLetterInstructions(); }
-void MissingLetterGameMC::sayFullSentence() { VoiceOver::missingLetterFullSentence(); }
-void MissingLetterGameMC::sayWord1() { VoiceOver::missingLetterWord(1); }
-void MissingLetterGameMC::sayWord2() { VoiceOver::missingLetterWord(2); }
-void MissingLetterGameMC::sayWord3() { VoiceOver::missingLetterWord(3); }
-void MissingLetterGameMC::sayCorrect1() { VoiceOver::animalGreat(); }
-void MissingLetterGameMC::sayCorrect2() { VoiceOver::animalExcellent(); }
-void MissingLetterGameMC::sayWellDone() { VoiceOver::missingLetterWellDone(); }
-void MissingLetterGameMC::sayNextExercise() { VoiceOver::missingLetterNextExercise(); }
-void MissingLetterGameMC::sfxSentenceReveal() { SoundFX::sparkle(); }
-
-void MissingLetterGameMC::goToExitFrame(rt::Event&) {
-    VoiceOver::stopAudio();
-    gotoAndPlay("exit");
-}
-
-void MissingLetterGameMC::onMissingLetterAddedToStage(rt::Event&) {
-    s_exercisesCompleted = 0;
-    s_self = this;
-    if (GameLogic::currentGameMode() != GameMode::SKILL) return;
-    // Owned by the level, and only while it stays: a level that has left the stage is not moved.
-    if (rt::Stage* s = stage())
-        s->timers().callLater(
-            SKILL_SKIP_DELAY_MS,
-            [this] {
-                if (isOnStage()) gotoAndPlay("playGame");
-            },
-            this);
 }
 
 } // namespace game

@@ -6,19 +6,14 @@
 
 namespace game {
 
-class ActorBase;
-
 /// The missing-letter engine, base of the 28 level timelines `MLG_Level1` .. `MLG_Level28`. A
 /// level reads a sentence of three words with the letter missing, then each word, and waits at one
 /// exercise stop per gap until the child drags the right tile into it; the exercise clips judge
 /// the tiles and report through the static operations below, which serve the level that joined
 /// the stage last. The engine holds the answer table, the count of gaps filled, the animal's
-/// wrong-answer reaction, the voice and sound cues, the skill stop and the skill-mode skip.
-class MissingLetterGameMC : public ActivityEngine {
+/// wrong-answer reaction and the skill stop.
+class MissingLetterGameMC : public AnswerEngine<MissingLetterGameMC> {
 public:
-    /// Game time from the stage entry of a skill-mode level to its jump to "playGame".
-    static constexpr double SKILL_SKIP_DELAY_MS = 50;
-
     explicit MissingLetterGameMC(const rt::ClipInit& init);
 
     /// The art frames of a letter's gaps in the order the level presents them; a frame modulo
@@ -27,11 +22,6 @@ public:
     static std::span<const int> gameAnswers(int letter);
 
     // What the exercise clips ask, all of the level on the stage last ------------------------
-    static MissingLetterGameMC* self();
-    /// Gaps filled in the game on the stage; 0 at each stage entry.
-    static int exercisesCompleted();
-    /// The number of the gap being played: exercisesCompleted() + 1.
-    static int getExerciseIndex();
     /// The current gap's art frame; 0 (with a debug line) when no level is on the stage or its
     /// row has no such gap.
     static int getCorrectAnswerArtFrame();
@@ -42,29 +32,8 @@ public:
     /// The animal's wrong-answer reaction: incorrect, shakeFacingLeft, then its no-sound voice.
     static void broadcastIncorrectAnswer();
 
-    // Cues of the level timelines ----------------------------------------------------------------
-    void setCharacterActor(ActorBase* actor);
-    ActorBase* characterActor() const { return m_characterActor.get(); }
     /// Stops the timeline in skill mode (the skill stop); does nothing in any other mode.
     void stopIfInSkillMode();
-    void sayInstructions();
-    void sayFullSentence();
-    void sayWord1();
-    void sayWord2();
-    void sayWord3();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayWellDone();
-    void sayNextExercise();
-    void sfxSentenceReveal();
-
-    /// The exit request: cuts the voice and plays the exit stretch from "exit".
-    void goToExitFrame(rt::Event& e) override;
-
-private:
-    void onMissingLetterAddedToStage(rt::Event& e);
-
-    rt::Weak<ActorBase> m_characterActor;
 };
 
 } // namespace game

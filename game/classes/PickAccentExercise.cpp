@@ -124,9 +124,10 @@ void PickAccentExercise::onCheckAnswerTimerFired(rt::Event&) {
     if (vowel == m_correctAnswer) {
         button->setPointerEnabled(false);
         const std::string label = "done" + std::to_string(PickAccentGameMC::getExerciseIndex());
-        rt::Clip* level = parent();
-        if (!level || !level->gotoAndPlay(label))
-            rt::trace("No frame '" + label + "' in : " + (level ? level->toString() : toString()));
+        if (rt::Clip* level = parent())
+            playFromLabel(*level, label);
+        else
+            rt::trace("No pick-accent level holds : " + toString());
         if (picture) picture->isCorrect();
         PickAccentGameMC::markExerciseComplete();
         disableButtons();

@@ -1,6 +1,7 @@
 #include "game/classes/PickAccentExerciseButton.hpp"
 
-#include "rt/Debug.hpp"
+#include "game/classes/GameBase.hpp"
+
 #include "rt/Event.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ PickAccentExerciseButton::PickAccentExerciseButton(const rt::ClipInit& init) : C
 PickAccentExerciseButton::~PickAccentExerciseButton() = default;
 
 void PickAccentExerciseButton::say() {
-    if (!gotoAndPlay("say")) rt::trace("No frame 'say' in : " + toString());
+    playFromLabel(*this, "say");
 }
 
 void PickAccentExerciseButton::addStops(std::initializer_list<int> frames) {

@@ -1,16 +1,12 @@
 #include "game/classes/PickAccentGameMC.hpp"
 
-#include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/PickAccentExercise.hpp"
 #include "game/classes/RunScoped.hpp"
-#include "game/classes/SoundFX.hpp"
-#include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
-#include "rt/Stage.hpp"
 
 #include <cmath>
 #include <string>
@@ -21,12 +17,11 @@ namespace {
 
 constexpr int FIRST_VOWEL_AT_LAUNCH = 3;
 
-struct EngineState {
-    rt::Weak<PickAccentGameMC> current;
-    int exercisesCompleted = 0;
+/// Kept from game to game for the whole run, never saved.
+struct FirstVowel {
     int savedCorrectAnswerFromPreviousGame = FIRST_VOWEL_AT_LAUNCH;
 };
-RunScoped<EngineState> g_state;
+RunScoped<FirstVowel> g_firstVowel;
 
 std::string segmentLabel(int vowel) {
     if (vowel == 1) return "exercise1";
@@ -36,34 +31,20 @@ std::string segmentLabel(int vowel) {
 
 /// The statics' calls find no level before the first stage entry or after it is gone.
 PickAccentGameMC* currentOrSay() {
-    PickAccentGameMC* level = g_state.get().current.get();
+    PickAccentGameMC* level = PickAccentGameMC::self();
     if (!level) rt::trace("No pick-accent level on the stage");
     return level;
 }
 
 } // namespace
 
-PickAccentGameMC::PickAccentGameMC(const rt::ClipInit& init) : ActivityEngine(init) {
-    // After the game base's and the exit listening's own handlers, so theirs run first.
-    addEventListener(rt::Event::ADDED_TO_STAGE, this, &PickAccentGameMC::onEngineAddedToStage);
+PickAccentGameMC::PickAccentGameMC(const rt::ClipInit& init) : AnswerEngine(init) {
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &PickAccentGameMC::onPickAccentAddedToStage);
 }
 
 PickAccentGameMC::~PickAccentGameMC() = default;
 
-void PickAccentGameMC::onEngineAddedToStage(rt::Event&) {
-    EngineState& state = g_state.get();
-    state.exercisesCompleted = 0;
-    state.current = this;
-    m_gameAnswers = {1, 2, 3};
-    if (GameLogic::currentGameMode() != GameMode::SKILL) return;
-    if (rt::Stage* s = stage())
-        s->timers().callLater(SKILL_MODE_SKIP_DELAY_MS, [self = rt::Weak<PickAccentGameMC>(this)] {
-            if (PickAccentGameMC* level = self.get(); level && !level->gotoAndPlay("playGame"))
-                rt::trace("No frame 'playGame' in : " + level->toString());
-        }, this);
-}
-
-void PickAccentGameMC::setActor(ActorBase* characterMC) { m_characterActor = characterMC; }
+void PickAccentGameMC::onPickAccentAddedToStage(rt::Event&) { m_gameAnswers = {1, 2, 3}; }
 
 void PickAccentGameMC::setExerciseMC(rt::Clip* mc) {
     m_exerciseMC = dynamic_cast<PickAccentExercise*>(mc);
@@ -75,23 +56,20 @@ void PickAccentGameMC::pickAnswer() {
         rt::trace("No answer left to pick in : " + toString());
         return;
     }
-    EngineState& state = g_state.get();
+    int& saved = g_firstVowel.get().savedCorrectAnswerFromPreviousGame;
     const bool firstOfGame = m_gameAnswers.size() == NUMBER_OF_EXERCISES;
     std::size_t position = 0;
     do {
         position = std::size_t(std::floor(rt::random().real() * double(m_gameAnswers.size())));
-    } while (firstOfGame && m_gameAnswers[position] == state.savedCorrectAnswerFromPreviousGame);
+    } while (firstOfGame && m_gameAnswers[position] == saved);
     m_correctAnswer = m_gameAnswers[position];
-    if (firstOfGame) state.savedCorrectAnswerFromPreviousGame = m_correctAnswer;
+    if (firstOfGame) saved = m_correctAnswer;
     m_gameAnswers.erase(m_gameAnswers.begin() + std::ptrdiff_t(position));
     playExerciseSegment(m_correctAnswer);
     setupExercise();
 }
 
-void PickAccentGameMC::playExerciseSegment(int vowel) {
-    const std::string label = segmentLabel(vowel);
-    if (!gotoAndPlay(label)) rt::trace("No frame '" + label + "' in : " + toString());
-}
+void PickAccentGameMC::playExerciseSegment(int vowel) { playFromLabel(*this, segmentLabel(vowel)); }
 
 bool PickAccentGameMC::setupExercise() {
     PickAccentExercise* exercise = m_exerciseMC.get();
@@ -114,39 +92,6 @@ void PickAccentGameMC::stopForStoryMode() {
     stop();
 }
 
-void PickAccentGameMC::goToExitFrame(rt::Event&) {
-    VoiceOver::stopAudio();
-    if (!gotoAndPlay("exit")) rt::trace("No frame 'exit' in : " + toString());
-}
-
-void PickAccentGameMC::sayAh() { VoiceOver::accentAh(); }
-void PickAccentGameMC::sayOu() { VoiceOver::accentOu(); }
-void PickAccentGameMC::sayEe() { VoiceOver::accentEe(); }
-void PickAccentGameMC::sayClickCorrect() { VoiceOver::accentClickCorrect(); }
-void PickAccentGameMC::sayReadyGo() { VoiceOver::accentReadyGo(); }
-void PickAccentGameMC::sayCorrect1() { VoiceOver::animalCorrect(); }
-void PickAccentGameMC::sayCorrect2() { VoiceOver::animalGreat(); }
-void PickAccentGameMC::sayGoodJob() { VoiceOver::accentGoodJob(); }
-void PickAccentGameMC::sayNextExercise() { VoiceOver::accentNextExercise(); }
-
-void PickAccentGameMC::sfxBirdBoing() { SoundFX::boing3(); }
-void PickAccentGameMC::sfxRabbitWhoosh() { SoundFX::whoosh1(); }
-void PickAccentGameMC::sfxCowWhoosh() { SoundFX::whoosh1(); }
-void PickAccentGameMC::sfxDinnerPlateWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxPaintBucketWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxTreeWhoosh() { SoundFX::whoosh3(); }
-void PickAccentGameMC::sfxCornOpen() { SoundFX::cornOpen(); }
-void PickAccentGameMC::sfxSparkle() { SoundFX::sparkle(); }
-void PickAccentGameMC::sfxWaterBubble() { SoundFX::waterBubble(); }
-void PickAccentGameMC::sfxProjectorNoise() { SoundFX::projectorNoise(); }
-void PickAccentGameMC::sfxCameraFlash() { SoundFX::cameraFlash(); }
-void PickAccentGameMC::sfxComputerBeep() { SoundFX::computerBeep(); }
-void PickAccentGameMC::sfxFilmClap() { SoundFX::filmClap(); }
-
-PickAccentGameMC* PickAccentGameMC::current() { return g_state.get().current.get(); }
-
-int PickAccentGameMC::getExerciseIndex() { return g_state.get().exercisesCompleted + 1; }
-
 int PickAccentGameMC::getCorrectAnswer() {
     PickAccentGameMC* level = currentOrSay();
     return level ? level->m_correctAnswer : 0;
@@ -157,25 +102,16 @@ void PickAccentGameMC::goToExerciseIndex(int vowel) {
 }
 
 void PickAccentGameMC::markExerciseComplete() {
-    EngineState& state = g_state.get();
-    ++state.exercisesCompleted;
-    if (state.exercisesCompleted >= NUMBER_OF_EXERCISES) GameLogic::broadcastLevelUpLantern();
+    if (countRightAnswer() >= NUMBER_OF_EXERCISES) GameLogic::broadcastLevelUpLantern();
 }
 
 void PickAccentGameMC::broadcastIncorrectAnswer() {
-    if (PickAccentGameMC* level = currentOrSay()) {
-        if (ActorBase* animal = level->characterActor()) {
-            animal->incorrect();
-            animal->shakeFacingLeft();
-        }
-    }
-    VoiceOver::animalNoSound();
+    PickAccentGameMC* level = currentOrSay();
+    reactToWrongAnswer(level ? level->characterActor() : nullptr, true);
 }
 
-int PickAccentGameMC::exercisesCompleted() { return g_state.get().exercisesCompleted; }
-
 int PickAccentGameMC::savedCorrectAnswerFromPreviousGame() {
-    return g_state.get().savedCorrectAnswerFromPreviousGame;
+    return g_firstVowel.get().savedCorrectAnswerFromPreviousGame;
 }
 
 } // namespace game

@@ -6,7 +6,6 @@
 
 namespace game {
 
-class ActorBase;
 class PickAccentExercise;
 
 /// The pick-accent engine, base of every pick-accent level: the animal shows the letter with its
@@ -15,18 +14,14 @@ class PickAccentExercise;
 /// opens the level's exercise clip for answers, counts the right answers and makes the animal
 /// react to a wrong one; the exercise clip judges the presses and calls back through the statics,
 /// which act on the level most recently put on the stage.
-class PickAccentGameMC : public ActivityEngine {
+class PickAccentGameMC : public AnswerEngine<PickAccentGameMC> {
 public:
     static constexpr int NUMBER_OF_EXERCISES = 3;
-    /// The skill-mode skip: this long after stage entry the level plays from "playGame".
-    static constexpr double SKILL_MODE_SKIP_DELAY_MS = 50;
 
     explicit PickAccentGameMC(const rt::ClipInit& init);
     ~PickAccentGameMC() override;
 
     // Flow cues of the level timeline ------------------------------------------------------------
-    /// The animal slot; the gestures and the wrong-answer reaction address the clip in it.
-    void setActor(ActorBase* characterMC);
     /// The clip that judges the presses; anything but a pick-accent exercise leaves none.
     void setExerciseMC(rt::Clip* mc);
     /// Draws a vowel this game has not asked yet (the first of a game never the previous game's
@@ -36,50 +31,17 @@ public:
     void stopIfInSkillMode();
     /// In every mode: opens the pictures and stops (the story stop).
     void stopForStoryMode();
-    /// Stops the voice and plays the exit stretch.
-    void goToExitFrame(rt::Event& e) override;
-
-    // Voice cues -----------------------------------------------------------------------------------
-    void sayAh();
-    void sayOu();
-    void sayEe();
-    void sayClickCorrect();
-    void sayReadyGo();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayGoodJob();
-    void sayNextExercise();
-
-    // Intro effects ------------------------------------------------------------------------------
-    void sfxBirdBoing();
-    void sfxRabbitWhoosh();
-    void sfxCowWhoosh();
-    void sfxDinnerPlateWhoosh();
-    void sfxPaintBucketWhoosh();
-    void sfxTreeWhoosh();
-    void sfxCornOpen();
-    void sfxSparkle();
-    void sfxWaterBubble();
-    void sfxProjectorNoise();
-    void sfxCameraFlash();
-    void sfxComputerBeep();
-    void sfxFilmClap();
 
     /// Plays this level from the segment of a vowel: "exercise1" for 1, "exercise2" for 2,
     /// "exercise3" for any other value.
     void playExerciseSegment(int vowel);
 
-    ActorBase* characterActor() const { return m_characterActor.get(); }
     PickAccentExercise* exerciseMC() const { return m_exerciseMC.get(); }
     int correctAnswer() const { return m_correctAnswer; }
     /// The vowels not drawn yet in this game.
     const std::vector<int>& gameAnswers() const { return m_gameAnswers; }
 
     // What the exercise clip calls: each acts on the current level ------------------------------
-    /// The level most recently put on the stage, while it lives.
-    static PickAccentGameMC* current();
-    /// The number of the exercise being played, 1 to 3; 4 once the three are won (free play).
-    static int getExerciseIndex();
     static int getCorrectAnswer();
     static void goToExerciseIndex(int vowel);
     /// One more right answer; at the third the lantern moves on.
@@ -87,16 +49,14 @@ public:
     /// The animal plays its wrong-answer reaction and says its no-sound line.
     static void broadcastIncorrectAnswer();
 
-    static int exercisesCompleted();
     /// The first vowel of the latest game of this run that drew one (3 before any).
     static int savedCorrectAnswerFromPreviousGame();
 
 private:
-    void onEngineAddedToStage(rt::Event& e);
+    void onPickAccentAddedToStage(rt::Event& e);
     /// Opens the exercise clip for answers; says so when the level has none.
     bool setupExercise();
 
-    rt::Weak<ActorBase> m_characterActor;
     rt::Weak<PickAccentExercise> m_exerciseMC;
     int m_correctAnswer = 0;
     std::vector<int> m_gameAnswers;

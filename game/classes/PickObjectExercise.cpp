@@ -168,7 +168,7 @@ void PickObjectExercise::judge(PickObjectExerciseButton& picked) {
     // praise and no hint starts again on a finished exercise.
     picked.setPointerEnabled(false);
     if (other) other->setPointerEnabled(false);
-    if (rt::Clip* level = parent()) level->gotoAndPlay("done" + std::to_string(PickObjectGameMC::getExerciseIndex()));
+    if (rt::Clip* level = parent()) playFromLabel(*level, "done" + std::to_string(PickObjectGameMC::getExerciseIndex()));
     PickObjectGameMC::markExerciseComplete();
     picked.isCorrect();
     hideWord(wordOf(picked), WORD_HIDE_DELAY_OF_RIGHT);

@@ -2,10 +2,8 @@
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
-#include "game/classes/RunScoped.hpp"
 #include "game/classes/VemScreen.hpp"
 #include "game/classes/VoiceOver.hpp"
-#include "game/classes/enums/GameMode.hpp"
 
 #include "rt/Debug.hpp"
 #include "rt/Random.hpp"
@@ -74,24 +72,12 @@ const std::array<std::array<std::string_view, P::EXERCISE_COUNT>, P::LETTER_COUN
     {P::RUBY, P::CATERPILLAR, P::PUMPKIN},
 }};
 
-struct PickObjectState {
-    int exercisesCompleted = 0;
-    rt::Weak<PickObjectGameMC> self;
-};
-
-RunScoped<PickObjectState> g_state;
-
-PickObjectState& state() { return g_state.get(); }
-
 bool isLetter(int letter) { return letter >= 1 && letter <= P::LETTER_COUNT; }
 
 } // namespace
 
-PickObjectGameMC::PickObjectGameMC(const rt::ClipInit& init) : ActivityEngine(init) {
-    // After the game base's stage handlers, so its work comes first.
+PickObjectGameMC::PickObjectGameMC(const rt::ClipInit& init) : AnswerEngine(init) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &PickObjectGameMC::onPickObjectAddedToStage);
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, &PickObjectGameMC::onPickObjectRemovedFromStage);
-    m_skillModeTimer.addEventListener(rt::Timer::TIMER, this, &PickObjectGameMC::onSkillModeSkip);
 }
 
 PickObjectGameMC::~PickObjectGameMC() = default;
@@ -101,13 +87,9 @@ std::optional<std::string_view> PickObjectGameMC::answerFor(int letter, int exer
     return GAME_ANSWERS[std::size_t(letter - 1)][std::size_t(exercise - 1)];
 }
 
-int PickObjectGameMC::exercisesCompleted() { return state().exercisesCompleted; }
-
-int PickObjectGameMC::getExerciseIndex() { return state().exercisesCompleted + 1; }
-
 std::string PickObjectGameMC::getCorrectAnswer() {
-    const PickObjectGameMC* self = state().self.get();
-    const int letter = self ? self->letterIndex() : 0;
+    const PickObjectGameMC* level = self();
+    const int letter = level ? level->letterIndex() : 0;
     const int exercise = getExerciseIndex();
     // A fourth exercise, or a letter outside the table, must never read past it.
     const auto key = answerFor(letter, exercise);
@@ -125,15 +107,15 @@ bool PickObjectGameMC::isInLettersRow(std::string_view key) const {
 }
 
 std::string PickObjectGameMC::getRandomIncorrectAnswer() {
-    PickObjectGameMC* self = state().self.get();
-    if (!self) return {};
+    PickObjectGameMC* level = self();
+    if (!level) return {};
     // At most five of the 84 keys are excluded by the third draw, so this ends after a few tries.
     for (;;) {
         const auto index = std::size_t(std::floor(rt::random().real() * double(FULL_LIST.size())));
         const std::string candidate(FULL_LIST[std::min(index, FULL_LIST.size() - 1)]);
         rt::trace("random: " + candidate);
-        auto& used = self->m_last3RandomObjects;
-        if (self->isInLettersRow(candidate) || std::find(used.begin(), used.end(), candidate) != used.end()) {
+        auto& used = level->m_last3RandomObjects;
+        if (level->isInLettersRow(candidate) || std::find(used.begin(), used.end(), candidate) != used.end()) {
             rt::trace("already used random object: " + candidate);
             continue;
         }
@@ -143,8 +125,8 @@ std::string PickObjectGameMC::getRandomIncorrectAnswer() {
 }
 
 std::uint32_t PickObjectGameMC::getTextColor() {
-    const PickObjectGameMC* self = state().self.get();
-    const int letter = self ? self->letterIndex() : 0;
+    const PickObjectGameMC* level = self();
+    const int letter = level ? level->letterIndex() : 0;
     if (!isLetter(letter)) {
         rt::trace("no word colour for letter " + std::to_string(letter));
         return WHITE;
@@ -153,25 +135,19 @@ std::uint32_t PickObjectGameMC::getTextColor() {
 }
 
 void PickObjectGameMC::setAnswerChoices(std::string_view choice1, std::string_view choice2) {
-    PickObjectGameMC* self = state().self.get();
-    if (!self) return;
-    self->m_answerChoice1 = std::string(choice1);
-    self->m_answerChoice2 = std::string(choice2);
+    PickObjectGameMC* level = self();
+    if (!level) return;
+    level->m_answerChoice1 = std::string(choice1);
+    level->m_answerChoice2 = std::string(choice2);
 }
 
 void PickObjectGameMC::markExerciseComplete() {
-    if (++state().exercisesCompleted >= EXERCISE_COUNT) GameLogic::broadcastLevelUpLantern();
+    if (countRightAnswer() >= EXERCISE_COUNT) GameLogic::broadcastLevelUpLantern();
 }
 
 void PickObjectGameMC::broadcastIncorrectAnswer() {
-    if (PickObjectGameMC* self = state().self.get())
-        if (ActorBase* animal = self->characterActor()) animal->incorrect();
-    VoiceOver::animalNoSound();
-}
-
-void PickObjectGameMC::setVelkaAndTembor(ActorBase* velka, ActorBase* tembor) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
+    PickObjectGameMC* level = self();
+    reactToWrongAnswer(level ? level->characterActor() : nullptr, false);
 }
 
 void PickObjectGameMC::setupArtwork() {
@@ -179,10 +155,8 @@ void PickObjectGameMC::setupArtwork() {
     if (background) background->gotoAndStop(letterIndex());
     if (rt::Clip* foreground = childByName("foregroundMC")) foreground->gotoAndStop(letterIndex());
     rt::Clip* scene = background ? background->childByName("backgroundMC") : nullptr;
-    m_characterActor = scene ? scene->childAs<ActorBase>("actor") : nullptr;
+    setCharacterActor(scene ? scene->childAs<ActorBase>("actor") : nullptr);
 }
-
-void PickObjectGameMC::sayIntro() { VoiceOver::objectInstructions(); }
 
 void PickObjectGameMC::sayAnswerChoice1() {
     if (m_answerChoice1) VoiceOver::sayObject(*m_answerChoice1);
@@ -192,37 +166,14 @@ void PickObjectGameMC::sayAnswerChoice2() {
     if (m_answerChoice2) VoiceOver::sayObject(*m_answerChoice2);
 }
 
-void PickObjectGameMC::sayCorrect1() { VoiceOver::velkaCorrect(); }
-
-void PickObjectGameMC::sayCorrect2() { VoiceOver::velkaWellDone(); }
-
-void PickObjectGameMC::sayCorrect3() { VoiceOver::velkaYippe(); }
-
-void PickObjectGameMC::sayClickHereToContinue() { VoiceOver::velkaClickHereToContinue(); }
-
-void PickObjectGameMC::goToExitFrame(rt::Event&) {
-    VoiceOver::stopAudio();
-    gotoAndPlay("exit");
-}
-
 void PickObjectGameMC::onPickObjectAddedToStage(rt::Event&) {
-    state().exercisesCompleted = 0;
-    state().self = this;
     m_last3RandomObjects.clear();
     m_answerChoice1.reset();
     m_answerChoice2.reset();
-    rt::trace(gameType() + " : " + gameMode() + " : " + std::to_string(letterIndex()));
+    traceGame();
     setupArtwork();
-    if (GameLogic::currentGameMode() == GameMode::SKILL) {
-        m_skillModeTimer.reset();
-        m_skillModeTimer.start();
-    }
     // The level fills the visible area: scaled by the content scale about the stage's centre.
     VemScreen::scaleContentAboutStageCentre(*this);
 }
-
-void PickObjectGameMC::onPickObjectRemovedFromStage(rt::Event&) { m_skillModeTimer.stop(); }
-
-void PickObjectGameMC::onSkillModeSkip(rt::Event&) { gotoAndPlay("playGame"); }
 
 } // namespace game

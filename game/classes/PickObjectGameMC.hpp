@@ -2,8 +2,6 @@
 
 #include "game/classes/ActivityEngine.hpp"
 
-#include "rt/Timer.hpp"
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,14 +11,12 @@
 
 namespace game {
 
-class ActorBase;
-
 /// The pick-object engine, base of the one level timeline that serves all 28 letters. In each of
 /// three exercises an exercise clip shows the letter's object for that exercise beside a
 /// distractor; the clips reach the engine only through the static operations, which serve the
 /// engine that entered the stage last. The object keys are the frame labels of the picture and
 /// word clips and name the voice lines "po_object_<key>".
-class PickObjectGameMC : public ActivityEngine {
+class PickObjectGameMC : public AnswerEngine<PickObjectGameMC> {
 public:
     static constexpr std::string_view ALLIGATOR = "alligator";
     static constexpr std::string_view APPLE = "apple";
@@ -111,7 +107,6 @@ public:
 
     static constexpr int EXERCISE_COUNT = 3;
     static constexpr int LETTER_COUNT = 28;
-    static constexpr double SKILL_MODE_SKIP_DELAY_MS = 50;
 
     /// The distractor pool: the 84 keys of the answer table, in plain alphabetical order.
     static const std::array<std::string_view, 84> FULL_LIST;
@@ -122,10 +117,6 @@ public:
     ~PickObjectGameMC() override;
 
     // For the exercise clips: each acts on the engine that entered the stage last -----------------
-    /// Right answers in the game on screen; 0 at every stage entry.
-    static int exercisesCompleted();
-    /// The number of the exercise being played: right answers + 1.
-    static int getExerciseIndex();
     /// The right key of the current exercise for the engine's letter; "" with a debug line when
     /// the letter or the exercise lies outside the table.
     static std::string getCorrectAnswer();
@@ -145,24 +136,13 @@ public:
     static std::optional<std::string_view> answerFor(int letter, int exercise);
 
     // Cues of the level's frame scripts ----------------------------------------------------------
-    void setVelkaAndTembor(ActorBase* velka, ActorBase* tembor);
     /// Stops the background and the foreground on the letter's frame and takes the animal from
     /// the background as it shows that frame.
     void setupArtwork();
-    void sayIntro();
     /// The object on picture button 1 (2) of the exercise that entered last; nothing before one did.
     void sayAnswerChoice1();
     void sayAnswerChoice2();
-    void sayCorrect1();
-    void sayCorrect2();
-    void sayCorrect3();
-    void sayClickHereToContinue();
-    /// The exit request: the voice stops and the level plays its exit stretch.
-    void goToExitFrame(rt::Event& e) override;
 
-    ActorBase* velkaActor() const { return m_velkaActor.get(); }
-    ActorBase* temborActor() const { return m_temborActor.get(); }
-    ActorBase* characterActor() const { return m_characterActor.get(); }
     const std::optional<std::string>& answerChoice1() const { return m_answerChoice1; }
     const std::optional<std::string>& answerChoice2() const { return m_answerChoice2; }
     /// The distractors drawn in this game, in order of drawing.
@@ -170,17 +150,11 @@ public:
 
 private:
     void onPickObjectAddedToStage(rt::Event& e);
-    void onPickObjectRemovedFromStage(rt::Event& e);
-    void onSkillModeSkip(rt::Event& e);
     bool isInLettersRow(std::string_view key) const;
 
-    rt::Weak<ActorBase> m_velkaActor;
-    rt::Weak<ActorBase> m_temborActor;
-    rt::Weak<ActorBase> m_characterActor;
     std::optional<std::string> m_answerChoice1;
     std::optional<std::string> m_answerChoice2;
     std::vector<std::string> m_last3RandomObjects;
-    rt::Timer m_skillModeTimer{SKILL_MODE_SKIP_DELAY_MS, 1};
 };
 
 } // namespace game

@@ -7,13 +7,9 @@
 namespace game {
 
 void registerShellClasses(rt::ClassRegistry& registry) {
+    // Also the class of the lesson, tracing, pick-accent and missing-letter holders, which the
+    // content names by it.
     registry.add<GameRootMC>("GameRootMC");
-    // The holders of the lesson, tracing, pick-accent and missing-letter stretches have no code
-    // of their own; they show the current letter's level as every content holder does.
-    registry.add<GameRootMC>("IntrosMC");
-    registry.add<GameRootMC>("TracingGamesMC");
-    registry.add<GameRootMC>("PickAccentMCs");
-    registry.add<GameRootMC>("MissingLetterGamesMC");
     registry.add<GlobalMaskMC>("GlobalMaskMC");
     registry.add<IntroBackgroundMC>("IntroBackgroundMC");
 }

@@ -1,37 +1,14 @@
 #include "game/classes/TracingGameMC.hpp"
 
-#include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
-#include "game/classes/SoundFX.hpp"
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameMode.hpp"
 
-#include "rt/Debug.hpp"
-#include "rt/Runtime.hpp"
-#include "rt/Stage.hpp"
-
-#include <string>
-
 namespace game {
 
-TracingGameMC::TracingGameMC(const rt::ClipInit& init) : ActivityEngine(init) {
+TracingGameMC::TracingGameMC(const rt::ClipInit& init) : ActivityEngine(init, SkillSkip::AtCreation) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &TracingGameMC::onTracingAddedToStage);
-    // Armed when the level is made, not when it is shown. The call is dropped with the level,
-    // and autoSkipGame itself does nothing for a level that has left the stage.
-    if (GameLogic::currentGameMode() == GameMode::SKILL)
-        if (rt::Runtime* run = rt::Runtime::currentOrNull())
-            run->stage().timers().callLater(AUTO_SKIP_DELAY_MS, [this] { autoSkipGame(); }, this);
 }
-
-void TracingGameMC::setActors(ActorBase* velka, ActorBase* tembor, ActorBase* animal) {
-    m_velkaActor = velka;
-    m_temborActor = tembor;
-    m_characterActor = animal;
-}
-
-void TracingGameMC::sayVelkasTurnVoiceOver() { VoiceOver::tracingVelkasTurn(); }
-void TracingGameMC::sayTemborsTurnVoiceOver() { VoiceOver::tracingTemborsTurn(); }
-void TracingGameMC::sayVelkasTurnAlternateVoiceOver() { VoiceOver::tracingVelkasTurnAlternate(); }
 
 void TracingGameMC::sayCharacterInstructions() {
     if (GameLogic::currentGameMode() == GameMode::STORY) VoiceOver::tracingCharacterInstructions();
@@ -44,28 +21,6 @@ void TracingGameMC::sayCongratulations() {
         VoiceOver::tracingCongrats();
 }
 
-void TracingGameMC::sfxTrampolineBoing() { SoundFX::boing2(); }
-void TracingGameMC::sfxJetWhoosh1() { SoundFX::whooshBig1(); }
-void TracingGameMC::sfxJetWhoosh2() { SoundFX::whooshBig2(); }
-void TracingGameMC::sfxJetWhoosh3() { SoundFX::whooshBig3(); }
-void TracingGameMC::sfxMouseClick() { SoundFX::mouseClick(); }
-
-void TracingGameMC::goToExitFrame(rt::Event&) {
-    VoiceOver::stopAudio();
-    playFromLabel("exit");
-}
-
-void TracingGameMC::autoSkipGame() {
-    if (!isOnStage()) return;
-    playFromLabel("playGame");
-}
-
-void TracingGameMC::onTracingAddedToStage(rt::Event&) {
-    rt::trace(gameType() + " : " + gameMode() + " : " + std::to_string(letterIndex()));
-}
-
-void TracingGameMC::playFromLabel(std::string_view label) {
-    if (!gotoAndPlay(label)) rt::trace("No frame '" + std::string(label) + "' in : " + toString());
-}
+void TracingGameMC::onTracingAddedToStage(rt::Event&) { traceGame(); }
 
 } // namespace game

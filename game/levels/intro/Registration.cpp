@@ -3,6 +3,8 @@
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/IntroMC.hpp"
 #include "game/classes/IntroPart2ButtonOverlay.hpp"
+#include "game/classes/SoundFX.hpp"
+#include "game/classes/VoiceOver.hpp"
 #include "game/levels/intro/Intro3_Background_Chandelier_Flicker.hpp"
 
 #include <string>
@@ -10,23 +12,21 @@
 namespace game {
 
 void registerIntroLevelClasses(rt::ClassRegistry& registry) {
-    // The lesson engine's cues: the slots, the voice and sound cues and the letter tap's listener.
-    registry.addCues("IntroMC", "GameBase")
-        .slot("V", &IntroMC::velkaActor, "ActorBase")
-        .slot("T", &IntroMC::temborActor, "ActorBase")
-        .slot("A", &IntroMC::characterActor, "ActorBase")
+    // The lesson engine's cues: the slots, the voice and sound cues (straight to the players) and
+    // the letter tap's listener.
+    ActivityEngine::declareSlots(registry.addCues("IntroMC", "GameBase"), "VTA")
         .op("setActors", &IntroMC::setActors)
         .op("setCharacterActor", &IntroMC::setCharacterActor)
-        .op("sayCharacterHello", &IntroMC::sayCharacterHello)
-        .op("sayWhatItLooksLike", &IntroMC::sayWhatItLooksLike)
-        .op("sayTapOnLetter", &IntroMC::sayTapOnLetter)
-        .op("sayPronounceLetter", &IntroMC::sayPronounceLetter)
-        .op("sfxLetterMagicWand", &IntroMC::sfxLetterMagicWand)
-        .op("sfxLionJetReverse", &IntroMC::sfxLionJetReverse)
-        .op("sfxLionJet", &IntroMC::sfxLionJet)
-        .op("sfxJumpWhoosh", &IntroMC::sfxJumpWhoosh)
-        .op("sfxApplauseForTV", &IntroMC::sfxApplauseForTV)
-        .op("sfxCutHair", &IntroMC::sfxCutHair)
+        .op("sayCharacterHello", &VoiceOver::introCharacterHello)
+        .op("sayWhatItLooksLike", &VoiceOver::introWhatItLooksLike)
+        .op("sayTapOnLetter", &VoiceOver::introTapOnLetter)
+        .op("sayPronounceLetter", &VoiceOver::introPronounceLetter)
+        .op("sfxLetterMagicWand", &SoundFX::magicWand2)
+        .op("sfxLionJetReverse", &SoundFX::lionJetReverse)
+        .op("sfxLionJet", &SoundFX::lionJet)
+        .op("sfxJumpWhoosh", &SoundFX::whoosh1)
+        .op("sfxApplauseForTV", &SoundFX::applauseForTV)
+        .op("sfxCutHair", &SoundFX::cutHair)
         .op("addLetterListener", &IntroMC::addLetterListener, rt::CueArg::Name)
         .op("removeLetterListener", &IntroMC::removeLetterListener, rt::CueArg::Name)
         .op("traceCharacterActor", &IntroMC::traceCharacterActor);

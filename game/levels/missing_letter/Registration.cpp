@@ -5,6 +5,8 @@
 #include "game/classes/MissingLetterExercise.hpp"
 #include "game/classes/MissingLetterExerciseButton.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
+#include "game/classes/SoundFX.hpp"
+#include "game/classes/VoiceOver.hpp"
 #include "game/levels/missing_letter/MLG_Level28_Fishes_FishBody.hpp"
 
 #include <string>
@@ -13,20 +15,18 @@ namespace game {
 
 void registerMissingLetterClasses(rt::ClassRegistry& registry) {
     using Engine = MissingLetterGameMC;
-    registry.addCues("MissingLetterGameMC", "GameBase")
-        .op("setCharacterActor", &Engine::setCharacterActor)
-        .op("stopIfInSkillMode", &Engine::stopIfInSkillMode)
-        .op("sayInstructions", &Engine::sayInstructions)
-        .op("sayFullSentence", &Engine::sayFullSentence)
-        .op("sayWord1", &Engine::sayWord1)
-        .op("sayWord2", &Engine::sayWord2)
-        .op("sayWord3", &Engine::sayWord3)
-        .op("sayCorrect1", &Engine::sayCorrect1)
-        .op("sayCorrect2", &Engine::sayCorrect2)
-        .op("sayWellDone", &Engine::sayWellDone)
-        .op("sayNextExercise", &Engine::sayNextExercise)
-        .op("sfxSentenceReveal", &Engine::sfxSentenceReveal)
-        .slot("A", &Engine::characterActor, "ActorBase");
+    auto& cues = ActivityEngine::declareSlots(registry.addCues("MissingLetterGameMC", "GameBase"), "A")
+                     .op("setCharacterActor", &Engine::setCharacterActor)
+                     .op("stopIfInSkillMode", &Engine::stopIfInSkillMode)
+                     .op("sayInstructions", &VoiceOver::missingLetterInstructions)
+                     .op("sayFullSentence", &VoiceOver::missingLetterFullSentence)
+                     .op("sayCorrect1", &VoiceOver::animalGreat)
+                     .op("sayCorrect2", &VoiceOver::animalExcellent)
+                     .op("sayWellDone", &VoiceOver::missingLetterWellDone)
+                     .op("sayNextExercise", &VoiceOver::missingLetterNextExercise)
+                     .op("sfxSentenceReveal", &SoundFX::sparkle);
+    for (int word = 1; word <= 3; ++word)
+        cues.op<rt::Clip>("sayWord" + std::to_string(word), [word](rt::Clip&) { VoiceOver::missingLetterWord(word); });
     // The 28 levels are cue sheets on the engine; each letter's tiles share the tile class.
     for (int letter = 1; letter <= GameLogic::MAX_LETTERS; ++letter) {
         registry.add<Engine>("MLG_Level" + std::to_string(letter), "MissingLetterGameMC");

@@ -4,6 +4,8 @@
 #include "game/classes/PickAccentExercise.hpp"
 #include "game/classes/PickAccentExerciseButton.hpp"
 #include "game/classes/PickAccentGameMC.hpp"
+#include "game/classes/SoundFX.hpp"
+#include "game/classes/VoiceOver.hpp"
 #include "game/levels/pick_accent/FallingLeaf.hpp"
 #include "game/levels/pick_accent/Level19_PlaneFlag.hpp"
 #include "game/levels/pick_accent/PA_Level_19Bird.hpp"
@@ -14,7 +16,6 @@
 #include "game/levels/pick_accent/PickAccentExercise_Letter19.hpp"
 
 #include <memory>
-#include <utility>
 #include <string>
 
 namespace game {
@@ -26,23 +27,35 @@ constexpr const char* PICTURES = "ABC";
 
 void declareEngineCues(rt::CueTable& t) {
     using E = PickAccentGameMC;
-    const std::pair<const char*, void (E::*)()> ops[] = {
-        {"pickAnswer", &E::pickAnswer},           {"stopIfInSkillMode", &E::stopIfInSkillMode},
-        {"stopForStoryMode", &E::stopForStoryMode}, {"sayAh", &E::sayAh},
-        {"sayOu", &E::sayOu},                     {"sayEe", &E::sayEe},
-        {"sayClickCorrect", &E::sayClickCorrect}, {"sayReadyGo", &E::sayReadyGo},
-        {"sayCorrect1", &E::sayCorrect1},         {"sayCorrect2", &E::sayCorrect2},
-        {"sayGoodJob", &E::sayGoodJob},           {"sayNextExercise", &E::sayNextExercise},
-        {"sfxBirdBoing", &E::sfxBirdBoing},       {"sfxRabbitWhoosh", &E::sfxRabbitWhoosh},
-        {"sfxCowWhoosh", &E::sfxCowWhoosh},       {"sfxDinnerPlateWhoosh", &E::sfxDinnerPlateWhoosh},
-        {"sfxPaintBucketWhoosh", &E::sfxPaintBucketWhoosh}, {"sfxTreeWhoosh", &E::sfxTreeWhoosh},
-        {"sfxCornOpen", &E::sfxCornOpen},         {"sfxSparkle", &E::sfxSparkle},
-        {"sfxWaterBubble", &E::sfxWaterBubble},   {"sfxProjectorNoise", &E::sfxProjectorNoise},
-        {"sfxCameraFlash", &E::sfxCameraFlash},   {"sfxComputerBeep", &E::sfxComputerBeep},
-        {"sfxFilmClap", &E::sfxFilmClap},
-    };
-    for (const auto& [name, fn] : ops) t.op(name, fn);
-    t.op("setActor", &E::setActor).op("setExerciseMC", &E::setExerciseMC).slot("A", &E::characterActor, "ActorBase");
+    ActivityEngine::declareSlots(t, "A")
+        .op("setActor", &E::setCharacterActor)
+        .op("setExerciseMC", &E::setExerciseMC)
+        .op("pickAnswer", &E::pickAnswer)
+        .op("stopIfInSkillMode", &E::stopIfInSkillMode)
+        .op("stopForStoryMode", &E::stopForStoryMode);
+    // The voices and the intro effects play straight through the players.
+    t.op("sayAh", &VoiceOver::accentAh)
+        .op("sayOu", &VoiceOver::accentOu)
+        .op("sayEe", &VoiceOver::accentEe)
+        .op("sayClickCorrect", &VoiceOver::accentClickCorrect)
+        .op("sayReadyGo", &VoiceOver::accentReadyGo)
+        .op("sayCorrect1", &VoiceOver::animalCorrect)
+        .op("sayCorrect2", &VoiceOver::animalGreat)
+        .op("sayGoodJob", &VoiceOver::accentGoodJob)
+        .op("sayNextExercise", &VoiceOver::accentNextExercise);
+    t.op("sfxBirdBoing", &SoundFX::boing3)
+        .op("sfxRabbitWhoosh", &SoundFX::whoosh1)
+        .op("sfxCowWhoosh", &SoundFX::whoosh1)
+        .op("sfxDinnerPlateWhoosh", &SoundFX::whoosh3)
+        .op("sfxPaintBucketWhoosh", &SoundFX::whoosh3)
+        .op("sfxTreeWhoosh", &SoundFX::whoosh3)
+        .op("sfxCornOpen", &SoundFX::cornOpen)
+        .op("sfxSparkle", &SoundFX::sparkle)
+        .op("sfxWaterBubble", &SoundFX::waterBubble)
+        .op("sfxProjectorNoise", &SoundFX::projectorNoise)
+        .op("sfxCameraFlash", &SoundFX::cameraFlash)
+        .op("sfxComputerBeep", &SoundFX::computerBeep)
+        .op("sfxFilmClap", &SoundFX::filmClap);
 }
 
 } // namespace

@@ -4,23 +4,21 @@
 #include "game/classes/PickObjectExercise.hpp"
 #include "game/classes/PickObjectExerciseButton.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
+#include "game/classes/VoiceOver.hpp"
 
 namespace game {
 
 void registerPickObjectClasses(rt::ClassRegistry& registry) {
     using P = PickObjectGameMC;
-    registry.addCues("PickObjectGameMC", "GameBase")
-        .slot("V", &P::velkaActor, "ActorBase")
-        .slot("T", &P::temborActor, "ActorBase")
-        .slot("A", &P::characterActor, "ActorBase")
+    ActivityEngine::declareSlots(registry.addCues("PickObjectGameMC", "GameBase"), "VTA")
         .op("setVelkaAndTembor", &P::setVelkaAndTembor)
-        .op("sayIntro", &P::sayIntro)
+        .op("sayIntro", &VoiceOver::objectInstructions)
         .op("sayAnswerChoice1", &P::sayAnswerChoice1)
         .op("sayAnswerChoice2", &P::sayAnswerChoice2)
-        .op("sayCorrect1", &P::sayCorrect1)
-        .op("sayCorrect2", &P::sayCorrect2)
-        .op("sayCorrect3", &P::sayCorrect3)
-        .op("sayClickHereToContinue", &P::sayClickHereToContinue);
+        .op("sayCorrect1", &VoiceOver::velkaCorrect)
+        .op("sayCorrect2", &VoiceOver::velkaWellDone)
+        .op("sayCorrect3", &VoiceOver::velkaYippe)
+        .op("sayClickHereToContinue", &VoiceOver::velkaClickHereToContinue);
     // The one level of all 28 letters: the engine runs its cue sheet.
     registry.add<P>("PickObjectGameMC_v2", "PickObjectGameMC");
     registry.add<PickObjectExercise>("PickObjectExercise");

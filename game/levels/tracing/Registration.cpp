@@ -2,7 +2,9 @@
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/TracingExercise.hpp"
+#include "game/classes/SoundFX.hpp"
 #include "game/classes/TracingGameMC.hpp"
+#include "game/classes/VoiceOver.hpp"
 #include "game/levels/tracing/LilyPadLeafDrop.hpp"
 #include "game/levels/tracing/StarShape_Tracing.hpp"
 #include "game/levels/tracing/TGLevel19_Plane.hpp"
@@ -35,21 +37,18 @@ void addWith(rt::ClassRegistry& registry, std::string name, Args... args) {
 
 void registerTracingClasses(rt::ClassRegistry& registry) {
     // The 28 levels are cue sheets on the engine; they add no code of their own.
-    registry.addCues("TracingGameMC", "GameBase")
-        .slot("V", &TracingGameMC::velkaActor, "ActorBase")
-        .slot("T", &TracingGameMC::temborActor, "ActorBase")
-        .slot("A", &TracingGameMC::characterActor, "ActorBase")
+    ActivityEngine::declareSlots(registry.addCues("TracingGameMC", "GameBase"), "VTA")
         .op("setActors", &TracingGameMC::setActors)
-        .op("sayVelkasTurnVoiceOver", &TracingGameMC::sayVelkasTurnVoiceOver)
-        .op("sayTemborsTurnVoiceOver", &TracingGameMC::sayTemborsTurnVoiceOver)
-        .op("sayVelkasTurnAlternateVoiceOver", &TracingGameMC::sayVelkasTurnAlternateVoiceOver)
+        .op("sayVelkasTurnVoiceOver", &VoiceOver::tracingVelkasTurn)
+        .op("sayTemborsTurnVoiceOver", &VoiceOver::tracingTemborsTurn)
+        .op("sayVelkasTurnAlternateVoiceOver", &VoiceOver::tracingVelkasTurnAlternate)
         .op("sayCharacterInstructions", &TracingGameMC::sayCharacterInstructions)
         .op("sayCongratulations", &TracingGameMC::sayCongratulations)
-        .op("sfxTrampolineBoing", &TracingGameMC::sfxTrampolineBoing)
-        .op("sfxJetWhoosh1", &TracingGameMC::sfxJetWhoosh1)
-        .op("sfxJetWhoosh2", &TracingGameMC::sfxJetWhoosh2)
-        .op("sfxJetWhoosh3", &TracingGameMC::sfxJetWhoosh3)
-        .op("sfxMouseClick", &TracingGameMC::sfxMouseClick);
+        .op("sfxTrampolineBoing", &SoundFX::boing2)
+        .op("sfxJetWhoosh1", &SoundFX::whooshBig1)
+        .op("sfxJetWhoosh2", &SoundFX::whooshBig2)
+        .op("sfxJetWhoosh3", &SoundFX::whooshBig3)
+        .op("sfxMouseClick", &SoundFX::mouseClick);
     for (int letter = 1; letter <= 28; ++letter)
         registry.add<TracingGameMC>("TG_Level_" + std::to_string(letter), "TracingGameMC");
     registry.add<ActorBase>("TracingGame1_VelkaFlying", "ActorBase");

@@ -196,7 +196,7 @@ protected:
         for (int k = 0; k < PickAccentGameMC::NUMBER_OF_EXERCISES; ++k) {
             PickAccentGameMC* level = nullptr;
             ASSERT_TRUE(runUntil([&] {
-                level = PickAccentGameMC::current();
+                level = PickAccentGameMC::self();
                 return level && level->isOnStage() && !level->isPlaying() && level->exerciseMC() &&
                        level->currentLabel().rfind("exercise", 0) == 0;
             })) << "no exercise stop " << k + 1;

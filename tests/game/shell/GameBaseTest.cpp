@@ -168,6 +168,7 @@ protected:
     HolderTest() : ShellTest(rt::headless::HeadlessOptions{.screenWidth = 1280, .screenHeight = 800}) {
         registerShellClasses(rt.library().classes());
         auto holder = rt::Symbol::make("TracingGamesMC", 40);
+        holder->setClassName("GameRootMC");  // as the content gives it
         rt.library().add(holder);
         rt.library().add(rt::Symbol::make("GlobalMaskMC", 1));
         rt.library().add(rt::Symbol::make("IntroBackgroundMC", 90));

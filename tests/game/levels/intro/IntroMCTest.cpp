@@ -1,4 +1,5 @@
 #include "IntroTestSupport.hpp"
+#include "../EngineCues.hpp"
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/IntroMC.hpp"
@@ -43,8 +44,8 @@ protected:
             l->showNextButtonInMainMenu();
             l->addLetterListener("letterMC");
         });
-        l->addFrameScript(45, [l] { l->sfxLetterMagicWand(); });
-        l->addFrameScript(50, [l] { l->sayPronounceLetter(); });
+        l->addFrameScript(45, [l] { runCue(*l, "IntroMC", "sfxLetterMagicWand"); });
+        l->addFrameScript(50, [l] { runCue(*l, "IntroMC", "sayPronounceLetter"); });
         l->addFrameScript(STOP3, [l] { l->stop(); });
         l->addFrameScript(GOTO_EXIT, [l] { l->removeLetterListener("letterMC"); });
         l->addFrameScript(STOP4, [l] { l->stop(); });
@@ -92,13 +93,10 @@ TEST_F(IntroMCTest, SlotsHoldWhatTheCuesGiveAndAFreedClipReadsEmpty) {
 
 TEST_F(IntroMCTest, TheVoiceAndSoundCuesPlayTheLessonsFilesForTheCurrentLetter) {
     IntroMC* l = makeLesson();
-    l->sayCharacterHello();
-    l->sayWhatItLooksLike();
-    l->sayTapOnLetter();
-    l->sayPronounceLetter();
-    for (auto cue : {&IntroMC::sfxLetterMagicWand, &IntroMC::sfxLionJetReverse, &IntroMC::sfxLionJet,
-                     &IntroMC::sfxJumpWhoosh, &IntroMC::sfxApplauseForTV, &IntroMC::sfxCutHair})
-        (l->*cue)();
+    for (const char* cue : {"sayCharacterHello", "sayWhatItLooksLike", "sayTapOnLetter", "sayPronounceLetter",
+                            "sfxLetterMagicWand", "sfxLionJetReverse", "sfxLionJet", "sfxJumpWhoosh",
+                            "sfxApplauseForTV", "sfxCutHair"})
+        runCue(*l, "IntroMC", cue);
     EXPECT_EQ(sounds(), (std::vector<std::string>{
                             "play mp3s/voiceover/intros/intro_2_hello_5_grasshopper.mp3",
                             "stop mp3s/voiceover/intros/intro_2_hello_5_grasshopper.mp3",

@@ -1,4 +1,5 @@
 #include "MissingLetterTestSupport.hpp"
+#include "../EngineCues.hpp"
 
 #include "game/classes/enums/GameMode.hpp"
 
@@ -117,23 +118,23 @@ TEST_F(MissingLetterEngine, AWrongAnswerMakesTheAnimalReactAndSayNoWithoutCounti
 TEST_F(MissingLetterEngine, VoiceAndSoundCuesPlayTheirFilesForTheLetterAndItsAnimal) {
     enter(16, "TestLevel", 0);
     struct Case {
-        void (Engine::*cue)();
+        const char* cue;
         const char* path;
     };
     const Case cases[] = {
-        {&Engine::sayInstructions, "mp3s/voiceover/missing_letter/ml_1_instructions_16_peacock.mp3"},
-        {&Engine::sayFullSentence, "mp3s/voiceover/missing_letter/ml_2_16_sentence.mp3"},
-        {&Engine::sayWord1, "mp3s/voiceover/missing_letter/ml_3_16_word_1.mp3"},
-        {&Engine::sayWord2, "mp3s/voiceover/missing_letter/ml_3_16_word_2.mp3"},
-        {&Engine::sayWord3, "mp3s/voiceover/missing_letter/ml_3_16_word_3.mp3"},
-        {&Engine::sayCorrect1, "mp3s/voiceover/generic/animal/animal_great_16_peacock.mp3"},
-        {&Engine::sayCorrect2, "mp3s/voiceover/generic/animal/animal_excellent_16_peacock.mp3"},
-        {&Engine::sayWellDone, "mp3s/voiceover/generic/animal/animal_well_done_16_peacock.mp3"},
-        {&Engine::sayNextExercise, "mp3s/voiceover/generic/animal/animal_next_exercise_16_peacock.mp3"},
-        {&Engine::sfxSentenceReveal, "mp3s/soundfx/sparkle.mp3"},
+        {"sayInstructions", "mp3s/voiceover/missing_letter/ml_1_instructions_16_peacock.mp3"},
+        {"sayFullSentence", "mp3s/voiceover/missing_letter/ml_2_16_sentence.mp3"},
+        {"sayWord1", "mp3s/voiceover/missing_letter/ml_3_16_word_1.mp3"},
+        {"sayWord2", "mp3s/voiceover/missing_letter/ml_3_16_word_2.mp3"},
+        {"sayWord3", "mp3s/voiceover/missing_letter/ml_3_16_word_3.mp3"},
+        {"sayCorrect1", "mp3s/voiceover/generic/animal/animal_great_16_peacock.mp3"},
+        {"sayCorrect2", "mp3s/voiceover/generic/animal/animal_excellent_16_peacock.mp3"},
+        {"sayWellDone", "mp3s/voiceover/generic/animal/animal_well_done_16_peacock.mp3"},
+        {"sayNextExercise", "mp3s/voiceover/generic/animal/animal_next_exercise_16_peacock.mp3"},
+        {"sfxSentenceReveal", "mp3s/soundfx/sparkle.mp3"},
     };
     for (const Case& c : cases) {
-        (level.get()->*c.cue)();
+        runCue(*level, "MissingLetterGameMC", c.cue);
         EXPECT_EQ(played().back(), c.path);
     }
 }
@@ -141,7 +142,7 @@ TEST_F(MissingLetterEngine, VoiceAndSoundCuesPlayTheirFilesForTheLetterAndItsAni
 TEST_F(MissingLetterEngine, NextCutsTheVoiceAndPlaysTheExitStretchReportingTheGameOnce) {
     enter(3, "TestLevel", 0);
     level->gotoAndStop(40);
-    level->sayNextExercise();
+    runCue(*level, "MissingLetterGameMC", "sayNextExercise");
     rt.takeDebugLines();
     GameLogic::broadcastGoToExitToGameMC();
     EXPECT_EQ(level->currentFrame(), 95);

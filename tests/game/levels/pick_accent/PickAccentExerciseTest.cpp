@@ -135,7 +135,7 @@ TEST_F(PickAccentLevelTest, AFreePlayReplayMovesItsOwnLevelNotTheLevelPutOnTheSt
     auto other = makeLevel();
     other->stop();
     root().addChild(other);
-    ASSERT_EQ(PickAccentGameMC::current(), other.get());
+    ASSERT_EQ(PickAccentGameMC::self(), other.get());
     tap(picture(3));
     rt.stage().advance(500);
     EXPECT_EQ(level().currentLabel(), "exercise3");

@@ -114,7 +114,7 @@ TEST_F(PickAccentLevelTest, TheExitRequestCutsTheVoiceAndReportsTheGameOnce) {
     start();
     runToStop();
     test::HubCounter reported(GameLogic::ON_EXIT_CONTENT_REQUESTED);
-    level().sayClickCorrect();
+    test::runCue(level(), "PickAccentGameMC", "sayClickCorrect");
     GameLogic::broadcastGoToExitToGameMC();
     EXPECT_EQ(level().currentLabel(), "exit");
     EXPECT_EQ(rt.audio().log().back().action, "stop") << "the voice is cut";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../EngineCues.hpp"
+
 #include "game/Registration.hpp"
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/GameLogic.hpp"
@@ -110,25 +112,25 @@ protected:
     std::shared_ptr<PickAccentGameMC> makeLevel(const char* symbol = "TestLevel") {
         auto level = rt.library().create<PickAccentGameMC>(symbol);
         PickAccentGameMC* l = level.get();
-        level->addFrameScript(1, [l] { l->setActor(l->childAs<ActorBase>("animal")); });
+        level->addFrameScript(1, [l] { l->setCharacterActor(l->childAs<ActorBase>("animal")); });
         level->addFrameScript(SETUP, [l] {
             l->setExerciseMC(l->childByName("exerciseMC_9"));
             l->pickAnswer();
         });
-        level->addFrameScript(11, [l] { l->sayAh(); });
+        level->addFrameScript(11, [l] { runCue(*l, "PickAccentGameMC", "sayAh"); });
         level->addFrameScript(STOP1, [l] { l->stop(); });
-        level->addFrameScript(16, [l] { l->sayCorrect1(); });
+        level->addFrameScript(16, [l] { runCue(*l, "PickAccentGameMC", "sayCorrect1"); });
         level->addFrameScript(20, [l] { l->pickAnswer(); });
-        level->addFrameScript(21, [l] { l->sayOu(); });
+        level->addFrameScript(21, [l] { runCue(*l, "PickAccentGameMC", "sayOu"); });
         level->addFrameScript(STOP2, [l] { l->stop(); });
-        level->addFrameScript(26, [l] { l->sayCorrect2(); });
+        level->addFrameScript(26, [l] { runCue(*l, "PickAccentGameMC", "sayCorrect2"); });
         level->addFrameScript(30, [l] { l->pickAnswer(); });
-        level->addFrameScript(31, [l] { l->sayEe(); });
+        level->addFrameScript(31, [l] { runCue(*l, "PickAccentGameMC", "sayEe"); });
         level->addFrameScript(STOP3, [l] { l->stop(); });
-        level->addFrameScript(36, [l] { l->sayGoodJob(); });
+        level->addFrameScript(36, [l] { runCue(*l, "PickAccentGameMC", "sayGoodJob"); });
         level->addFrameScript(37, [l] { l->showNextButtonInMainMenu(); });
         level->addFrameScript(SKILL_STOP, [l] { l->stopIfInSkillMode(); });
-        level->addFrameScript(41, [l] { l->sayNextExercise(); });
+        level->addFrameScript(41, [l] { runCue(*l, "PickAccentGameMC", "sayNextExercise"); });
         level->addFrameScript(STORY_STOP, [l] { l->stopForStoryMode(); });
         level->addFrameScript(LAST_STOP, [l] { l->stop(); });
         return level;

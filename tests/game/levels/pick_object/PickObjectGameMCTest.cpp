@@ -1,4 +1,5 @@
 #include "PickObjectTestSupport.hpp"
+#include "../EngineCues.hpp"
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/enums/Character.hpp"
@@ -156,13 +157,9 @@ TEST_F(PickObjectEngine, VoiceCuesPlayTheirLines) {
     level->sayAnswerChoice1();
     EXPECT_TRUE(played().empty()) << "before any exercise clip there is no object to name";
     P::setAnswerChoices("thread", "sun");
-    level->sayIntro();
-    level->sayAnswerChoice1();
-    level->sayAnswerChoice2();
-    level->sayCorrect1();
-    level->sayCorrect2();
-    level->sayCorrect3();
-    level->sayClickHereToContinue();
+    for (const char* cue : {"sayIntro", "sayAnswerChoice1", "sayAnswerChoice2", "sayCorrect1", "sayCorrect2",
+                            "sayCorrect3", "sayClickHereToContinue"})
+        runCue(*level, "PickObjectGameMC", cue);
     const std::string v = "mp3s/voiceover/";
     EXPECT_EQ(played(), (std::vector<std::string>{
                             v + "pick_object/po_1_instructions_7_goat.mp3", v + "pick_object/po_object_thread.mp3",
@@ -173,7 +170,7 @@ TEST_F(PickObjectEngine, VoiceCuesPlayTheirLines) {
 
 TEST_F(PickObjectEngine, TheExitRequestStopsTheVoiceAndPlaysTheExitStretch) {
     startLevel(9);
-    level->sayIntro();
+    runCue(*level, "PickObjectGameMC", "sayIntro");
     HubLog hub{GameLogic::ON_EXIT_CONTENT_REQUESTED};
     GameLogic::broadcastGoToExitToGameMC();
     EXPECT_EQ(level->currentLabel(), "exit");

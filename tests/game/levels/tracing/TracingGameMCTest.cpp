@@ -1,4 +1,5 @@
 #include "TracingTestSupport.hpp"
+#include "../EngineCues.hpp"
 
 #include "game/actors/ActorBase.hpp"
 #include "game/classes/TracingGameMC.hpp"
@@ -20,6 +21,10 @@ protected:
             {"name": "Kid", "class": "ActorBase"}
         ]})");
     }
+    /// A cue of the tracing engine's table, as the level's cue sheet runs it.
+    static std::function<void(TracingGameMC&)> cue(std::string op) {
+        return [op](TracingGameMC& level) { runCue(level, "TracingGameMC", op); };
+    }
     /// Makes a level and shows it, standing still on frame 1.
     std::shared_ptr<TracingGameMC> show(const char* symbol = "Level") {
         auto level = make<TracingGameMC>(symbol);
@@ -39,25 +44,25 @@ TEST_F(TracingGameMCTest, EachCuePlaysItsLineOrEffectInTheModeAtTheCall) {
     const std::string voice = "mp3s/voiceover/tracing/";
     const std::string fx = "mp3s/soundfx/";
     const std::vector<Case> cases = {
-        {"Velka's turn", &TracingGameMC::sayVelkasTurnVoiceOver, "story", {voice + "tracing_1_velka_turn.mp3@1"}},
-        {"Tembor's turn", &TracingGameMC::sayTemborsTurnVoiceOver, "skill", {voice + "tracing_2_tembor_turn.mp3@1"}},
-        {"alternate turn", &TracingGameMC::sayVelkasTurnAlternateVoiceOver, "story",
+        {"Velka's turn", cue("sayVelkasTurnVoiceOver"), "story", {voice + "tracing_1_velka_turn.mp3@1"}},
+        {"Tembor's turn", cue("sayTemborsTurnVoiceOver"), "skill", {voice + "tracing_2_tembor_turn.mp3@1"}},
+        {"alternate turn", cue("sayVelkasTurnAlternateVoiceOver"), "story",
          {voice + "tracing_1_alternate_18_spider.mp3@1"}},
-        {"instructions in story mode", &TracingGameMC::sayCharacterInstructions, "story",
+        {"instructions in story mode", cue("sayCharacterInstructions"), "story",
          {voice + "tracing_3_connect_dots_18_spider.mp3@1"}},
-        {"instructions in skill mode", &TracingGameMC::sayCharacterInstructions, "skill", {}},
-        {"instructions with no mode", &TracingGameMC::sayCharacterInstructions, "none", {}},
-        {"congratulations in story mode", &TracingGameMC::sayCongratulations, "story",
+        {"instructions in skill mode", cue("sayCharacterInstructions"), "skill", {}},
+        {"instructions with no mode", cue("sayCharacterInstructions"), "none", {}},
+        {"congratulations in story mode", cue("sayCongratulations"), "story",
          {voice + "tracing_4_congratulations.mp3@1"}},
-        {"congratulations in skill mode", &TracingGameMC::sayCongratulations, "skill",
+        {"congratulations in skill mode", cue("sayCongratulations"), "skill",
          {voice + "tracing_4_congratulations_short.mp3@1"}},
-        {"congratulations with no mode", &TracingGameMC::sayCongratulations, "none",
+        {"congratulations with no mode", cue("sayCongratulations"), "none",
          {voice + "tracing_4_congratulations.mp3@1"}},
-        {"trampoline", &TracingGameMC::sfxTrampolineBoing, "story", {fx + "boing_2.mp3@0.4"}},
-        {"jet 1", &TracingGameMC::sfxJetWhoosh1, "story", {fx + "whoosh_big_1.mp3@0.2"}},
-        {"jet 2", &TracingGameMC::sfxJetWhoosh2, "story", {fx + "whoosh_big_2.mp3@0.2"}},
-        {"jet 3", &TracingGameMC::sfxJetWhoosh3, "story", {fx + "whoosh_big_3.mp3@0.2"}},
-        {"mouse click", &TracingGameMC::sfxMouseClick, "story", {fx + "computer_mac_mouse_click_04.mp3@0.4"}},
+        {"trampoline", cue("sfxTrampolineBoing"), "story", {fx + "boing_2.mp3@0.4"}},
+        {"jet 1", cue("sfxJetWhoosh1"), "story", {fx + "whoosh_big_1.mp3@0.2"}},
+        {"jet 2", cue("sfxJetWhoosh2"), "story", {fx + "whoosh_big_2.mp3@0.2"}},
+        {"jet 3", cue("sfxJetWhoosh3"), "story", {fx + "whoosh_big_3.mp3@0.2"}},
+        {"mouse click", cue("sfxMouseClick"), "story", {fx + "computer_mac_mouse_click_04.mp3@0.4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +81,7 @@ TEST_F(TracingGameMCTest, EachCuePlaysItsLineOrEffectInTheModeAtTheCall) {
 TEST_F(TracingGameMCTest, SilentInstructionsLeaveTheVoiceThatIsPlaying) {
     skill(4);
     auto level = show();
-    level->sayVelkasTurnVoiceOver();
+    runCue(*level, "TracingGameMC", "sayVelkasTurnVoiceOver");
     level->sayCharacterInstructions();
     EXPECT_TRUE(stopped().empty());
     level->sayCongratulations();
