@@ -35,6 +35,19 @@ TYPE_COLOURS = {a["type"]: a["colour"] for a in ACTIVITIES}
 
 # --- touch buttons --------------------------------------------------------------------------
 
+# The top menus keep to one band at the top of the screen: every button, the Next button at the
+# height of its pulse and the lantern stay within 104 units of the menus' top, the band that
+# docs/layout.md keeps activities out of.
+TOP_BUTTON_R = 36       # pause, replay, skip, back one game, leave
+TOP_BUTTON_Y = 48
+TOP_BUTTON_STEP = 86    # centre to centre, from the left edge
+NEXT_R = 42
+NEXT_Y = 50
+# The lantern hangs in the right menu's corner, drawn smaller than its art.
+LANTERN_X, LANTERN_Y, LANTERN_SCALE = -64, 52, 0.55
+LEAVE_X = -172
+
+
 def round_face(name, colour, edge, icon, r=38, icon_size=None):
     """A round face: a coloured ring around a white disc with the icon on it."""
     return symbol(name, art=[
@@ -92,12 +105,12 @@ def looping_button(name, face):
 
 def buttons_family():
     faces = [
-        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=50),
-        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️"),
-        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄"),
-        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️"),
-        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️"),
-        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️"),
+        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=NEXT_R),
+        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️", r=TOP_BUTTON_R),
+        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄", r=TOP_BUTTON_R),
+        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️", r=TOP_BUTTON_R),
+        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️", r=TOP_BUTTON_R),
+        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️", r=TOP_BUTTON_R),
         round_face("HomeButtonArt", "#f4511e", "#bf360c", "🏠", r=42),
         round_face("ColoringEmailButtonArt", "#3949ab", "#1a237e", "✉️", r=42),
         round_face("ColoringSavePhotoButtonArt", "#6d4c41", "#3e2723", "📷", r=42),
@@ -363,23 +376,21 @@ def lantern_family():
 
 def top_menus_family():
     # Left menus stand at the stage's top-left corner, the right one at its top-right corner;
-    # each scales about that corner and moves outward by the gutter.
-    partial = symbol("MainTopMenuLeft_Partial", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipButton", "skipButtonMC", x=238, y=58),
-        place("NextButton", "nextButtonMC", x=352, y=64),
-    ])
-    full = symbol("MainTopMenu_Full", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipBackButton", "backButtonMC", x=238, y=58),
-        place("SkipButton", "skipButtonMC", x=328, y=58),
-        place("NextButton", "nextButtonMC", x=442, y=64),
-    ])
+    # each scales about that corner and moves outward by the gutter. Buttons go from the left
+    # edge in a row, the Next button last, a little apart.
+    def row(buttons):
+        first = TOP_BUTTON_R + 12
+        kids = [place(sym, name, x=first + i * TOP_BUTTON_STEP, y=TOP_BUTTON_Y) for i, (sym, name) in enumerate(buttons)]
+        next_x = first + (len(buttons) - 1) * TOP_BUTTON_STEP + TOP_BUTTON_R + NEXT_R + 20
+        return kids + [place("NextButton", "nextButtonMC", x=next_x, y=NEXT_Y)]
+    partial = symbol("MainTopMenuLeft_Partial", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"), ("SkipButton", "skipButtonMC")]))
+    full = symbol("MainTopMenu_Full", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"),
+        ("SkipBackButton", "backButtonMC"), ("SkipButton", "skipButtonMC")]))
     right = symbol("MainTopMenuRight", children=[
-        place("ProgressLantern", "lanternMC", x=-78, y=100),
-        place("BackButton", "leaveButtonMC", x=-186, y=58),
+        place("ProgressLantern", "lanternMC", x=LANTERN_X, y=LANTERN_Y, scaleX=LANTERN_SCALE, scaleY=LANTERN_SCALE),
+        place("BackButton", "leaveButtonMC", x=LEAVE_X, y=TOP_BUTTON_Y),
     ])
     return [partial, full, right]
 

@@ -181,6 +181,11 @@ def ambient():
 
 # --- the letter backgrounds -------------------------------------------------------------------
 
+# Sky and ground reach this far above and below the stage: a window narrower than 4:3 shows the
+# activity smaller, with bands of scenery above and below it (docs/layout.md).
+BLEED = 40
+
+
 def sky(top, bottom, ground, ground_line=None, horizon=520):
     bands = []
     n = 8
@@ -188,9 +193,11 @@ def sky(top, bottom, ground, ground_line=None, horizon=520):
         t = i / (n - 1)
         c = '#' + ''.join('%02x' % int(int(top[j:j + 2], 16) * (1 - t) + int(bottom[j:j + 2], 16) * t) for j in (1, 3, 5))
         extra = 80 if i == n - 1 else 1  # the last band reaches under the ground's curve
-        bands.append(rect(0, i * horizon / n, W, horizon / n + extra, fill=c))
+        above = BLEED if i == 0 else 0
+        bands.append(rect(0, i * horizon / n - above, W, horizon / n + extra + above, fill=c))
     bands.append(path(d('M', 0, horizon, 'Q', W * 0.3, horizon - 30, W * 0.6, horizon, 'Q', W * 0.85, horizon + 20,
-                               W, horizon - 10, 'L', W, H, 'L', 0, H, 'Z'), fill=ground, stroke=ground_line, sw=3 if ground_line else None))
+                               W, horizon - 10, 'L', W, H + BLEED, 'L', 0, H + BLEED, 'Z'), fill=ground,
+                      stroke=ground_line, sw=3 if ground_line else None))
     return bands
 
 
