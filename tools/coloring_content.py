@@ -6,8 +6,9 @@ eleven swatches, and one background per letter with the letter's scenery and its
     python3 tools/coloring_content.py [OUTPUT_FOLDER]   # default: content/coloring
 
 Standard library only; the output is committed. The letters and their animals' classes come from
-tools/data/letters.json; the timeline's frames, labels and cue sheet and the pictures to colour
-from tools/data/coloring.json; the scenery is the Background<N> symbols of content/scenery/. The
+tools/data/letters.json; the timeline's frames, labels and cue sheet from tools/data/coloring.json;
+each letter's page from its animal's drawing in art/characters/ (docs/art.md); the scenery is the
+Background<N> symbols of content/scenery/. The
 frames that the code uses (the stops of the paper roll, "closePaper") are fixed by the classes
 under game/levels/coloring/ and game/classes/ColoringGame*; the cue sheet names the operations
 those classes declare.
@@ -17,11 +18,14 @@ everything here is laid out in stage units and moved by the centre when it is pl
 """
 
 from kit import data
-from kit.art import circle, ellipse, glyph, rect, text
+from kit.art import circle, ellipse, rect, text
+from kit.lines import INK, WIDTH
 from kit.output import write
 from kit.timeline import key, place, symbol
 import layout
 import letter_ink
+
+from actor_art import page
 
 CX, CY = 512, 384
 
@@ -41,7 +45,7 @@ SWATCH_SPACING = 84
 SWATCH_R = 34
 # On the paper, in the book's units: the picture's square on the left, the letter's box on the
 # right (its ink fitted in).
-PICTURE_CENTRE, PICTURE_SIZE = (255, 220), 380
+PICTURE_CENTRE, PICTURE_BOX = (255, 220), (380, 380)
 LETTER_BOX, LETTER_LARGEST = (540, 40, 920, 400), 340
 # Beside the paper, in stage units: the children on the left, the save button above them, the send
 # button on the right above the animal (which stands in the letter's background).
@@ -49,7 +53,6 @@ VELKA_AT, TEMBOR_AT, CHILD_SCALE = (70, layout.FEET_Y), (170, layout.FEET_Y), 0.
 CAMERA_AT, EMAIL_AT = (100, 330), (938, 330)
 ANIMAL_AT, ANIMAL_SCALE = (900, layout.FEET_Y), 0.7
 
-INK = '#1b1b1b'
 
 
 def paper_rect():
@@ -135,17 +138,14 @@ def swatches():
 
 
 def outlines():
-    """One frame per letter: the outline of the letter's animal and of the letter itself, the
-    letter's ink fitted into its box on the paper."""
+    """One frame per letter: the line art of the letter's animal, from the animal's drawing, and
+    the letter's outline beside it, its ink fitted into its box, in lines of one width."""
     items = []
     for n, letter in enumerate(LETTERS, start=1):
         f = (n, n)
         x, y, w, h, size = letter_ink.fit(letter['letter'], LETTER_BOX, LETTER_LARGEST)
-        items += [
-            glyph(TABLE['pictures'][letter['animal']], PICTURE_CENTRE[0], PICTURE_CENTRE[1], PICTURE_SIZE, outline=5,
-                  frames=f),
-            text(letter['letter'], x, y, w, h, size, color=INK, outline=5, frames=f),
-        ]
+        items += page(letter['animal'], PICTURE_BOX, frames=f, at=PICTURE_CENTRE)
+        items.append(text(letter['letter'], x, y, w, h, size, color=INK, outline=WIDTH, frames=f))
     return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
 

@@ -17,10 +17,12 @@ output is committed.
 import math
 
 from kit import data
-from kit.art import circle, ellipse, glyph, path, polygon, rect, text
+from kit.art import circle, ellipse, glyph, path, polygon, rect, star, text
 from kit.output import write
 from kit.timeline import place, symbol
 import layout
+
+from actor_art import figure_placements, head_pivot, lesson_wings, marker, picture
 
 
 OQ, OC, IC, SINE, LIN = 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine', 'linear'
@@ -275,22 +277,21 @@ def shared_symbols():
         circle(0, 0, 78, fill='#e9f7f5'), glyph('👆', 0, 8, 96)]))
     out.append(symbol('IntroOverlayRing', art=[circle(0, 0, 104, stroke='#ffffff', sw=8)]))
     # Lesson 1: the lion's jet wings, flames on from "fireOn", off on "fireOff".
-    out.append(symbol('Intro1_LionWings', frames=2, cls='CharacterPartMC', labels=[('fireOff', 1), ('fireOn', 2)],
-                      art=[ellipse(-78, -6, 50, 24, fill='#eceff1', stroke='#90a4ae', sw=3),
-                           ellipse(78, -6, 50, 24, fill='#eceff1', stroke='#90a4ae', sw=3),
-                           rect(-92, 14, 24, 18, fill='#90a4ae', radius=4), rect(68, 14, 24, 18, fill='#90a4ae', radius=4)],
-                      children=[place('LionJetFlame', 'jetLeft', frames=(2, 2), x=-80, y=34),
-                                place('LionJetFlame', 'jetRight', frames=(2, 2), x=80, y=34)]))
+    out += lesson_wings('Intro1_LionWings', [('fireOff', 1), ('fireOn', 2)], FLYING_LION)
+    out.append(symbol('Intro1_LionFlyingBody', children=figure_placements('LionActor', None)))
     # Lesson 23: the television, with the stork's show and its close-up.
     tv = [rect(-130, -100, 260, 190, fill='#455a64', stroke='#263238', sw=6, radius=18),
           polygon([-60, 90, 60, 90, 80, 140, -80, 140], fill='#37474f'),
           path('M -40 -100 L -80 -160 M 40 -100 L 80 -160', stroke='#263238', sw=5)]
+    # The stork on the show, from the stork's own drawing, between two stars.
+    shine = lambda cx, cy, r: polygon([v + (cx if i % 2 == 0 else cy) for i, v in enumerate(star(r, r * 0.45))],
+                                      fill='#f6c945', stroke='#3b2a20', sw=2, frames=(1, 1))  # noqa: E731
     out.append(symbol('Intro23_BigTV', frames=2, cls='CharacterPartMC', labels=[('show', 1), ('closeup', 2)], art=tv + [
         rect(-110, -82, 220, 152, fill='#b3e5fc', radius=10, frames=(1, 1)),
-        glyph('🪿', -20, -6, 80, frames=(1, 1)), glyph('⭐', 60, -44, 30, frames=(1, 1)),
-        glyph('⭐', 70, 30, 22, frames=(1, 1)),
+        *picture('stork', 130, frames=(1, 1), at=(-20, -6)),
+        shine(62, -46, 14), shine(72, 30, 10),
         rect(-110, -82, 220, 152, fill='#fff59d', radius=10, frames=(2, 2)),
-        glyph('🪿', 0, -4, 150, frames=(2, 2))]))
+        *picture('stork', 146, frames=(2, 2), at=(0, -4))]))
     out.append(chandelier())
     # Lesson 3's garden: a pergola by the dragon's castle, its chandelier hanging from the beam.
     wood, leaf = '#8d6e63', '#7cb342'
@@ -393,6 +394,9 @@ def children(r):
     return c
 
 
+FLYING_LION = 1.3
+
+
 def lion_placements(last):
     """Lesson 1's lions: the flying head with its jet wings brakes in and lands by the first stop,
     hides while the lion's body greets (149..373), takes off at 374 and hovers by the letter; the
@@ -402,9 +406,17 @@ def lion_placements(last):
            (140, {'x': 810 + dx, 'y': 480}, None), (149, {'visible': False}, None),
            (374, {'visible': True}, SINE), (430, {'x': 820 + dx, 'y': 340}, SINE), (560, {'x': 850 + dx, 'y': 320}, SINE),
            (700, {'x': 820 + dx, 'y': 340}, None)]
-    wings = [(f, dict(p, **({'y': p['y'] + 40} if 'y' in p else {})), e) for f, p, e in fly]
-    return [place('Intro1_LionWings', 'lionWings', frames=(1, 757), depth=12, keys=wings),
-            place('Lion_Head2', 'lion', frames=(1, 757), depth=13, keys=fly, scaleX=1.3, scaleY=1.3),
+    # The body flies under the talking head, the wings on its back.
+    hx, hy = head_pivot('LionActor')
+    body = [(f, dict(p, **({'x': p['x'] - hx * FLYING_LION, 'y': p['y'] - hy * FLYING_LION} if 'x' in p else {})), e)
+            for f, p, e in fly]
+    wx, wy = marker('LionActor', 'pivot-jetWings')
+    wings = [(f, dict(p, **({'x': p['x'] + (wx - hx) * FLYING_LION, 'y': p['y'] + (wy - hy) * FLYING_LION}
+                            if 'x' in p else {})), e) for f, p, e in fly]
+    return [place('Intro1_LionWings', 'lionWings', frames=(1, 757), depth=9, keys=wings),
+            place('Intro1_LionFlyingBody', 'lionFlyingBody', frames=(1, 757), depth=12, keys=body,
+                  scaleX=FLYING_LION, scaleY=FLYING_LION),
+            place('Lion_Head2', 'lion', frames=(1, 757), depth=13, keys=fly, scaleX=FLYING_LION, scaleY=FLYING_LION),
             actor_placement('LionActor', 'lionActor', ANIMAL_AT, (149, 373), 14),
             actor_placement('LionActor', 'lionActorFloat', ANIMAL_AT, (758, last), 15)]
 

@@ -19,6 +19,8 @@ from kit.output import write
 from kit.timeline import place, symbol
 import layout
 
+from actor_art import picture
+
 OBJECTS = data.table('objects')['objects']
 LETTERS = data.letters()
 
@@ -81,13 +83,13 @@ TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 EMOJI = {
     'alligator': '🐊', 'apple': '🍎', 'arabicCoffee': '☕', 'axe': '🪓', 'bag': '🎒', 'ball': '⚽', 'bee': '🐝',
     'bell': '🔔', 'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣',
-    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕', 'caterpillar': '🐛',
+    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕',
     'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀', 'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒',
     'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'flower': '🌹', 'fly': '🪰', 'fox': '🦊',
-    'frog': '🐸', 'garlic': '🧄', 'gift': '🎁', 'giraffe': '🦒', 'goat': '🐐', 'gold': '🪙', 'grapes': '🍇',
-    'grasshopper': '🦗', 'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡', 'limon': '🍋', 'lion': '🦁', 'mast': '⛵',
+    'garlic': '🧄', 'gift': '🎁', 'gold': '🪙', 'grapes': '🍇',
+    'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡', 'limon': '🍋', 'mast': '⛵',
     'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
-    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'raccoon': '🦝', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
+    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
     'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳', 'watermelon': '🍉',
 }
 EMOJI_SIZE = 132
@@ -102,17 +104,6 @@ def drawing(key):
                 path('M 0 -40 L 44 0 L 0 40 L -44 0 Z', stroke='#ffd6a5', sw=3),
                 circle(0, 0, 7, fill='#ffd6a5', stroke='#9c3d22', sw=2)] + \
             [circle(x, y, 7, fill='#f4a261', stroke='#9c3d22', sw=2) for x, y in ((-64, -54), (64, -54), (-64, 54), (64, 54))]
-    if key == 'gazelle':
-        tan, dark = '#d9a066', '#7f4f24'
-        return [path('M 22 -34 Q 30 -70 48 -78', stroke=dark, sw=5), path('M 30 -32 Q 44 -64 62 -70', stroke=dark, sw=5),
-                rect(-44, 8, 7, 58, fill=tan, radius=3), rect(-26, 10, 7, 56, fill=tan, radius=3),
-                rect(18, 10, 7, 56, fill=tan, radius=3), rect(34, 8, 7, 58, fill=tan, radius=3),
-                path('M -58 -6 Q -72 -2 -70 14', stroke=dark, sw=4),
-                ellipse(-4, 0, 58, 26, fill=tan, stroke=dark, sw=2),
-                path('M -52 6 Q -4 22 46 6', stroke='#5c3d1e', sw=5), ellipse(-4, 16, 44, 9, fill='#fff3e0'),
-                polygon([26, -12, 40, -44, 52, -38, 44, -6], fill=tan),
-                ellipse(48, -40, 20, 12, fill=tan, stroke=dark, sw=2), ellipse(22, -40, 10, 5, fill=tan, stroke=dark, sw=2),
-                circle(52, -43, 3.5, fill=ink), circle(66, -38, 3, fill=ink)]
     if key == 'honey':
         # دِبْس: a jar of dark date syrup, a drop running down it, and dates beside it.
         syrup, glass = '#5a2a0c', '#f3e3c3'
@@ -148,23 +139,6 @@ def drawing(key):
                 path('M 30 -56 L 66 -86', stroke='#a86f3a', sw=10),
                 rect(18, -58, 20, 16, fill='#9aa5ad', stroke=ink, sw=2, radius=2),
                 path('M 16 -44 L 8 -26 L 22 -30 L 28 -22 L 38 -42 Z', fill=paint, stroke=ink, sw=2)]
-    if key == 'falcon':
-        # صَقْر: a falcon on a perch: slate back, pale barred chest, the dark stripe under the eye,
-        # a short hooked beak and long pointed wings crossing over the tail.
-        slate, chest = '#5d6d7e', '#f3e7d3'
-        bars = [path('M %d %d Q %d %d %d %d' % (x - 8, y, x, y + 5, x + 8, y), stroke='#8d6e63', sw=2.5)
-                for x, y in ((-4, 4), (10, 14), (-8, 22), (6, 32), (-4, 42))]
-        return [path('M -4 60 L -16 86 L 6 86 Z', fill=slate, stroke=ink, sw=2),
-                rect(-70, 62, 140, 12, fill='#8d6e63', stroke=ink, sw=2, radius=6),
-                ellipse(0, 18, 34, 46, fill=chest, stroke=ink, sw=2)] + bars + [
-                path('M 22 -24 Q 54 10 30 74 Q 14 40 16 -4 Z', fill=slate, stroke=ink, sw=2),
-                path('M -22 -24 Q -54 10 -30 74 Q -14 40 -16 -4 Z', fill=slate, stroke=ink, sw=2),
-                circle(0, -34, 28, fill=slate, stroke=ink, sw=2),
-                path('M -10 -40 Q -4 -20 -12 -8 L -22 -14 Q -18 -28 -20 -40 Z', fill='#2c3e50'),
-                ellipse(6, -24, 14, 10, fill=chest),
-                circle(-6, -42, 7, fill='#fff8e1', stroke=ink, sw=1.5), circle(-6, -42, 4, fill=ink),
-                path('M 8 -40 Q 26 -40 24 -24 Q 20 -30 10 -30 Z', fill='#f6c945', stroke=ink, sw=2),
-                path('M -6 62 L -6 68 M 6 62 L 6 68', stroke='#f6c945', sw=5)]
     if key == 'ladybug':
         # خُنْفُسَاء: a dark beetle from above: a glossy oval body parted down the middle, six legs,
         # a small head with two antennae; no red and no spots.
@@ -228,13 +202,6 @@ def drawing(key):
                 polygon([-20, -40, -26, -64, -10, -50, 0, -68, 10, -50, 26, -64, 20, -40], fill='#9d0208', stroke='#780000', sw=2),
                 ellipse(-22, -8, 14, 20, fill='#ffffff55'),
                 circle(30, 34, 5, fill='#ff8fa3'), circle(16, 46, 5, fill='#ff8fa3'), circle(36, 18, 4, fill='#ff8fa3')]
-    if key == 'stork':
-        return [path('M -8 30 L -10 76 M 8 30 L 14 54 L 2 60', stroke='#e63946', sw=4),
-                ellipse(-6, 10, 44, 26, fill='#ffffff', stroke='#555555', sw=2),
-                path('M -50 4 Q -30 30 10 30 Q -20 14 -30 -6 Z', fill='#111111'),
-                path('M 24 0 Q 38 -30 26 -56', stroke='#555555', sw=16), path('M 24 0 Q 38 -30 26 -56', stroke='#ffffff', sw=12),
-                circle(26, -60, 14, fill='#ffffff', stroke='#555555', sw=2), circle(30, -63, 3, fill=ink),
-                polygon([36, -64, 82, -46, 36, -54], fill='#f77f00', stroke='#c1121f', sw=1)]
     if key == 'ruby':
         return [polygon([-50, -22, -28, -48, 28, -48, 50, -22, 0, 58], fill='#d90429', stroke='#7a0019', sw=3),
                 polygon([-50, -22, 50, -22, 0, 58], fill='#b00020'),
@@ -250,11 +217,18 @@ def drawing(key):
     raise KeyError(key)
 
 
-DRAWN = ['cushion', 'deer', 'falcon', 'gazelle', 'ghutra', 'honey', 'hoopoeBird', 'hyena', 'ladybug', 'lantern', 'paint',
-         'pomegranate', 'pumpkin', 'ruby', 'stork']
+DRAWN = ['cushion', 'deer', 'ghutra', 'honey', 'hoopoeBird', 'hyena', 'ladybug', 'lantern', 'paint',
+         'pomegranate', 'pumpkin', 'ruby']
+
+
+# The objects that are animals of the cast are drawn from the animal's own drawing.
+CAST_ANIMALS = {letter['animal'] for letter in data.letters()}
+ANIMAL_SIZE = 150
 
 
 def picture_art(key, frame):
+    if key in CAST_ANIMALS:
+        return picture(key, ANIMAL_SIZE, frames=(frame, frame))
     if key in EMOJI:
         return [glyph(EMOJI[key], 0, 0, EMOJI_SIZE, frames=(frame, frame))]
     return framed(drawing(key), (frame, frame))

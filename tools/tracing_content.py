@@ -20,6 +20,9 @@ from kit.output import write
 from kit.timeline import place, symbol
 import layout
 
+
+from actor_art import figure_placements
+
 W, H = 1024, 768
 LIN, OQ, OC, IC, SINE = 'linear', 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine'
 INK = '#1d3557'
@@ -701,12 +704,10 @@ def flying_kids(row):
 def flying_symbols():
     out = []
     for who, shirt in [('Velka', '#e63946'), ('Tembor', '#2a9d8f')]:
+        # The child as drawn, its tracing head on, a jet pack behind.
         out.append(symbol('TracingGame1_%sFlying' % who, children=[
-            place('TracingJetPack', 'jetPack', depth=0, x=0, y=-110),
-            place('%sActor_Arm' % who, 'armL', depth=1, x=-33, y=-119.28, scaleY=0.97, rotation=14),
-            place('%sActor_Arm' % who, 'armR', depth=2, x=33, y=-119.28, scaleY=0.97, rotation=-14),
-            place('%sActor_Body' % who, 'body', depth=3, y=1, scaleY=0.97),
-            place('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower(), depth=4, y=-178.45, scaleY=0.99)]))
+            place('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
+                who + 'Actor', ('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower()), first_depth=1)))
     out.append(symbol('TracingJetPack', art=[
         rect(-52, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
         rect(22, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),

@@ -12,6 +12,7 @@
 #include "rt/render/Png.hpp"
 
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,12 @@ rt::Clip* sheetRoot(rt::headless::HeadlessRuntime& run) {
     return root.get();
 }
 
+/// Puts a head so that the middle of what it draws lands on (x, y): heads turn about their necks.
+void centreAt(rt::Clip& head, double x, double y) {
+    const rt::Rect b = head.bounds(&head);
+    head.setPosition(x - (b.x + b.width / 2) * head.scaleX(), y - (b.y + b.height / 2) * head.scaleY());
+}
+
 bool shoot(rt::headless::HeadlessRuntime& run, rt::render::Painter& painter, const std::filesystem::path& file) {
     const auto picture = rt::render::captureStage(painter, run.stage(), 1);
     const auto error = picture ? rt::render::writePng(*picture, file) : std::optional<std::string>("no picture");
@@ -94,7 +101,7 @@ bool headSheet(const std::filesystem::path& out, const std::vector<std::pair<std
             head->setName(heads[r].second);
             head->setScaleX(scale);
             head->setScaleY(scale);
-            head->setPosition(cellW * (double(c) + 0.5), 24 + (cellH - 4) * (double(r) + 0.5));
+            centreAt(*head, cellW * (double(c) + 0.5), 24 + (cellH - 4) * (double(r) + 0.5));
             made.back().push_back(head.get());
             rootClip->addChild(head);
         }
@@ -288,7 +295,7 @@ bool faceSheet(const std::filesystem::path& out, std::size_t first, std::size_t 
             head->setName(heads[c].second);
             head->setScaleX(0.95);
             head->setScaleY(0.95);
-            head->setPosition(cellW * (double(c) + 0.5), 24 + cellH * (double(r) + 0.55));
+            centreAt(*head, cellW * (double(c) + 0.5), 24 + cellH * (double(r) + 0.55));
             made[r].push_back(head.get());
             rootClip->addChild(head);
             auto label = caption(run.library(), cast()[first + c].second + " " + states[r].caption, captionIndex++);
@@ -307,6 +314,54 @@ bool faceSheet(const std::filesystem::path& out, std::size_t first, std::size_t 
     }
     rt::render::Painter painter(CONTENT_DIR);
     return shoot(run, painter, out);
+}
+
+/// The painting pages: each on its own at 1024 x 768 and at 2048 x 1536 in out/pages/, as the
+/// book shows the paper, and all 28 on one sheet.
+bool pageSheets(const std::filesystem::path& out) {
+    rt::headless::HeadlessRuntime run;
+    rt::Clip* rootClip = sheetRoot(run);
+    if (!rootClip) return false;
+    rt::render::Painter painter(CONTENT_DIR);
+    painter.setClipCaching(false);
+    std::filesystem::create_directories(out / "pages");
+    bool ok = true;
+    {
+        auto page = run.library().create("ColoringOutlines");
+        if (!page) return false;
+        rt::Clip* p = rootClip->addChild(std::move(page));
+        p->setPosition(262, 118);  // where the book puts the paper
+        for (int letter = 1; letter <= 28; ++letter) {
+            p->gotoAndStop(letter);
+            for (auto [w, h] : {std::pair{1024, 768}, std::pair{2048, 1536}}) {
+                const auto picture = rt::render::captureView(painter, run.stage(), w, h);
+                char name[64];
+                std::snprintf(name, sizeof name, "letter-%02d-%dx%d.png", letter, w, h);
+                ok = picture && !rt::render::writePng(*picture, out / "pages" / name) && ok;
+            }
+        }
+        rootClip->removeChild(p);
+    }
+    // The sheet: the 28 papers in letter order, seven to a row.
+    constexpr double scale = 0.26;
+    for (int letter = 1; letter <= 28; ++letter) {
+        auto page = run.library().create("ColoringOutlines");
+        if (!page) return false;
+        const int col = (letter - 1) % 7, row = (letter - 1) / 7;
+        rt::Clip* p = rootClip->addChild(std::move(page));
+        p->setPosition(8 + col * 145.0, 40 + row * 180.0);
+        p->setScaleX(scale);
+        p->setScaleY(scale);
+        p->gotoAndStop(letter);
+        auto label = caption(run.library(), "letter " + std::to_string(letter), 100 + letter);
+        label->setPosition(8 + col * 145.0 + 70, 40 + row * 180.0 + 110);
+        rootClip->addChild(label);
+    }
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        const auto picture = rt::render::captureView(painter, run.stage(), w, h);
+        ok = picture && !rt::render::writePng(*picture, out / ("pages-" + std::to_string(w) + "x" + std::to_string(h) + ".png")) && ok;
+    }
+    return ok;
 }
 
 } // namespace
@@ -374,5 +429,6 @@ int main(int argc, char** argv) {
     const std::vector<Cell> close = {op("smile", &H::smile, 0), op("sayAh", &H::sayAh, 0), op("sayEee", &H::sayEee, 0),
                                      op("closeEyes", &H::closeEyes, 6)};
     ok = headSheet(out / "faces-children.png", {heads[0], heads[1]}, close, 2.2) && ok;
+    ok = pageSheets(out) && ok;
     return ok ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace game::test {
 namespace {
@@ -62,6 +64,32 @@ TEST_F(CharacterPictureTest, EveryAnimalPointingLeftChangesThePictureOnItsLeft) 
         EXPECT_GT(c.left, 4 * c.right) << "what changes is on the side pointed to";
         root->removeChild(actor);
     }
+}
+
+/// The symbols that a symbol draws with: itself and every symbol placed in it, however deep.
+void drawnWith(const rt::Symbol& s, std::set<const rt::Symbol*>& out) {
+    if (!out.insert(&s).second) return;
+    for (const auto& p : s.placements())
+        if (p.symbol) drawnWith(*p.symbol, out);
+}
+
+// Every character and every painting page is drawn in vectors: an emoji glyph or a picture would
+// go soft when the screen is large and show another hand's style.
+TEST_F(CharacterPictureTest, NoCharacterAndNoPaintingPageDrawsAGlyphOrAPicture) {
+    std::vector<std::string> roots{"ColoringOutlines", "RibbonJump3_Velka", "RibbonJump3_Tembor", "POG1_Velka_Head",
+                                   "POG1_Tembor_Head"};
+    for (const auto& character : characterSpecs()) roots.push_back(character.className);
+    std::set<const rt::Symbol*> symbols;
+    for (const auto& name : roots) {
+        const rt::Symbol* s = rt.library().find(name);
+        ASSERT_TRUE(s) << name;
+        drawnWith(*s, symbols);
+    }
+    for (const rt::Symbol* s : symbols)
+        for (const auto& a : s->art()) {
+            EXPECT_FALSE(std::holds_alternative<rt::GlyphArt>(a.shape)) << s->name() << " draws a glyph";
+            EXPECT_FALSE(std::holds_alternative<rt::BitmapArt>(a.shape)) << s->name() << " draws a picture";
+        }
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Tests of the drawing reader (tools/kit/svg.py) and of the line art made from drawings
+(tools/kit/lines.py).
+
+    python3 tests/tools/test_drawings.py [TestCase ...]
+
+The fixture tests/fixtures/art/saved-by-inkscape.svg is a small character that Inkscape 1.2
+saved as plain SVG after an edit: its arm and the arm's hand marker turned 30 degrees about
+their common centre (Inkscape wrote that as a transform on the group and another on the
+marker), its face moved 2 units right.
+"""
+
+import math
+import os
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, 'tools'))
+from kit import lines as line_art  # noqa: E402
+from kit import svg as svg_art  # noqa: E402
+
+FIXTURE = os.path.join(ROOT, 'tests', 'fixtures', 'art', 'saved-by-inkscape.svg')
+HEAD = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">%s</svg>'
+
+
+def drawing(body):
+    with tempfile.NamedTemporaryFile('w', suffix='.svg', delete=False) as f:
+        f.write(HEAD % body)
+    try:
+        return svg_art.Drawing(f.name)
+    finally:
+        os.unlink(f.name)
+
+
+def points(d):
+    """The coordinate pairs of content path data."""
+    nums = [float(v) for v in d.replace(',', ' ').split() if v not in 'MLQCZ']
+    return list(zip(nums[0::2], nums[1::2]))
+
+
+class InkscapeFile(unittest.TestCase):
+    def setUp(self):
+        self.d = svg_art.Drawing(FIXTURE)
+
+    def test_parts_keep_their_ids_and_order(self):
+        self.assertEqual(self.d.children(), ['shadow', 'body', 'armR', 'head', 'rig'])
+        self.assertEqual(self.d.children('head'), ['face', 'eyeLeft', 'mouth'])
+
+    def test_the_edit_shows_where_inkscape_put_it(self):
+        # The hand marker turned about (24, -50) with the arm, written as rotate() on the circle.
+        x, y = self.d.point('hand-armR')
+        a = math.radians(30)
+        self.assertAlmostEqual(x, 24 - 16 * math.sin(a), places=3)
+        self.assertAlmostEqual(y, -50 + 16 * math.cos(a), places=3)
+        # The rounded sleeve under the group's rotate(30, 24, -50) is a path along the turned box.
+        (sleeve,) = self.d.items('armR')
+        self.assertEqual(sleeve['kind'], 'path')
+        xs, ys = zip(*points(sleeve['d']))
+        corner = (18 - 24, -70 + 50)  # the box's far corner from the centre, before the turn
+        far = (24 + corner[0] * math.cos(a) - corner[1] * math.sin(a), -50 + corner[0] * math.sin(a) + corner[1] * math.cos(a))
+        self.assertLess(min(xs), far[0] + 3)
+        self.assertGreater(max(ys), -50 + 20 * math.cos(a) - 3)
+        self.assertEqual((sleeve['fill'], sleeve['stroke'], sleeve['strokeWidth']), ('#5db35d', '#3b2a20', 3))
+        (face,) = self.d.items('face')
+        self.assertEqual(face, {'kind': 'circle', 'cx': 2, 'cy': -95, 'r': 25, 'fill': '#e0a878', 'stroke': '#3b2a20',
+                                'strokeWidth': 3})
+
+    def test_relative_commands_and_arcs_become_absolute_curves(self):
+        shade = self.d.items('shade-torso')[0]['d']
+        self.assertTrue(shade.startswith('M 14 -60 C 22 -40 22 -20 16 -4 L 10 -4 C'), shade)
+        smile = self.d.items('mouth-smile')[0]['d']
+        self.assertIn(' C ', smile)
+        ends = points(smile)
+        self.assertEqual((ends[0], ends[-1]), ((-8, -86), (8, -86)))
+        # A 10 10 0 0 0 from left to right bows down: the smile's middle lies below its ends.
+        self.assertGreater(max(y for _, y in ends), -86 + 3)
+
+    def test_hidden_parts_come_only_when_asked_for(self):
+        self.assertEqual(self.d.items('eyeLeft-lid'), [])
+        (lid,) = self.d.items('eyeLeft-lid', hidden=True)
+        self.assertEqual((lid['kind'], lid['rx'], lid['fill']), ('ellipse', 5.5, '#e0a878'))
+        self.assertEqual(self.d.items('shadow')[0]['fill'], '#00000030', 'opacity goes into the colour')
+
+
+class Refusals(unittest.TestCase):
+    def test_what_the_content_cannot_keep_stops_the_conversion_naming_it(self):
+        for body, words in [
+            ('<text id="t">A</text>', 'text'),
+            ('<image id="i" href="x.png" width="5" height="5"/>', 'picture'),
+            ('<use id="u" href="#x"/>', 'clone'),
+            ('<defs><linearGradient id="g"/></defs><rect id="r" width="5" height="5" fill="url(#g)"/>', 'gradient'),
+            ('<rect id="r" width="5" height="5" style="filter:url(#f)"/>', 'filter'),
+            ('<path id="p" d="M 0 0 X 5 5"/>', 'unknown command'),
+            ('<path id="p" d="M 0 0 A 5 5 0 2 1 5 5"/>', 'flag'),
+            ('<rect id="r" width="5mm" height="5"/>', 'length'),
+        ]:
+            with self.subTest(body=body):
+                with self.assertRaises(svg_art.SvgError) as e:
+                    drawing(body)
+                self.assertIn(words, str(e.exception))
+
+    def test_run_together_arc_flags_and_implicit_repeats_read(self):
+        d = drawing('<path id="p" d="m0 0a5 5 0 015 5 5 5 0 015-5h2v2l1 1 1 1z" fill="#123456"/>')
+        path = d.items('p')[0]['d']
+        self.assertTrue(path.endswith('L 12 0 L 12 2 L 13 3 L 14 4 Z'), path)
+
+    def test_smooth_curves_mirror_the_control_point_before(self):
+        d = drawing('<path id="p" d="M 0 0 C 1 1 2 2 3 3 S 5 5 6 6 Q 7 7 8 8 T 10 10 L 11 11 T 12 12" fill="#000"/>')
+        self.assertEqual(d.items('p')[0]['d'],
+                         'M 0 0 C 1 1 2 2 3 3 C 4 4 5 5 6 6 Q 7 7 8 8 Q 9 9 10 10 L 11 11 Q 11 11 12 12')
+
+
+class LineArt(unittest.TestCase):
+    def lines(self, body):
+        d = drawing(body)
+        return line_art.lines(d.shapes())
+
+    def test_a_shape_on_top_cuts_the_outline_below_at_its_own_edge(self):
+        runs, ink = self.lines('<rect id="a" x="0" y="0" width="40" height="40" fill="#f00" stroke="#000"/>'
+                               '<circle id="b" cx="40" cy="20" r="10" fill="#0f0"/>')
+        self.assertEqual(ink, [])
+        self.assertEqual(len(runs), 2, 'the square, cut open by the circle, and the whole circle')
+        ends = [(round(r[0][0][0], 3), round(r[0][0][1], 3)) for r in runs] + \
+               [(round(r[-1][3][0], 3), round(r[-1][3][1], 3)) for r in runs]
+        self.assertIn((40, 30), ends)
+        self.assertIn((40, 10), ends)
+        for run in runs:
+            for c in run:
+                mid = line_art.at(c, 0.5)
+                self.assertFalse(math.hypot(mid[0] - 40, mid[1] - 20) < 9.9, 'a line runs under the circle')
+
+    def test_hidden_whole_small_dark_shapes_stay_ink_and_lines_keep_open_ends(self):
+        runs, ink = self.lines('<circle id="eye" cx="20" cy="20" r="3" fill="#222"/>'
+                               '<path id="smile" d="M 10 30 Q 20 40 30 30" fill="none" stroke="#000"/>'
+                               '<circle id="hidden" cx="60" cy="60" r="3" fill="#222"/>'
+                               '<rect id="cover" x="50" y="50" width="20" height="20" fill="#fff"/>')
+        self.assertEqual([s.id for s in ink], ['eye'])
+        smile = [r for r in runs if abs(r[0][0][0] - 10) < 1e-6]
+        self.assertEqual(len(smile), 1)
+        self.assertNotAlmostEqual(smile[0][-1][3][0], 10, msg='an open line is not closed back to its start')
+
+
+if __name__ == '__main__':
+    unittest.main()
