@@ -3,8 +3,9 @@
 
 The characters are colour emoji pictures on bodies and heads made of simple shapes. Every
 gesture is keyframed motion of the character's own parts, computed here from a few poses per
-gesture; the stop frames, loops and cue frames that the character classes use are the fixed
-frames of game/actors/*.cpp, and the labels stand where this file puts them.
+gesture. The stretches, their labels and the characters' cues (stops, loops, head cues and
+effects) come from tools/data/characters.json: each character's symbol carries them as its cue
+sheet, so the character classes have no frames of their own.
 
 Run from anywhere: python3 tools/actor_art.py [OUT]  (standard library only; the output is committed).
 OUT is the folder to write, content/actors/ by default.
@@ -13,7 +14,7 @@ OUT is the folder to write, content/actors/ by default.
 import math
 
 from kit import data
-from kit.art import circle, d, ellipse, glyph, item, num, path, polygon, rect
+from kit.art import circle, d, ellipse, framed, glyph, item, num, path, polygon, rect
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -1040,105 +1041,43 @@ HEAD_Y = -185
 ARM_LENGTH_FACE = 54
 ARM_LENGTH_FULL = 34
 
-# Template stretch 12 is one frame long: it holds the return from the coloring clip's heads-up,
-# which the head's own turn back to the centre accompanies; the heads-up that the pick-accent levels
-# cue over and over has a stretch long enough to move into its pose.
-TEMPLATE_LABELS = ['dip', 'correct', 'incorrect', 'raiseHands', 'leanLeft', 'leanRight', 'pointLeft', 'hop',
-                   'headTiltLeft', 'headTiltLeftExit', 'headTiltRight', 'headsUpLeftExit', 'headsUpLeft',
-                   'headsUpRight', 'shiftLeft', 'shiftRight', 'headsUpRightExit']
-
-LAYOUTS = {
-    'lion': [22, 45, 66, 112, 147, 164, 202, 214, 229, 241, 256, 257, 283, 310, 347, 408, 469],
-    'dragon': [22, 45, 66, 112, 147, 164, 202, 214, 229, 241, 256, 257, 284, 311, 348, 409, 470],
-    'bat': [22, 45, 66, 112, 148, 164, 201, 213, 228, 240, 255, 256, 282, 309, 346, 407, 467],
-    'crow': [22, 45, 66, 112, 148, 165, 203, 215, 230, 242, 257, 258, 284, 311, 348, 409, 469],
-    'frog': [22, 45, 66, 112, 147, 172, 210, 222, 237, 249, 264, 265, 292, 319, 356, 417, 478],
-    'peacock': [22, 45, 66, 113, 148, 173, 211, 223, 238, 250, 265, 266, 292, 319, 356, 417, 478],
-    'giraffe': [22, 45, 66, 112, 147, 164, 207, 219, 234, 246, 261, 262, 288, 315, 352, 413, 474],
-}
-
-HTRE = 'headTiltRightExit'
-
-
-def ent(style):
-    return ('enterScene', style)
-
-
-# class: (letter id, layout, stretches after the template: (first, last, label, gesture))
-ANIMALS = {
-    'LionActor': ('lion', 'lion', [(470, 470, None, 'pose'), (471, 496, HTRE, HTRE), (497, 523, 'waveRight', 'waveRight'),
-                                   (524, 567, None, 'look'), (568, 966, 'idleLoop', 'idleLong'),
-                                   (967, 1184, 'floatingLoop', 'floatingLoop')]),
-    'CowActor': ('cow', 'lion', [(470, 506, 'waveRight', 'waveRight'),
-                                 (507, 552, 'jumpIntoSceneFromSide', 'jumpIntoSceneFromSide'),
-                                 (553, 602, 'jumpIntoSceneFromFarSide', 'jumpIntoSceneFromFarSide'),
-                                 (603, 661, 'idleLoop', 'idleLoop'), (662, 1264, HTRE, HTRE)]),
-    'DragonActor': ('dragon', 'dragon', [(471, 558, 'enterScene', 'walkIn'), (559, 619, 'waveLeft', 'waveLeft'),
-                                         (620, 701, 'getBread', 'getBread'), (702, 751, HTRE, HTRE),
-                                         (752, 1251, 'idleLoop', 'idleLoop')]),
-    'SnakeActor': ('snake', 'dragon', [(471, 547, 'enterScene', 'slitherIn'), (548, 608, HTRE, HTRE),
-                                       (609, 1099, 'idleLoop', 'idleLoop')]),
-    'GrashopperActor': ('grasshopper', 'lion', [(470, 470, None, 'pose'), (471, 496, HTRE, HTRE), (497, 523, None, 'look'),
-                                                (524, 561, None, 'look'), (562, 648, 'enterScene', 'hopInBoing'),
-                                                (649, 705, None, 'look')]),
-    'PigeonActor': ('pigeon', 'dragon', [(471, 574, 'enterScene', 'flyIn'), (575, 641, HTRE, HTRE)]),
-    'GoatActor': ('goat', 'dragon', [(471, 543, 'enterScene', 'hopIn'), (544, 602, HTRE, HTRE)]),
-    'BearActor': ('bear', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
-    'WolfActor': ('wolf', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
-    'RacoonActor': ('raccoon', 'lion', [(470, 541, 'enterScene', 'walkIn'), (542, 602, HTRE, HTRE)]),
-    'GiraffeActor': ('giraffe', 'giraffe', [(475, 519, 'enterScene', 'walkIn'), (520, 580, HTRE, HTRE)]),
-    'TurtleActor': ('turtle', 'dragon', [(471, 543, 'enterScene', 'walkIn'), (544, 604, HTRE, HTRE)]),
-    'FalconActor': ('falcon', 'dragon', [(471, 574, 'enterScene', 'flyIn'), (575, 636, HTRE, HTRE)]),
-    'ChickActor': ('chick', 'dragon', [(471, 543, 'enterScene', 'walkIn'), (544, 618, HTRE, HTRE)]),
-    'FrogActor': ('frog', 'frog', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
-    'PeacockActor': ('peacock', 'peacock', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
-    'GazelleActor': ('gazelle', 'peacock', [(479, 537, 'enterScene', 'hopIn'), (538, 617, HTRE, HTRE)]),
-    'SpiderActor': ('spider', 'peacock', [(479, 545, 'enterScene', 'walkIn'), (546, 617, HTRE, HTRE)]),
-    'CrowActor': ('crow', 'crow', [(470, 573, HTRE, HTRE), (574, 630, None, 'look')]),
-    'ElephantActor': ('elephant', 'crow', [(470, 561, 'enterScene', 'walkIn'), (562, 618, HTRE, HTRE)]),
-    'ShrimpActor': ('shrimp', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
-    'DogActor': ('dog', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
-    'StorkActor': ('stork', 'bat', [(468, 531, 'enterScene', 'flyIn'), (532, 616, HTRE, HTRE)]),
-    'OryxActor': ('oryx', 'crow', [(470, 561, 'enterScene', 'walkIn'), (562, 618, HTRE, HTRE)]),
-    'MeetkatActor': ('meerkat', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE)]),
-    'CatActor': ('cat', 'bat', [(468, 531, 'enterScene', 'walkIn'), (532, 616, HTRE, HTRE),
-                                (617, 805, 'cutHair', 'cutHair')]),
-    'BatActor': ('bat', 'bat', [(468, 538, 'enterScene', 'flyIn'), (539, 616, HTRE, HTRE)]),
-    'CaterpillarActor': ('caterpillar', 'bat', [(468, 531, None, 'look'), (532, 616, HTRE, HTRE),
-                                                (617, 712, 'rowWithStick', 'rowWithStick')]),
-}
+# The characters' timelines: tools/data/characters.json. Template stretch 12 is one frame long: it
+# holds the return from the coloring clip's heads-up, which the head's own turn back to the centre
+# accompanies; the heads-up that the pick-accent levels cue over and over has a stretch long enough
+# to move into its pose.
+CHARACTERS = data.table('characters')
 
 GESTURES['hopInBoing'] = lambda L: g_hop_in(L, hops=4, each=20, height=-110)
 
-VELKA_ENDS = [21, 87, 175, 261, 348, 437, 502, 584, 627, 652, 674, 692, 717, 739, 768, 807, 835, 847, 862, 874, 889,
-              916, 943, 970, 998, 1062, 1134, 1206, 1804, 1848, 2061, 2082, 2110, 2112]
-VELKA_LABELS = [None, 'fall', 'welcome', 'talkMove1', 'correct', 'raiseHands', 'jump', 'leanLeft', 'headsUpRight',
-                'headsUpRightExit', 'leanRight', 'pointLeft', 'pointRight', 'dip', 'shiftLeft', 'headTiltLeft',
-                'headTiltLeftExit', 'hop', 'headTiltRight', 'headTiltRightExit', 'hopForCaterpillar', 'wiggle',
-                'pivotLeft', 'pivotRight', 'hide', None, 'cheer', None, 'idleLoop', None, None, None, None, None]
-TEMBOR_ENDS = [21, 87, 175, 261, 363, 444, 509, 581, 638, 683, 708, 740, 765, 816, 834, 862, 874, 889, 901, 916, 943,
-               970, 1517, 1575, 1675, 1738, 1759, 1825]
-TEMBOR_LABELS = [None, 'fall', 'correct', 'waveRight', 'raiseHands', 'jump', 'leanLeft', 'leanRight', 'headsUpRight',
-                 'headsUpRightExit', 'shiftRight', 'headTiltLeft', 'headTiltLeftExit', 'headTiltRight',
-                 'headTiltRightExit', 'wiggle', 'hop', 'hopForCaterpillar', 'pivotLeft', 'pivotRight', 'hide', None,
-                 'idleLoop', None, 'putOnHat', None, None, None]
 
-
-def protagonist_stretches(ends, labels):
+def protagonist_stretches(stretches):
     out, first = [], 1
-    for end, label in zip(ends, labels):
+    for end, label in stretches:
         gesture = label or ('settle' if first == 1 else ('pose' if end - first < 2 else 'look'))
         out.append((first, end, label, gesture))
         first = end + 1
     return out
 
 
-def animal_stretches(layout, extras):
+def animal_stretches(animal):
     out, first = [], 1
-    for end, label in zip(LAYOUTS[layout], TEMPLATE_LABELS):
+    for end, label in zip(CHARACTERS['layouts'][animal['layout']], CHARACTERS['templateLabels']):
         out.append((first, end, label, label))
         first = end + 1
-    return out + list(extras)
+    return out + [tuple(s) for s in animal['stretches']]
+
+
+def cue_frame(cue):
+    return int(cue.split()[0])
+
+
+def character_cues(stretches, cues):
+    """The cue sheet of a character: a stop on the last frame of every stretch that no cue of its
+    own jumps from into a loop, then the character's cues, in frame order (within a frame the stop
+    first, then the cues as listed)."""
+    loops = {cue_frame(c) for c in cues if c.split()[1:3] in (['self', 'gotoAndPlay'], ['self', 'gotoAndStop'])}
+    stops = ['%d self stop' % last for _, last, _, _ in stretches if last not in loops]
+    return sorted(stops + cues, key=cue_frame)
 
 
 def oryx_body():
@@ -1434,9 +1373,9 @@ def extra_symbols():
                children=[place('LionJetFlame', 'jetLeft', frames=(2, 2), x=-60, y=24),
                          place('LionJetFlame', 'jetRight', frames=(2, 2), x=60, y=24)]),
         symbol('LionJetFlame', frames=4, art=[
-            *[dict(a, frames=[1, 2]) for a in flame],
-            *[dict(a, frames=[3, 4]) for a in
-              [polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')]]]),
+            *framed(flame, (1, 2)),
+            *framed([polygon([-12, 0, 0, 36, 12, 0], fill='#ff7043'), polygon([-6, 0, 0, 22, 6, 0], fill='#fff176')],
+                    (3, 4))]),
         # Spread, the feathers stand out above the bird's own tail; at "half" they fold away behind it.
         symbol('PeacockFeather', frames=2, cls='CharacterPartMC', labels=[('full', 1), ('half', 2)], art=[
             ellipse(0, -100, 24, 100, fill='#43a047', stroke='#1b5e20', sw=2.5, frames=(1, 1)),
@@ -1547,17 +1486,19 @@ def actor_symbols(cls):
     else:
         rig, symbols = animal_rig(cls)
     add_extras(cls, rig)
-    if cls == 'VelkaActor':
-        stretches = protagonist_stretches(VELKA_ENDS, VELKA_LABELS)
-    elif cls == 'TemborActor':
-        stretches = protagonist_stretches(TEMBOR_ENDS, TEMBOR_LABELS)
+    if cls in CHARACTERS['protagonists']:
+        character = CHARACTERS['protagonists'][cls]
+        stretches = protagonist_stretches(character['stretches'])
+        cues = character['cues']
     else:
-        _, layout, extras = ANIMALS[cls]
-        stretches = animal_stretches(layout, extras)
+        character = CHARACTERS['animals'][cls]
+        stretches = animal_stretches(character)
+        cues = CHARACTERS['templateCues'] + character['cues']
     total = stretches[-1][1]
     labels = [(label, first) for first, _, label, _ in stretches if label]
     rig['keys'] = build_timeline(rig, [(a, b, g) for a, b, _, g in stretches], total, None)
-    actor = symbol(cls, frames=total, labels=labels, children=body_parts(rig))
+    actor = symbol(cls, frames=total, labels=labels, children=body_parts(rig),
+                   cues=character_cues(stretches, cues))
     return [actor] + symbols
 
 
@@ -1596,7 +1537,8 @@ def ribbon_symbols(who):
         rope_keys.append((i + 1, {'scaleY': math.cos(a) * 1.0 + 0.0001, 'y': -120}, LIN))
     rope_keys.append((RIBBON_FRAMES, {'scaleY': 1, 'y': -120}, None))
     children.insert(1, place('RibbonRope', 'rope', keys=rope_keys))
-    return [symbol(cls, frames=RIBBON_FRAMES, children=children),
+    cues = ['%s %s %s' % (cue.split()[0], head, cue.split()[1]) for cue in CHARACTERS['ribbonCues']]
+    return [symbol(cls, frames=RIBBON_FRAMES, children=children, cues=cues),
             symbol(body_sym, art=face_body_art(style)),
             arm_symbol(arm_sym, limb, '#f8c68f', '#7a4a20', ARM_LENGTH_FACE, 15)]
 

@@ -14,7 +14,7 @@ art are chosen here. Standard library only; the output is committed.
 import math
 
 from kit import data
-from kit.art import circle, ellipse, glyph, path, polygon, rect, text
+from kit.art import circle, ellipse, framed, glyph, path, polygon, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -174,10 +174,7 @@ DRAWN = ['cushion', 'gazelle', 'ghutra', 'hoopoeBird', 'hyena', 'lantern', 'pome
 def picture_art(key, frame):
     if key in EMOJI:
         return [glyph(EMOJI[key], 0, 0, EMOJI_SIZE, frames=(frame, frame))]
-    items = drawing(key)
-    for item in items:
-        item['frames'] = [frame, frame]
-    return items
+    return framed(drawing(key), (frame, frame))
 
 
 def picture_symbol():

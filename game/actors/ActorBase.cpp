@@ -4,7 +4,9 @@
 #include "game/classes/SoundFX.hpp"
 #include "game/classes/enums/Character.hpp"
 
+#include "rt/CueSheet.hpp"
 #include "rt/Debug.hpp"
+#include "rt/Symbol.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -20,94 +22,18 @@ bool nameContains(const rt::Clip& clip, std::string_view word) {
     return lower.find(word) != std::string::npos;
 }
 
-constexpr std::array<int, 17> LION_STOPS = {22, 45, 66, 112, 147, 164, 202, 214, 229,
-                                            241, 256, 257, 283, 310, 347, 408, 469};
-constexpr std::array<int, 17> DRAGON_STOPS = {22, 45, 66, 112, 147, 164, 202, 214, 229,
-                                              241, 256, 257, 284, 311, 348, 409, 470};
-constexpr std::array<int, 17> BAT_STOPS = {22, 45, 66, 112, 148, 164, 201, 213, 228,
-                                           240, 255, 256, 282, 309, 346, 407, 467};
-constexpr std::array<int, 17> CROW_STOPS = {22, 45, 66, 112, 148, 165, 203, 215, 230,
-                                            242, 257, 258, 284, 311, 348, 409, 469};
-constexpr std::array<int, 17> FROG_STOPS = {22, 45, 66, 112, 147, 172, 210, 222, 237,
-                                            249, 264, 265, 292, 319, 356, 417, 478};
-constexpr std::array<int, 17> PEACOCK_STOPS = {22, 45, 66, 113, 148, 173, 211, 223, 238,
-                                               250, 265, 266, 292, 319, 356, 417, 478};
-constexpr std::array<int, 17> GIRAFFE_STOPS = {22, 45, 66, 112, 147, 164, 207, 219, 234,
-                                               246, 261, 262, 288, 315, 352, 413, 474};
-
 } // namespace
-
-const std::array<int, 17>& animalTemplateStops(AnimalLayout layout) {
-    switch (layout) {
-    case AnimalLayout::Lion: return LION_STOPS;
-    case AnimalLayout::Dragon: return DRAGON_STOPS;
-    case AnimalLayout::Bat: return BAT_STOPS;
-    case AnimalLayout::Crow: return CROW_STOPS;
-    case AnimalLayout::Frog: return FROG_STOPS;
-    case AnimalLayout::Peacock: return PEACOCK_STOPS;
-    case AnimalLayout::Giraffe: return GIRAFFE_STOPS;
-    }
-    return LION_STOPS;
-}
 
 ActorBase::ActorBase(const rt::ClipInit& init) : Clip(init), m_character(Character::NONE) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &ActorBase::onAddedToStage);
+    if (const auto& sheet = symbol().cueSheet())
+        for (const auto& cue : sheet->cues())
+            if (cue.target == rt::CueSheet::Cue::Target::Self && cue.op->name == "stop") m_stopFrames.insert(cue.frame);
 }
 
 void ActorBase::onAddedToStage(rt::Event&) { m_character = std::string(Character::getCharacterTypeWithMCName(name())); }
 
 HeadBase* ActorBase::headField(std::string_view instanceName) const { return childAs<HeadBase>(instanceName); }
-
-// --- frame cues --------------------------------------------------------------------------------
-
-void ActorBase::addCue(int frame, std::function<void()> step) {
-    if (frame < 1 || frame > totalFrames()) return;
-    auto& steps = m_cues[frame];
-    steps.push_back(std::move(step));
-    if (steps.size() == 1) addFrameScript(frame, [this, frame] { runCues(frame); });
-}
-
-void ActorBase::runCues(int frame) {
-    auto it = m_cues.find(frame);
-    if (it == m_cues.end()) return;
-    // A step may jump the timeline; the frame's later steps still run, as the cue lists say.
-    const auto life = lifeToken();
-    for (const auto& step : it->second) {
-        step();
-        if (life.expired()) return;
-    }
-}
-
-void ActorBase::addStop(int frame) {
-    m_stopFrames.insert(frame);
-    addCue(frame, [this] { stop(); });
-}
-
-void ActorBase::addStops(std::initializer_list<int> frames) {
-    for (int f : frames) addStop(f);
-}
-
-void ActorBase::addAnimalTemplate(AnimalLayout layout) {
-    for (int f : animalTemplateStops(layout)) addStop(f);
-    addCue(35, [this] { wagTail(); });
-    addCue(92, [this] { wagTail(); });
-}
-
-void ActorBase::addLoopJump(int frame, std::string label, bool playOn) {
-    addCue(frame, [this, label = std::move(label), playOn] {
-        const bool jumped = playOn ? gotoAndPlay(label) : gotoAndStop(label);
-        if (jumped) return;
-        rt::trace("NO LABEL: '" + label + "' for mc: " + toString());
-        // A hold that finds no label still ends the stretch here.
-        if (!playOn) stop();
-    });
-}
-
-void ActorBase::addHeadCue(int frame, std::string headName, void (HeadBase::*operation)()) {
-    addCue(frame, [this, headName = std::move(headName), operation] {
-        if (HeadBase* head = headField(headName)) (head->*operation)();
-    });
-}
 
 // --- body --------------------------------------------------------------------------------------
 

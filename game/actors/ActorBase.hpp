@@ -3,27 +3,22 @@
 #include "rt/Clip.hpp"
 
 #include <array>
-#include <functional>
-#include <initializer_list>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace game {
 
 class HeadBase;
 
-/// The stop layouts of the animals' 17 template stretches, named after their first animal.
-enum class AnimalLayout { Lion, Dragon, Bat, Crow, Frog, Peacock, Giraffe };
-
-/// The clip class of every character body: the two protagonists and the 28 animals. A character
-/// is driven only through its named operations, each of which acts at once and returns nothing:
-/// body operations jump the character's own timeline to a gesture label and play (the class's
-/// frame cues stop it at the end of the stretch); head operations are passed to the head that
-/// stands on the current frame; a missing label, head or tail never stops the caller.
+/// The clip class of every character body: the two protagonists and the 28 animals, each this
+/// class under its own class name. A character is driven only through its named operations, each
+/// of which acts at once and returns nothing: body operations jump the character's own timeline to
+/// a gesture label and play (the stop cues of the timeline's cue sheet stop it at the end of the
+/// stretch); head operations are passed to the head that stands on the current frame; a missing
+/// label, head or tail never stops the caller. The timeline's own stops, loops, head cues and
+/// effects are its cue sheet (content/actors/characters/).
 class ActorBase : public rt::Clip {
 public:
     /// The head children a character timeline may carry: instance name, then head symbol.
@@ -159,32 +154,14 @@ public:
     /// The lowest direct child named with "tail" (any case).
     rt::Clip* tailMC() const;
 
-protected:
-    /// Adds a step to a frame; the steps of one frame run in the order added, each time the
-    /// frame is entered on the stage.
-    void addCue(int frame, std::function<void()> step);
-    /// Frames where the character stops: each ends a body stretch.
-    void addStops(std::initializer_list<int> frames);
-    /// The 17 stops of a template layout and the tail wags at 35 and 92.
-    void addAnimalTemplate(AnimalLayout layout);
-    /// At `frame`, jump to the label and play on (a loop), or hold there.
-    void addLoopJump(int frame, std::string label, bool playOn = true);
-    /// A head cue on a named head instance; nothing while that head is absent.
-    void addHeadCue(int frame, std::string headName, void (HeadBase::*operation)());
-
 private:
-    void addStop(int frame);
     void gotoPlay(std::string_view label);
     void forwardToHead(void (HeadBase::*operation)());
-    void runCues(int frame);
     void onAddedToStage(rt::Event& event);
 
     std::string m_character;
-    std::map<int, std::vector<std::function<void()>>> m_cues;
+    /// The frames on which the cue sheet stops the timeline.
     std::set<int> m_stopFrames;
 };
-
-/// The 17 template stop frames of an animal layout, in stretch order.
-const std::array<int, 17>& animalTemplateStops(AnimalLayout layout);
 
 } // namespace game

@@ -1,52 +1,32 @@
 #include "game/Registration.hpp"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/actors/ActorBase.hpp"
-#include "game/actors/BatActor.hpp"
-#include "game/actors/BearActor.hpp"
-#include "game/actors/CatActor.hpp"
-#include "game/actors/CaterpillarActor.hpp"
 #include "game/actors/CharacterPartMC.hpp"
-#include "game/actors/ChickActor.hpp"
-#include "game/actors/CowActor.hpp"
 #include "game/actors/Cow_Eye_L.hpp"
-#include "game/actors/CrowActor.hpp"
-#include "game/actors/DogActor.hpp"
-#include "game/actors/DragonActor.hpp"
-#include "game/actors/ElephantActor.hpp"
-#include "game/actors/FalconActor.hpp"
-#include "game/actors/FrogActor.hpp"
-#include "game/actors/GazelleActor.hpp"
-#include "game/actors/GiraffeActor.hpp"
-#include "game/actors/GoatActor.hpp"
-#include "game/actors/GrashopperActor.hpp"
 #include "game/actors/Grasshopper_Eye.hpp"
 #include "game/actors/HeadBase.hpp"
-#include "game/actors/LionActor.hpp"
-#include "game/actors/MeetkatActor.hpp"
-#include "game/actors/OryxActor.hpp"
-#include "game/actors/PeacockActor.hpp"
-#include "game/actors/PigeonActor.hpp"
-#include "game/actors/RacoonActor.hpp"
-#include "game/actors/RibbonJump3_Tembor.hpp"
-#include "game/actors/RibbonJump3_Velka.hpp"
-#include "game/actors/ShrimpActor.hpp"
-#include "game/actors/SnakeActor.hpp"
-#include "game/actors/SpiderActor.hpp"
-#include "game/actors/StorkActor.hpp"
-#include "game/actors/TemborActor.hpp"
 #include "game/actors/Tembor_Eye.hpp"
 #include "game/actors/Tembor_Eye_L.hpp"
-#include "game/actors/TurtleActor.hpp"
-#include "game/actors/VelkaActor.hpp"
 #include "game/actors/Velka_Eye.hpp"
 #include "game/actors/Velka_Eye_L.hpp"
-#include "game/actors/WolfActor.hpp"
 
 namespace game {
 
 namespace {
+
+// The class names of the two children and the 28 animals, in letter order; three keep older
+// spellings of their animal (GrashopperActor, RacoonActor, MeetkatActor).
+constexpr std::string_view CHARACTER_CLASSES[] = {
+    "VelkaActor",      "TemborActor",     "LionActor",     "CowActor",     "DragonActor",  "SnakeActor",
+    "GrashopperActor", "PigeonActor",     "GoatActor",     "BearActor",    "WolfActor",    "RacoonActor",
+    "GiraffeActor",    "TurtleActor",     "FalconActor",   "ChickActor",   "FrogActor",    "PeacockActor",
+    "GazelleActor",    "SpiderActor",     "CrowActor",     "ElephantActor", "ShrimpActor", "DogActor",
+    "StorkActor",      "OryxActor",       "MeetkatActor",  "CatActor",     "BatActor",     "CaterpillarActor",
+};
 
 // The eye, look, mouth and turn operations, which a character passes to its head.
 template <class T>
@@ -130,47 +110,18 @@ void declareActorCues(rt::CueTable& t) {
 
 void registerActorClasses(rt::ClassRegistry& registry) {
     declareActorCues(registry.add<ActorBase>("ActorBase"));
-    // Every character takes the operations of ActorBase.
-    registry.add<BatActor>("BatActor", "ActorBase");
-    registry.add<BearActor>("BearActor", "ActorBase");
-    registry.add<CatActor>("CatActor", "ActorBase");
-    registry.add<CaterpillarActor>("CaterpillarActor", "ActorBase");
+    // The characters have no code of their own: each is ActorBase under its class name, its
+    // stops, loops, head cues and effects the cue sheet of its timeline
+    // (content/actors/characters/). The ribbon clips need no class: their cue sheets cue their heads.
+    for (std::string_view cls : CHARACTER_CLASSES) registry.add<ActorBase>(std::string(cls), "ActorBase");
     registry.add<CharacterPartMC>("CharacterPartMC");
-    registry.add<ChickActor>("ChickActor", "ActorBase");
-    registry.add<CowActor>("CowActor", "ActorBase");
     registry.add<Cow_Eye_L>("Cow_Eye_L");
-    registry.add<CrowActor>("CrowActor", "ActorBase");
-    registry.add<DogActor>("DogActor", "ActorBase");
-    registry.add<DragonActor>("DragonActor", "ActorBase");
-    registry.add<ElephantActor>("ElephantActor", "ActorBase");
-    registry.add<FalconActor>("FalconActor", "ActorBase");
-    registry.add<FrogActor>("FrogActor", "ActorBase");
-    registry.add<GazelleActor>("GazelleActor", "ActorBase");
-    registry.add<GiraffeActor>("GiraffeActor", "ActorBase");
-    registry.add<GoatActor>("GoatActor", "ActorBase");
-    registry.add<GrashopperActor>("GrashopperActor", "ActorBase");
     registry.add<Grasshopper_Eye>("Grasshopper_Eye");
     declareFaceCues<HeadBase>(registry.add<HeadBase>("HeadBase"));
-    registry.add<LionActor>("LionActor", "ActorBase");
-    registry.add<MeetkatActor>("MeetkatActor", "ActorBase");
-    registry.add<OryxActor>("OryxActor", "ActorBase");
-    registry.add<PeacockActor>("PeacockActor", "ActorBase");
-    registry.add<PigeonActor>("PigeonActor", "ActorBase");
-    registry.add<RacoonActor>("RacoonActor", "ActorBase");
-    registry.add<RibbonJump3_Tembor>("RibbonJump3_Tembor");
-    registry.add<RibbonJump3_Velka>("RibbonJump3_Velka");
-    registry.add<ShrimpActor>("ShrimpActor", "ActorBase");
-    registry.add<SnakeActor>("SnakeActor", "ActorBase");
-    registry.add<SpiderActor>("SpiderActor", "ActorBase");
-    registry.add<StorkActor>("StorkActor", "ActorBase");
-    registry.add<TemborActor>("TemborActor", "ActorBase");
     registry.add<Tembor_Eye>("Tembor_Eye");
     registry.add<Tembor_Eye_L>("Tembor_Eye_L");
-    registry.add<TurtleActor>("TurtleActor", "ActorBase");
-    registry.add<VelkaActor>("VelkaActor", "ActorBase");
     registry.add<Velka_Eye>("Velka_Eye");
     registry.add<Velka_Eye_L>("Velka_Eye_L");
-    registry.add<WolfActor>("WolfActor", "ActorBase");
 }
 
 } // namespace game

@@ -1,45 +1,14 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActorBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BearActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CatActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CaterpillarActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterPartMC.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ChickActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CowActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cow_Eye_L.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CrowActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DogActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DragonActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ElephantActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EyeBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FalconActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FrogActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GazelleActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GiraffeActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GoatActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GrashopperActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Grasshopper_Eye.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LionActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MeetkatActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OryxActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PeacockActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PigeonActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RacoonActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RibbonJump3.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ShrimpActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SnakeActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpiderActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StorkActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StretchHolds.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TemborActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tembor_Eye.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tembor_Eye_L.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TurtleActor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VelkaActor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Velka_Eye.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Velka_Eye_L.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WolfActor.cpp
 )

@@ -10,7 +10,9 @@ namespace game {
 /// so the clip then loops without drawing again.
 class RandomStartClip : public rt::Clip {
 public:
-    RandomStartClip(const rt::ClipInit& init, int scriptedFrame, int first, int last);
+    /// loopFrom above 0: that frame jumps back to loopTo and plays.
+    RandomStartClip(const rt::ClipInit& init, int scriptedFrame, int first, int last, int loopFrom = 0,
+                    int loopTo = 0);
 
 protected:
     /// Draws the frame and jumps there, playing.

@@ -1,23 +1,13 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Background12_Store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background14_Sparkle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background16_FlagAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background17_Fire_FlameLittle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background17_Fire_FlameLittleShape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background17_Fire_Highlights.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background17_Sky_Star.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background19_WindCup.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background1_4_Head_Eyes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background1_Stars.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background1_Tracing_Stars.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background21_BubbleGenerator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background28_Plum_Face.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Background5_PaintTube_BubbleGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background5_PaintTube_Drip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background6_SmokeMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background7_Snow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background7_WormArt.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BookBookmark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BubbleGeneratorBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChickActor_EnterSparkle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudLoopMC.cpp
@@ -28,7 +18,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShootingStar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StarFieldBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StarShapeArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StarShapeTracing1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WanderingBubble.cpp
 )

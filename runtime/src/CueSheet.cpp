@@ -159,6 +159,7 @@ const CueTable& CueTable::generic() {
             else c.gotoAndPlay(f.label);
         });
         t.op("visible", &Clip::setVisible);
+        t.op("alpha", &Clip::setAlpha);
         t.op("pointer", &Clip::setPointerEnabled);
         t.op<Clip>("trace", [](Clip&, std::string_view line) { rt::trace(line); }, CueArg::Text);
         return t;

@@ -119,5 +119,39 @@ TEST_F(ActorBaseTest, CharacterIdIsLookedUpAgainAtEachStageEntry) {
     EXPECT_EQ(a->character(), "wolf");
 }
 
+TEST_F(ActorBaseTest, ATimelinesStopsAndLoopsAreItsCueSheetAndALoopToAMissingLabelDoesNotLoad) {
+    auto bind = [&](const std::string& cues) {
+        auto parsed = rt::parseSymbols(R"({"name": "SheetBody", "class": "LionActor", "frames": 6,
+            "labels": [["hop", 1], ["pose", 3], ["loop", 5]], "cues": [)" + cues + "]}",
+                                       "SheetBody.json");
+        EXPECT_TRUE(parsed) << parsed.error->text();
+        auto error = rt::bindCueSheets(parsed.symbols, parsed.blocks, rt.library().classes(),
+                                       [&](std::string_view name) { return rt.library().find(name); });
+        if (!error) {
+            rt.library().add(parsed.symbols.front());
+            rt.library().link();
+        }
+        return error;
+    };
+    const auto missing = bind(R"("2 self stop", "6 self gotoAndPlay idleLoop")");
+    ASSERT_TRUE(missing) << "a loop back to a label the timeline lacks";
+    EXPECT_NE(missing->text().find("no frame label 'idleLoop'"), std::string::npos) << missing->text();
+
+    ASSERT_FALSE(bind(R"("2 self stop", "3 self stop", "6 self gotoAndPlay loop")"));
+    auto* a = place<ActorBase>("SheetBody", "sheetActor");
+    frames(3);
+    EXPECT_EQ(a->currentFrame(), 2) << "the first stretch ends on the sheet's first stop";
+    a->gotoCustom("pose");
+    EXPECT_EQ(a->currentFrame(), 3);
+    EXPECT_FALSE(a->isPlaying());
+    a->gotoCustom("pose");
+    frames(2);
+    EXPECT_EQ(a->currentFrame(), 3) << "a one-frame stretch on a stop of the sheet holds when played again";
+    a->gotoCustom("loop");
+    frames(3);
+    EXPECT_EQ(a->currentFrame(), 5) << "frame 6 goes back to the loop, again and again";
+    EXPECT_TRUE(a->isPlaying());
+}
+
 } // namespace
 } // namespace game::test

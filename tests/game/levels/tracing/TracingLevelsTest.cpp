@@ -37,9 +37,9 @@ const std::map<std::string, std::string>& effectFiles() {
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = [] {
         std::ifstream in(TRACING_LEVELS);
-        const rt::Value table = rt::Value::parse(in);
+        const rt::Value data = rt::Value::parse(in);
         std::vector<Row> out;
-        for (const auto& l : table["levels"]) {
+        for (const auto& l : data["levels"]) {
             Row r{l["letter"], l["velka"]["turn"], l["velka"]["voice"] == "alternate",
                   l["tembor"].is_null() ? 0 : l["tembor"]["turn"].get<int>(), l["instructions"], l["stop"],
                   l["congratulations"], l["next"], l["wait"], l["last"], {}};
