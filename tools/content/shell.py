@@ -14,7 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from kit import data  # noqa: E402
 from kit.art import ellipse, glyph, rect, text  # noqa: E402
-from kit.output import write  # noqa: E402
+from kit.output import ROOT, write  # noqa: E402
+from kit.svg import Drawing  # noqa: E402
 from kit.timeline import key, place, symbol  # noqa: E402
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
@@ -111,8 +112,9 @@ def fader():
                         key(33, "easeOutCubic", alpha=1), key(48, alpha=0), key(49, visible=False)])
     return [
         symbol("FaderTransitionMC", frames=49, labels=[("close", 2), ("open", 33)], children=[cover]),
-        symbol("FaderCover", art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#ffd86b"),
-                                  glyph("⭐", 512, 384, 160)]),
+        symbol("FaderCover", art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#ffd86b")],
+               children=[place("FaderStar", "starMC", x=512, y=384, scaleX=2.6, scaleY=2.6)]),
+        symbol("FaderStar", art=Drawing(ROOT / "art" / "controls" / "star.svg").items()),
     ]
 
 
