@@ -188,10 +188,10 @@ LAYERS = ('far', 'middle', 'near')
 HAZE = {'far': 0.45, 'middle': 0.15, 'near': 0}
 
 
-def scene_symbols(n):
-    """The three layers of letter n's scene, each a symbol of its drawn art."""
-    scene = Drawing(SCENES / ('letter%02d.svg' % n), gradients=True)
-    return [symbol('Scene%d_%s' % (n, layer.capitalize()), art=scene.items(layer)) for layer in LAYERS]
+def scene_symbols(name, file):
+    """The three layers of a scene, each a symbol of its drawn art: Scene<name>_Far, _Middle, _Near."""
+    scene = Drawing(SCENES / (file + '.svg'), gradients=True)
+    return [symbol('Scene%s_%s' % (name, layer.capitalize()), art=scene.items(layer)) for layer in LAYERS]
 
 
 def prop_symbol(name):
@@ -209,20 +209,24 @@ def placed(spot, row):
                  scaleY=k, pointer=False, color={'tint': row['haze'], 'amount': tint} if tint else None)
 
 
-def background(row):
-    """Background<n>: its scene's layers, each followed by what the table sets in front of it."""
-    n = row['letter']
+def layered(scene, row):
+    """A scene's layers, each followed by what the table sets in front of it."""
     children = []
     for layer in LAYERS:
-        children.append(place('Scene%d_%s' % (n, layer.capitalize()), pointer=False))
+        children.append(place('Scene%s_%s' % (scene, layer.capitalize()), pointer=False))
         children += [placed(spot, row) for spot in row['places'] if spot['layer'] == layer]
-    return symbol('Background%d' % n, children=children)
+    return children
+
+
+def background(row):
+    return symbol('Background%d' % row['letter'], children=layered(row['letter'], row))
 
 
 def backgrounds():
-    table = data.table('scenery')['letters']
-    out = [background(row) for row in table]
-    props = sorted({spot['prop'] for row in table for spot in row['places'] if 'prop' in spot} | {'cloud'})
+    table = data.table('scenery')
+    out = [background(row) for row in table['letters']]
+    rows = table['letters'] + list(table['screens'].values())
+    props = sorted({spot['prop'] for row in rows for spot in row['places'] if 'prop' in spot} | {'cloud'})
     out += [prop_symbol(p) for p in props]
     # The first tracing level's drifting stars stand in letter 1's night.
     out.append(symbol('Background1_Tracing', children=[
@@ -240,7 +244,9 @@ def main():
             write('backgrounds/%s.json' % s['name'], [s])
     write('Props.json', [s for s in drawn if s['name'].startswith('Prop_')])
     for n in range(1, 29):
-        write('scenes/Scene%d.json' % n, scene_symbols(n))
+        write('scenes/Scene%d.json' % n, scene_symbols(n, 'letter%02d' % n))
+    for screen in data.table('scenery')['screens']:
+        write('scenes/Scene%s.json' % screen.capitalize(), scene_symbols(screen.capitalize(), screen))
 
 
 if __name__ == '__main__':

@@ -16,8 +16,6 @@ import sys
 NOT_YET_DRAWN = {
     'actors': 'the characters, drawn in art/characters/',
     'coloring': 'the painting pages, drawn from the characters',
-    'shell': 'the home and menu scenery, the opening and the fader, drawn in art/scenes/',
-    'scenery': 'the letters\' scenery and its ambient clips, drawn in art/scenes/',
     'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
     'levels/pick_accent': 'the cards, the demonstration and the props of single letters',
     'levels/pick_object/Backgrounds.json': 'the boards and their props',
