@@ -56,6 +56,19 @@ def activity_picture(t, r):
 
 # --- touch buttons --------------------------------------------------------------------------
 
+# The top menus keep to one band at the top of the screen: every button, the Next button at the
+# height of its pulse and the lantern stay within 104 units of the menus' top, the band that
+# docs/layout.md keeps activities out of.
+TOP_BUTTON_R = 36       # pause, replay, skip, back one game, leave
+TOP_BUTTON_Y = 48
+TOP_BUTTON_STEP = 86    # centre to centre, from the left edge
+NEXT_R = 42
+NEXT_Y = 50
+# The lantern hangs in the right menu's corner, drawn smaller than its art.
+LANTERN_X, LANTERN_Y, LANTERN_SCALE = -64, 52, 0.55
+LEAVE_X = -172
+
+
 def round_face(name, control, r=38):
     """A round control: its drawing (a strong disc, a white picture, a soft shadow) r units in radius."""
     return symbol(name, art=drawn(control, r / 32))
@@ -102,12 +115,12 @@ def buttons_family():
     faces = [
         # Going on, stopping, again, past the telling, back a game, leaving: each its own picture
         # and colour; leaving is the way home, drawn as home.
-        round_face("NextButtonArt", "next", r=50),
-        round_face("PauseButtonArt", "pause"),
-        round_face("ReplayButtonArt", "replay"),
-        round_face("SkipButtonArt", "skip"),
-        round_face("SkipBackButtonArt", "back"),
-        round_face("BackButtonArt", "home"),
+        round_face("NextButtonArt", "next", r=NEXT_R),
+        round_face("PauseButtonArt", "pause", r=TOP_BUTTON_R),
+        round_face("ReplayButtonArt", "replay", r=TOP_BUTTON_R),
+        round_face("SkipButtonArt", "skip", r=TOP_BUTTON_R),
+        round_face("SkipBackButtonArt", "back", r=TOP_BUTTON_R),
+        round_face("BackButtonArt", "home", r=TOP_BUTTON_R),
         round_face("HomeButtonArt", "home", r=42),
         round_face("ColoringEmailButtonArt", "mail", r=42),
         round_face("ColoringSavePhotoButtonArt", "camera", r=42),
@@ -375,23 +388,21 @@ def lantern_family():
 
 def top_menus_family():
     # Left menus stand at the stage's top-left corner, the right one at its top-right corner;
-    # each scales about that corner and moves outward by the gutter.
-    partial = symbol("MainTopMenuLeft_Partial", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipButton", "skipButtonMC", x=238, y=58),
-        place("NextButton", "nextButtonMC", x=352, y=64),
-    ])
-    full = symbol("MainTopMenu_Full", children=[
-        place("PauseButton", "pauseButtonMC", x=58, y=58),
-        place("ReplayButton", "replayButtonMC", x=148, y=58),
-        place("SkipBackButton", "backButtonMC", x=238, y=58),
-        place("SkipButton", "skipButtonMC", x=328, y=58),
-        place("NextButton", "nextButtonMC", x=442, y=64),
-    ])
+    # each scales about that corner and moves outward by the gutter. Buttons go from the left
+    # edge in a row, the Next button last, a little apart.
+    def row(buttons):
+        first = TOP_BUTTON_R + 12
+        kids = [place(sym, name, x=first + i * TOP_BUTTON_STEP, y=TOP_BUTTON_Y) for i, (sym, name) in enumerate(buttons)]
+        next_x = first + (len(buttons) - 1) * TOP_BUTTON_STEP + TOP_BUTTON_R + NEXT_R + 20
+        return kids + [place("NextButton", "nextButtonMC", x=next_x, y=NEXT_Y)]
+    partial = symbol("MainTopMenuLeft_Partial", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"), ("SkipButton", "skipButtonMC")]))
+    full = symbol("MainTopMenu_Full", children=row([
+        ("PauseButton", "pauseButtonMC"), ("ReplayButton", "replayButtonMC"),
+        ("SkipBackButton", "backButtonMC"), ("SkipButton", "skipButtonMC")]))
     right = symbol("MainTopMenuRight", children=[
-        place("ProgressLantern", "lanternMC", x=-78, y=100),
-        place("BackButton", "leaveButtonMC", x=-186, y=58),
+        place("ProgressLantern", "lanternMC", x=LANTERN_X, y=LANTERN_Y, scaleX=LANTERN_SCALE, scaleY=LANTERN_SCALE),
+        place("BackButton", "leaveButtonMC", x=LEAVE_X, y=TOP_BUTTON_Y),
     ])
     return [partial, full, right]
 

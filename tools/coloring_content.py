@@ -20,6 +20,8 @@ from kit import data
 from kit.art import circle, ellipse, glyph, rect, text
 from kit.output import write
 from kit.timeline import key, place, symbol
+import layout
+import letter_ink
 
 CX, CY = 512, 384
 
@@ -27,12 +29,33 @@ LETTERS = data.letters()
 TABLE = data.table('coloring')
 BOOK_SHOWN = (44, 54)     # the book fades in as the paper finishes opening
 
-# The paper (the canvas) in stage units; the book's origin is its top-left corner.
-PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 262, 118, 540, 410
-SWATCH_SPACING = 50
-SWATCH_R = 22
+# The page keeps to the free region of docs/layout.md (tools/layout.py). The painting book is drawn
+# smaller than its own units: its swatches stand at y 485..505 below the paper's top in the book's
+# units, so the book's scale fits paper and swatches into the region's height, and the paper's
+# width keeps it inside what the mailed picture shows.
+BOOK_SCALE = 0.58   # two decimals: the content files keep no more, and the paper must be the canvas
+PAPER_W, PAPER_H = 960, 440               # the canvas, in the book's units
+PAPER_X = CX - PAPER_W * BOOK_SCALE / 2   # the paper's top-left corner, in stage units
+PAPER_Y = layout.FREE_TOP
+SWATCH_SPACING = 84
+SWATCH_R = 34
+# On the paper, in the book's units: the picture's square on the left, the letter's box on the
+# right (its ink fitted in).
+PICTURE_CENTRE, PICTURE_SIZE = (255, 220), 380
+LETTER_BOX, LETTER_LARGEST = (540, 40, 920, 400), 340
+# Beside the paper, in stage units: the children on the left, the save button above them, the send
+# button on the right above the animal (which stands in the letter's background).
+VELKA_AT, TEMBOR_AT, CHILD_SCALE = (70, layout.FEET_Y), (170, layout.FEET_Y), 0.62
+CAMERA_AT, EMAIL_AT = (100, 330), (938, 330)
+ANIMAL_AT, ANIMAL_SCALE = (900, layout.FEET_Y), 0.7
 
 INK = '#1b1b1b'
+
+
+def paper_rect():
+    """The paper (the painting canvas) in stage units as the page is drawn on a 4:3 screen:
+    (left, top, right, bottom)."""
+    return PAPER_X, PAPER_Y, PAPER_X + PAPER_W * BOOK_SCALE, PAPER_Y + PAPER_H * BOOK_SCALE
 
 
 # --- the timeline --------------------------------------------------------------------------------
@@ -42,37 +65,43 @@ def coloring_timeline():
     book_from, book_to = BOOK_SHOWN
     kids = [
         place('ColoringBackgroundsMC', 'backgroundMC', depth=0, **at(0, 0)),
-        place('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, **at(0, 0)),
-        place('ColoringBook', 'coloringBookMC', depth=2, **at(PAPER_X, PAPER_Y),
+        place('PaperRollAnimation', 'paperAnimation', depth=1, pointer=False, childPointer=False, **at(0, 0)),
+        place('ColoringBook', 'coloringBookMC', depth=2, scaleX=BOOK_SCALE, scaleY=BOOK_SCALE, **at(PAPER_X, PAPER_Y),
               keys=[key(1, alpha=0), key(book_from, 'easeOutQuad', alpha=0), key(book_to, alpha=1)]),
-        place('VelkaActor', 'velkaColoring', depth=3, scaleX=0.62, scaleY=0.62, **at(84, 520)),
-        place('TemborActor', 'temborColoring', depth=4, scaleX=0.62, scaleY=0.62, **at(190, 540)),
-        place('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(60, 250)),
-        place('ColoringEmailButton', 'emailButtonMC', depth=6, **at(964, 250)),
+        place('VelkaActor', 'velkaColoring', depth=3, scaleX=CHILD_SCALE, scaleY=CHILD_SCALE, **at(*VELKA_AT)),
+        place('TemborActor', 'temborColoring', depth=4, scaleX=CHILD_SCALE, scaleY=CHILD_SCALE, **at(*TEMBOR_AT)),
+        place('ColoringSavePhotoButton', 'cameraButtonMC', depth=5, **at(*CAMERA_AT)),
+        place('ColoringEmailButton', 'emailButtonMC', depth=6, **at(*EMAIL_AT)),
     ]
     return symbol('ColoringGamesMC', frames=TABLE['frames'], labels=TABLE['labels'], children=kids,
                   cues=TABLE['cues'])
 
 
 def paper_roll():
-    """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place."""
-    x0, x1 = PAPER_X - 14, PAPER_X + PAPER_W + 14
+    """Rolled up on frames 1..2; frames 3..24 unroll the sheet down over the canvas's place. In
+    stage units, around the paper as the book's scale draws it."""
+    k = BOOK_SCALE
+    w, h = PAPER_W * k, PAPER_H * k
+    x0, x1 = PAPER_X - 14 * k, PAPER_X + w + 14 * k
+    rod_r = 16 * k
     roll = symbol('PaperRollRod', art=[
-        rect(-(x1 - x0) / 2, -16, x1 - x0, 32, radius=16, fill='#f3e3c3', stroke='#b08a54', sw=4),
-        ellipse(-(x1 - x0) / 2 + 6, 0, 9, 16, fill='#e0c48f', stroke='#b08a54', sw=3),
-        ellipse((x1 - x0) / 2 - 6, 0, 9, 16, fill='#e0c48f', stroke='#b08a54', sw=3),
+        rect(-(x1 - x0) / 2, -rod_r, x1 - x0, 2 * rod_r, radius=rod_r, fill='#f3e3c3', stroke='#b08a54', sw=3),
+        ellipse(-(x1 - x0) / 2 + 6 * k, 0, 9 * k, rod_r, fill='#e0c48f', stroke='#b08a54', sw=2),
+        ellipse((x1 - x0) / 2 - 6 * k, 0, 9 * k, rod_r, fill='#e0c48f', stroke='#b08a54', sw=2),
     ])
+    # The sheet is the canvas's size, so all the paper a child sees takes strokes.
     sheet = symbol('PaperRollSheet', art=[
-        rect(-6, 0, PAPER_W + 12, PAPER_H, fill='#ffffff', stroke='#d8c7a5', sw=3),
+        rect(0, 0, w, h, fill='#ffffff', stroke='#d8c7a5', sw=2),
     ])
     mid = (x0 + x1) / 2
     kids = [
         place('PaperRollSheet', 'sheetMC', depth=0, x=PAPER_X,
               keys=[key(1, y=PAPER_Y, scaleY=0.01), key(3, 'easeOutCubic', y=PAPER_Y, scaleY=0.01),
                     key(24, y=PAPER_Y, scaleY=1)]),
-        place('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 6),
+        place('PaperRollRod', 'topRodMC', depth=1, x=mid, y=PAPER_Y - 4 * k),
         place('PaperRollRod', 'bottomRodMC', depth=2, x=mid,
-              keys=[key(1, y=PAPER_Y + 14), key(3, 'easeOutCubic', y=PAPER_Y + 14), key(24, y=PAPER_Y + PAPER_H + 6)]),
+              keys=[key(1, y=PAPER_Y + 14 * k), key(3, 'easeOutCubic', y=PAPER_Y + 14 * k),
+                    key(24, y=PAPER_Y + h + 4 * k)]),
     ]
     return [symbol('PaperRollAnimation', frames=24, children=kids), roll, sheet]
 
@@ -106,14 +135,16 @@ def swatches():
 
 
 def outlines():
-    """One frame per letter: the outline of the letter's animal and of the letter itself."""
+    """One frame per letter: the outline of the letter's animal and of the letter itself, the
+    letter's ink fitted into its box on the paper."""
     items = []
     for n, letter in enumerate(LETTERS, start=1):
         f = (n, n)
+        x, y, w, h, size = letter_ink.fit(letter['letter'], LETTER_BOX, LETTER_LARGEST)
         items += [
-            glyph(TABLE['pictures'][letter['animal']], PAPER_W * 0.3, PAPER_H * 0.5 - 6, 300, outline=5, frames=f),
-            text(letter['letter'], PAPER_W * 0.56, 20, PAPER_W * 0.42, PAPER_H - 40, 300, color=INK, outline=5,
-                 frames=f),
+            glyph(TABLE['pictures'][letter['animal']], PICTURE_CENTRE[0], PICTURE_CENTRE[1], PICTURE_SIZE, outline=5,
+                  frames=f),
+            text(letter['letter'], x, y, w, h, size, color=INK, outline=5, frames=f),
         ]
     return symbol('ColoringOutlines', frames=len(LETTERS), art=items)
 
@@ -131,7 +162,8 @@ def backgrounds():
         animal = letter['animal']
         inner.append(symbol('ColoringScenery%d' % n, children=[
             place('Background%d' % n, 'sceneryMC', depth=0),
-            place(letter['animalClass'], animal + 'Actor', depth=1, x=910, y=500, scaleX=0.7, scaleY=0.7),
+            place(letter['animalClass'], animal + 'Actor', depth=1, x=ANIMAL_AT[0], y=ANIMAL_AT[1], scaleX=ANIMAL_SCALE,
+                  scaleY=ANIMAL_SCALE),
         ]))
     return [outer] + inner
 

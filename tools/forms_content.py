@@ -19,6 +19,7 @@ over its box from the box's width and vertical place.
 from kit.art import glyph, polygon, rect, text
 from kit.output import write
 from kit.timeline import key, place, symbol
+import coloring_content
 
 
 FORM_FONT = 'Comic Neue'
@@ -235,12 +236,14 @@ def overlay():
     labels = [('onSuccess', OVERLAY_SUCCESS), ('onFail', OVERLAY_FAIL)]
     return symbol('ColoringSnapshotFormMC', frames=OVERLAY_FAIL_EXIT, labels=labels, children=[
         flash,
-        # The picture is taken while frame 1 shows: the banner stays at the top, clear of most
-        # of the painting.
-        place('ColoringSnapshotBanner', 'backgroundMC', frames=(1, OVERLAY_FAIL_EXIT), depth=1, y=BANNER_Y,
-              keys=[key(1, alpha=1)] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
+        # The picture is taken while frame 1 shows: only the frame around the paper stands there
+        # (the code fits it to the screen first), so the picture shows the painting and nothing of
+        # the menus, the page or the banner, which comes in on frame 2.
+        place('ColoringSnapshotPictureFrame', 'pictureFrameMC', frames=(1, 1), depth=3),
+        place('ColoringSnapshotBanner', 'backgroundMC', frames=(2, OVERLAY_FAIL_EXIT), depth=1, y=BANNER_Y,
+              keys=[key(2, alpha=1)] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
               + leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
-        place('ColoringSnapshotSending', 'sendingMC', frames=(1, OVERLAY_WAIT), depth=2, y=BANNER_Y),
+        place('ColoringSnapshotSending', 'sendingMC', frames=(2, OVERLAY_WAIT), depth=2, y=BANNER_Y),
         place('ColoringSnapshotSent', 'sentMC', frames=(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), depth=2, y=BANNER_Y,
               keys=leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)),
         place('ColoringSnapshotFailed', 'failedMC', frames=(OVERLAY_FAIL, OVERLAY_FAIL_EXIT), depth=2, y=BANNER_Y,
@@ -262,6 +265,22 @@ def banner_text(name, words, color):
     return symbol(name, art=[text(words, -160, -36, 400, 72, 30, color, font=FORM_FONT, bold=True)])
 
 
+def picture_frame():
+    """A mat with a hole where the coloring page's paper stands, in the page's own units (the
+    stage centre at 0, 0), framed in the paper roll's wood."""
+    left, top, right, bottom = coloring_content.paper_rect()
+    left, right, top, bottom = left - 512, right - 512, top - 384, bottom - 384
+    far = 3000
+    mat = '#fdf6e3'
+    return symbol('ColoringSnapshotPictureFrame', art=[
+        rect(-far, -far, 2 * far, far + top, fill=mat),
+        rect(-far, bottom, 2 * far, far, fill=mat),
+        rect(-far, top, far + left, bottom - top, fill=mat),
+        rect(right, top, far, bottom - top, fill=mat),
+        rect(left - 6, top - 6, right - left + 12, bottom - top + 12, stroke='#b08a54', sw=12, radius=6),
+    ])
+
+
 def flash_symbol():
     return symbol('ColoringSnapshotFlash', art=[rect(-1500, -1000, 3000, 2000, fill='#ffffff')])
 
@@ -272,7 +291,7 @@ def symbols():
         form(), target(), hint('EmailFormHint_Name', 'name'), hint('EmailFormHint_Country', 'country'),
         hint('EmailFormHint_Email', 'email'), submit_button(), cancel_button(), privacy_link(),
         picker(), number_box(), month_clip(), arrow(),
-        overlay(), banner(), flash_symbol(),
+        overlay(), banner(), picture_frame(), flash_symbol(),
         banner_text('ColoringSnapshotSending', 'Sending your painting…', '#2a9d8f'),
         banner_text('ColoringSnapshotSent', 'Your painting is sent!', '#2a9d8f'),
         banner_text('ColoringSnapshotFailed', 'It could not be sent.', '#c1121f'),

@@ -21,6 +21,7 @@ from kit.art import circle, ellipse, glyph, path, polygon, rect, text
 from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
+import layout
 
 
 OQ, OC, IC, SINE, LIN = 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine', 'linear'
@@ -183,10 +184,21 @@ def cue_sheet(r):
 
 # --- the drawn content -------------------------------------------------------------------------------
 
-TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, 640), (310, 645), (810, 645)
-LETTER_AT = (560, 308)
-HINT_AT = (560, 496)
-OVERLAY_AT = (560, 290)
+# The children on the left and the animal on the right stand on the ground; the letter disc and
+# the tap overlay stand between them, in the crown and the free region of docs/layout.md
+# (tools/layout.py): the disc with its halo rises into the crown between the top menus, as wide
+# as the crown.
+FEET = layout.FEET_Y
+TEMBOR_AT, VELKA_AT, ANIMAL_AT = (150, FEET), (310, FEET + 5), (905, FEET)
+ANIMAL_SHIFT = ANIMAL_AT[0] - 810   # where the animal stands now, from where the acting was first laid out
+# The letter card and its halo at its widest breath, in the letter clip's units.
+DISC_R, HALO_R = 150, 194 * 1.08
+LETTER_SCALE = math.floor(100 * (layout.CROWN[2] - layout.CROWN[0]) / (2 * HALO_R)) / 100
+LETTER_AT = ((layout.CROWN[0] + layout.CROWN[2]) / 2, layout.CROWN[1] + HALO_R * LETTER_SCALE)
+HINT_AT = (LETTER_AT[0], LETTER_AT[1] + DISC_R * LETTER_SCALE + 38)
+OVERLAY_AT = LETTER_AT
+TV_SCALE = 0.85
+TV_AT = (200, layout.FREE_TOP + 160 * TV_SCALE)  # its antennas reach 160 above its middle
 EXIT_AFTER_STOP3 = 20  # the exit gesture plays, then the fader closes while the lesson holds its last stop
 OVERLAY_LEAD = 15      # the tap overlay comes in this many frames before the first stop
 
@@ -212,7 +224,7 @@ def letter_symbols(n):
         a = math.radians(-90 + i * 60)
         sparkles.append(place('SparkleStar', 'sparkle%d' % (i + 1), frames=(2, 30), keys=[
             (2, {'x': 60 * math.cos(a), 'y': 60 * math.sin(a), 'scaleX': 0.3, 'scaleY': 0.3, 'alpha': 1}, OC),
-            (22, {'x': 190 * math.cos(a), 'y': 190 * math.sin(a), 'scaleX': 1.1, 'scaleY': 1.1, 'alpha': 1}, LIN),
+            (22, {'x': 170 * math.cos(a), 'y': 170 * math.sin(a), 'scaleX': 1.1, 'scaleY': 1.1, 'alpha': 1}, LIN),
             (30, {'alpha': 0}, None)]))
     swell = [(1, {}, None), (2, {}, OC), (10, {'scaleX': 1.22, 'scaleY': 1.22}, SINE),
              (24, {'scaleX': 1, 'scaleY': 1}, None)]
@@ -224,7 +236,7 @@ def letter_symbols(n):
                children=[place('IntroLetterHalo', 'haloMC'),
                          place('IntroLetterRing', 'ringMC', frames=(2, 26), keys=[
                              (2, {'scaleX': 0.9, 'scaleY': 0.9, 'alpha': 1}, OC),
-                             (26, {'scaleX': 1.6, 'scaleY': 1.6, 'alpha': 0}, None)]),
+                             (26, {'scaleX': 1.28, 'scaleY': 1.28, 'alpha': 0}, None)]),
                          place('IntroLetterGlyph%d' % n, 'glyphMC', keys=swell),
                          place('IntroLetterGlyphGold%d' % n, 'goldMC', keys=[
                              (k[0], dict(k[1], **g[1]), k[2]) for k, g in zip(swell, gold)] + gold[4:])]
@@ -349,21 +361,24 @@ def children(r):
         c.append(place(PLANE, 'crowPlaneMC', frames=(1, 420), depth=12, keys=flight))
         c.append(actor_placement('CrowActor', 'crowActor19', ANIMAL_AT, (421, last), 13))
     elif key == '26_New':
-        c.append(actor_placement('CatActor', 'catActor26', (62, 645), (1, 180), 12))
+        c.append(actor_placement('CatActor', 'catActor26', (62, FEET), (1, 180), 12))
         c.append(actor_placement('CatActor', 'catActor26', ANIMAL_AT, (181, last), 13))
     elif key == '28':
         c.append(actor_placement('CaterpillarActor', 'caterpillarActor28', ANIMAL_AT, whole, 12, keys=[
-            (1, {'x': 1200}, None), (43, {'x': 1200}, OQ), (112, {'x': ANIMAL_AT[0]}, None)]))
+            (1, {'x': 1200 + ANIMAL_SHIFT}, None), (43, {'x': 1200 + ANIMAL_SHIFT}, OQ), (112, {'x': ANIMAL_AT[0]}, None)]))
     else:
         c.append(actor_placement(animal_class(r), r['animal'], ANIMAL_AT, whole, 12, hidden_until=r['entrance']))
     if key == '23':
-        c.append(place('Intro23_BigTV', 'bigTVMC', frames=whole, depth=5, x=200, y=272))
-        c.append(actor_placement('TemborActor', 'temborIntro23_B', (945, 655), (234, last), 14, scale=0.9))
+        # The television stands behind the children, below the top menus' band.
+        c.append(place('Intro23_BigTV', 'bigTVMC', frames=whole, depth=5, x=TV_AT[0], y=TV_AT[1], scaleX=TV_SCALE,
+                       scaleY=TV_SCALE))
+        c.append(actor_placement('TemborActor', 'temborIntro23_B', (945, FEET + 10), (234, last), 14, scale=0.9))
     # The letter comes into view with the wand; the hand shows where to tap from the letter wait.
+    k = LETTER_SCALE
     c.append(place('IntroLetter%d' % r['letter'], r['letterClip'], frames=(r['wand'], last), depth=20,
                    x=LETTER_AT[0], y=LETTER_AT[1], keys=[
-                       (r['wand'], {'scaleX': 0.2, 'scaleY': 0.2, 'alpha': 0}, OC),
-                       (r['wand'] + 14, {'scaleX': 1, 'scaleY': 1, 'alpha': 1}, None)]))
+                       (r['wand'], {'scaleX': 0.2 * k, 'scaleY': 0.2 * k, 'alpha': 0}, OC),
+                       (r['wand'] + 14, {'scaleX': k, 'scaleY': k, 'alpha': 1}, None)]))
     # The hand and its ring lie over the letter's lower edge: they and everything in them let the
     # taps through to the letter.
     c.append(place('IntroTapHint', 'tapHintMC', frames=(r['stop2'], r['stop3']), depth=21, pointer=False,
@@ -377,10 +392,11 @@ def lion_placements(last):
     """Lesson 1's lions: the flying head with its jet wings brakes in and lands by the first stop,
     hides while the lion's body greets (149..373), takes off at 374 and hovers by the letter; the
     floating lion takes over at the letter wait."""
-    fly = [(1, {'x': 1180, 'y': 90, 'visible': True}, SINE), (80, {'x': 880, 'y': 360}, OQ),
-           (140, {'x': 810, 'y': 480}, None), (149, {'visible': False}, None),
-           (374, {'visible': True}, SINE), (430, {'x': 820, 'y': 300}, SINE), (560, {'x': 850, 'y': 280}, SINE),
-           (700, {'x': 820, 'y': 300}, None)]
+    dx = ANIMAL_SHIFT
+    fly = [(1, {'x': 1180 + dx, 'y': 90, 'visible': True}, SINE), (80, {'x': 880 + dx, 'y': 360}, OQ),
+           (140, {'x': 810 + dx, 'y': 480}, None), (149, {'visible': False}, None),
+           (374, {'visible': True}, SINE), (430, {'x': 820 + dx, 'y': 340}, SINE), (560, {'x': 850 + dx, 'y': 320}, SINE),
+           (700, {'x': 820 + dx, 'y': 340}, None)]
     wings = [(f, dict(p, **({'y': p['y'] + 40} if 'y' in p else {})), e) for f, p, e in fly]
     return [place('Intro1_LionWings', 'lionWings', frames=(1, 757), depth=12, keys=wings),
             place('Lion_Head2', 'lion', frames=(1, 757), depth=13, keys=fly, scaleX=1.3, scaleY=1.3),

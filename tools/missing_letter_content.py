@@ -13,6 +13,7 @@ in the same shape with the marks a second word gives it (docs/levels.md). Motion
 code moves, fades or scales (tiles, exercise clips) is keyed inside their own timelines.
 """
 
+import layout
 import missing_letter_cues as cues
 from kit import data
 from kit.art import circle, ellipse, glyph, polygon, rect, text
@@ -103,16 +104,22 @@ def tile_drawings(n):
 
 # --- layout --------------------------------------------------------------------------------------
 
+# The card, the words and the tray are drawn in a frame of their own, which the level places scaled
+# into the free region of docs/layout.md (tools/layout.py), left of the animal.
 CARD = (28, 196, 716, 170)          # x, y, width, height of the sentence card
 CARD_FILL, CARD_LINE = '#fffdf4', '#e0a458'
 WORD_Y = 281                        # the words' middle line
 WORD_SIZE = 78
 WORD_COLOR = '#2b2d42'
 GAP_FILL, GAP_LINE = '#f3e8ff', '#9d6ad8'
-TRAY = (96, 468, 560, 164)
-TRAY_CENTRE = (376, 552)
+TRAY = (96, 396, 560, 164)
+TRAY_CENTRE = (376, 480)
 TILE_STEP = 128
-ANIMAL_AT = (862, 646)
+# What the frame holds, (left, top, right, bottom), and the part of the free region it goes to.
+FRAME_BOX = (CARD[0], CARD[1], CARD[0] + CARD[2] + 6, TRAY[1] + TRAY[3] + 8)
+FRAME_REGION = (layout.FREE_LEFT, layout.FREE_TOP, 760, layout.FREE_BOTTOM)
+FRAME_SCALE, FRAME_X, FRAME_Y = layout.fit(FRAME_BOX, FRAME_REGION)
+ANIMAL_AT = (862, layout.FEET_Y)
 TILE_COLOURS = ['#c1121f', '#d9480f', '#2b8a3e', '#0b7285', '#1864ab', '#5f3dc4', '#a61e4d', '#495057']
 WIDE = {'ج', 'ح', 'خ', 'ع', 'غ', 'س', 'ش', 'ص', 'ض', 'ط', 'ظ', 'ق', 'ن', 'ي', 'ى', 'ئ', 'ل', 'ك'}
 NARROW = {'ا', 'أ', 'إ', 'آ', 'د', 'ذ', 'ر', 'ز', 'و', 'ؤ', TATWEEL}
@@ -388,16 +395,18 @@ def level_symbols(lv):
     if n == 28:
         kids.append(place('MLG_Level28_Pond', 'pondMC', depth=2))
         extra += pond_symbols()
-    kids += [place('MLG_SentenceCard', 'sentenceCardMC', depth=5),
-             place('MLG_Tray', 'trayMC', depth=6)]
+    framed = [place('MLG_SentenceCard', 'sentenceCardMC', depth=5),
+              place('MLG_Tray', 'trayMC', depth=6)]
+    kids += framed
     if n == 28:
         kids.append(place('MLG_Level28_LilyPad', 'lilliPad', depth=60, x=ANIMAL_AT[0] - 30, y=ANIMAL_AT[1] - 14))
     else:
         kids.append(place(LETTERS[n - 1]['animalClass'], animal_instance(n), depth=60, x=ANIMAL_AT[0],
                           y=ANIMAL_AT[1]))
     if 'sparkle' in f:
-        kids.append(place('MLG_SentenceSparkle', 'sparkleMC', frames=(f['sparkle'], f['sparkle'] + 23), depth=62,
-                              x=CARD[0] + CARD[2] / 2, y=WORD_Y))
+        framed.append(place('MLG_SentenceSparkle', 'sparkleMC', frames=(f['sparkle'], f['sparkle'] + 23), depth=62,
+                            x=CARD[0] + CARD[2] / 2, y=WORD_Y))
+        kids.append(framed[-1])
 
     gaps = s['gaps']
     done = fl.done
@@ -414,6 +423,7 @@ def level_symbols(lv):
                        keys=[(band_from, {'scaleX': (slot + 36) / 2, 'scaleY': 62, 'alpha': 0}, 'easeOutCubic'),
                              (band_from + 8, {'alpha': 1}, None)])
         kids.append(hl)
+        framed.append(hl)
         # One drawing per state of the word: all its gaps open, then one fewer after each right drop.
         open_places = [gaps[i]['place'] for i in gap_ids]
         state_from = reveal
@@ -438,6 +448,7 @@ def level_symbols(lv):
                 kids.append(place(name, 'word%dMC' % k, frames=(state_from, state_to), depth=depth, keys=keys))
             else:
                 kids.append(place(name, 'word%dMC' % k, frames=(state_from, state_to), depth=depth))
+            framed.append(kids[-1])
 
     # The exercise clips, one per gap.
     for gi, gap in enumerate(gaps):
@@ -450,6 +461,7 @@ def level_symbols(lv):
         inst = 'mlg_%d_%d' % (n, k) + ('' if first_of_word else '_part2')
         sym = 'MLG_%d_Exercise%d' % (n, gi + 1)
         kids.append(place(sym, inst, frames=(entry, min(done[gi] + EXERCISE_STAY, end)), depth=100 + 10 * gi))
+        framed.append(kids[-1])
         cx, cy = gap_boxes[gi]
         right = gap['art'] % 100
         digits = exercise_tiles(n, gi, right)
@@ -461,6 +473,8 @@ def level_symbols(lv):
             ex_kids.append(place('MLG_%d_Button' % n, tile_name(n, d), x=x, y=TRAY_CENTRE[1]))
         extra.append(symbol(sym, cls='MissingLetterExercise', children=ex_kids))
 
+    for p in framed:
+        layout.moved(p, FRAME_SCALE, FRAME_X, FRAME_Y)
     level = symbol('MLG_Level%d' % n, frames=end, labels=fl.labels(), children=kids)
     level['cues'] = cue_lines(lv)
     return [level] + extra + tile_symbols(n)
@@ -495,15 +509,16 @@ def pond_symbols():
     fish = symbol('MLG_Level28_Fishes_FishBody', frames=3, art=[
         glyph('🐟', 0, 0, 44, frames=(1, 1)), glyph('🐠', 0, 0, 44, frames=(2, 2)), glyph('🐡', 0, 0, 44, frames=(3, 3))])
     swims = []
-    for i, (x0, x1, y) in enumerate([(620, 980, 652), (960, 660, 680), (700, 900, 702)]):
+    lift = ANIMAL_AT[1] - 646  # the pond lies under the lily pad, where the animal stands
+    for i, (x0, x1, y) in enumerate([(620, 980, 652 + lift), (960, 660, 680 + lift), (700, 900, 702 + lift)]):
         swims.append(place('MLG_Level28_Fishes_FishBody', 'fishBody%d' % (i + 1),
-                               keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
-                                     (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
+                           keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
+                                 (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
     fishes = symbol('MLG_Level28_Fishes', frames=180, children=swims)
     pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')], art=[
-        ellipse(800, 676, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
-        ellipse(760, 662, 200, 38, fill='#72c3f0'),
-        ellipse(620, 690, 40, 12, fill='#95d5b2')])
+        ellipse(800, 676 + lift, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
+        ellipse(760, 662 + lift, 200, 38, fill='#72c3f0'),
+        ellipse(620, 690 + lift, 40, 12, fill='#95d5b2')])
     pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
         ellipse(0, 6, 118, 30, fill='#40916c', stroke='#1b4332', sw=4),
         polygon([0, 6, 60, -14, 74, 4], fill='#4ea8de'),

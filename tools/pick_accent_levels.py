@@ -23,6 +23,7 @@ from kit import data
 from kit.art import circle, glyph, path, polygon, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
+import layout
 
 
 ACTOR_OPERATIONS = {
@@ -438,10 +439,22 @@ VOWEL_COLOURS = {"ah": "#e63946", "ou": "#2a9d8f", "ee": "#3a86ff"}
 # A small picture on each letter's cards.
 THEMES = ["🐰", "🐦", "🍽️", "🪣", "🎨", "🌽", "🌳", "🌲", "🌙", "🌻", "🌴", "🐚", "🪶", "⭐",
           "🪷", "🎏", "🔥", "🕸️", "✈️", "🗿", "🫧", "🦴", "📽️", "📷", "💻", "🔮", "🎬", "🍑"]
-# Where pictures 1, 2 and 3 stand: on the right of the animal, inside the band every screen shows.
-PICTURE_X = [425, 620, 815]
+# Where pictures 1, 2 and 3 stand, in the exercise clip's units: far enough apart that a picture
+# growing and swaying as it is said stays clear of the next one.
+PICTURE_X = [415, 645, 875]
 PICTURE_Y = 415
-ANIMAL_X, ANIMAL_Y, ANIMAL_SCALE = 190, 612, 1.1
+# What the pictures take, with their bounce, the birds' hop and the props above the cards; the level
+# draws the exercise clip (and the pictures that stand on the level before it) scaled into the
+# free region of docs/layout.md (tools/layout.py), on the right of the animal.
+PICTURES_BOX = (PICTURE_X[0] - 115, PICTURE_Y - 230, PICTURE_X[2] + 115, PICTURE_Y + 150)
+PICTURES_REGION = (300, layout.FREE_TOP, layout.FREE_RIGHT, layout.FREE_BOTTOM)
+PICTURES_SCALE, PICTURES_DX, PICTURES_DY = layout.fit(PICTURES_BOX, PICTURES_REGION)
+ANIMAL_X, ANIMAL_Y, ANIMAL_SCALE = 190, layout.FEET_Y, 1.1
+
+
+def on_level(p):
+    """A placement made in the exercise clip's units, moved to where the level draws the pictures."""
+    return layout.moved(p, PICTURES_SCALE, PICTURES_DX, PICTURES_DY)
 CARD_W, CARD_H = 184, 250
 CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's place
 MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
@@ -559,18 +572,20 @@ def level_symbols(lv, cues, labels, letter):
     if n == 2:
         # Each bird stands where its picture will stand in the exercise.
         for bird, k in (("bird3", 0), ("bird2", 1), ("bird1", 2)):
-            kids.append(place(button_symbols[k], bird, frames=(1, S - 1), depth=11 + k, x=PICTURE_X[k], y=PICTURE_Y))
+            kids.append(on_level(place(button_symbols[k], bird, frames=(1, S - 1), depth=11 + k, x=PICTURE_X[k],
+                                       y=PICTURE_Y)))
     if n == 7:
         for k in range(3):
-            kids.append(place(button_symbols[k], "tree%d" % (k + 1), frames=(1, S - 1), depth=11 + k,
-                              x=PICTURE_X[k], y=PICTURE_Y))
+            kids.append(on_level(place(button_symbols[k], "tree%d" % (k + 1), frames=(1, S - 1), depth=11 + k,
+                                       x=PICTURE_X[k], y=PICTURE_Y)))
     if n == 19:
         for b in range(3):
             kids.append(place("PA_Level_19Bird%d" % (b + 1), depth=1 + b))
-        kids.append(place("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
-                          keys=[{"frame": 140, "x": 1250, "y": 200, "ease": "easeOutCubic"},
-                                {"frame": 170, "x": 660, "y": 230}]))
-    kids.append(place(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20))
+        kids.append(on_level(place("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
+                                   keys=[{"frame": 140, "x": 1250, "y": 200, "ease": "easeOutCubic"},
+                                         {"frame": 170, "x": 660, "y": 230}])))
+    kids.append(place(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20, x=PICTURES_DX, y=PICTURES_DY,
+                      scaleX=PICTURES_SCALE, scaleY=PICTURES_SCALE))
     order = ["playGame", "exercise1", "done1", "exercise2", "done2", "exercise3", "done3", "exit"]
     level = symbol("PA_Level_%d" % n, last, labels=[[name, labels[name]] for name in order],
                    children=kids, cues=cue_lines(lv, cues))

@@ -17,6 +17,7 @@ from kit import data
 from kit.art import circle, ellipse, framed, glyph, path, polygon, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
+import layout
 
 OBJECTS = data.table('objects')['objects']
 LETTERS = data.letters()
@@ -45,14 +46,33 @@ def wants_dark_board(letter):
     return luminance(TEXT_COLORS[letter - 1]) > 0.4
 
 
-# --- layout (level units; everything a child must see stays within y 96..672, also after the
-# exercise's move down by 85 on wide screens) ------------------------------------------------
+# --- layout (level units) -------------------------------------------------------------------------
+# Everything a child must see stays in the free region of docs/layout.md (tools/layout.py),
+# also after the exercise's move down by WIDE_SCREEN_DROP on wide screens: the exercise clip is
+# drawn smaller than its own units, and the word boards behind it cover both of its places.
 
-PICTURE_Y, WORD_Y = 280, 435
-SIDE_X = {1: 780, 2: 244}        # picture 1 on the side the characters' right-hand turns face
+FREE_TOP, FREE_BOTTOM = layout.FREE_TOP, layout.FREE_BOTTOM
+WIDE_SCREEN_DROP = 85
 CARD = 200
-BOARD_W, BOARD_TOP, BOARD_BOTTOM = 250, 168, 575
-FEET_Y = 652
+WORD_W, WORD_H = 240, 84
+# In the exercise clip's units: the picture above its word.
+PICTURE_Y, WORD_Y = 280, 435
+CONTENT_TOP, CONTENT_BOTTOM = PICTURE_Y - CARD / 2 - 4, WORD_Y + WORD_H / 2
+# The boards, with their rim and shadow, fill the free region's height; the pictures and words take
+# what is left of it once the drop is set aside.
+BOARD_RIM, BOARD_SHADOW, BOARD_PAD = 5, 8, 8
+BOARD_TOP = FREE_TOP + BOARD_RIM
+BOARD_BOTTOM = FREE_BOTTOM - BOARD_RIM - BOARD_SHADOW
+EXERCISE_SCALE = math.floor(100 * (BOARD_BOTTOM - BOARD_TOP - 2 * BOARD_PAD - WIDE_SCREEN_DROP)
+                            / (CONTENT_BOTTOM - CONTENT_TOP)) / 100  # as the content files keep it
+EXERCISE_X = 512 * (1 - EXERCISE_SCALE)
+EXERCISE_Y = BOARD_TOP + BOARD_PAD - EXERCISE_SCALE * CONTENT_TOP
+# The boards' centres in the level, picture 1 on the side the characters' right-hand turns face.
+BOARD_X = {1: 824, 2: 200}
+SIDE_X = {side: (x - EXERCISE_X) / EXERCISE_SCALE for side, x in BOARD_X.items()}
+BOARD_W = 180
+# The characters stand between the boards.
+FEET_Y = layout.FEET_Y
 TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 
 
@@ -191,8 +211,6 @@ def picture_symbol():
 
 # --- the words ------------------------------------------------------------------------------------
 
-WORD_W, WORD_H = 240, 84
-
 
 def word_size(word):
     # Amiri at 52 fits about ten letters with their marks in the board's width.
@@ -225,22 +243,29 @@ def exercise_symbol():
 def board_symbol(name, fill, stroke):
     art = []
     for side in (2, 1):
-        x = SIDE_X[side] - BOARD_W / 2
-        # An easel: two legs reach the ground behind the board.
-        art += [rect(SIDE_X[side] + dx - 8, BOARD_BOTTOM - 20, 16, 90, fill='#8d6e63', stroke='#5d4037', sw=2, radius=4)
-                for dx in (-80, 80)]
-        art += [rect(x + 6, BOARD_TOP + 8, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill='#00000030', radius=30),
-                rect(x, BOARD_TOP, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill=fill, stroke=stroke, sw=9, radius=30)]
+        x = BOARD_X[side] - BOARD_W / 2
+        art += [rect(x + 6, BOARD_TOP + BOARD_SHADOW, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill='#00000030', radius=30),
+                rect(x, BOARD_TOP, BOARD_W, BOARD_BOTTOM - BOARD_TOP, fill=fill, stroke=stroke, sw=2 * BOARD_RIM - 1,
+                     radius=30)]
     return symbol(name, art=art)
 
 
+def easels_symbol():
+    """Each board stands on an easel: two legs reach the ground behind it."""
+    return symbol('PO_Easels', art=[
+        rect(BOARD_X[side] + dx - 8, BOARD_BOTTOM - 20, 16, 90, fill='#8d6e63', stroke='#5d4037', sw=2, radius=4)
+        for side in (2, 1) for dx in (-60, 60)])
+
+
 def background_symbols():
-    out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63')]
+    out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63'),
+           easels_symbol()]
     frames = []
     for n in range(1, 29):
         name = 'PO_Background%d' % n
         out.append(symbol(name, children=[
             place('Background%d' % n, 'sceneryMC'),
+            place('PO_Easels', 'easelsMC'),
             place('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
             place(LETTERS[n - 1]['animalClass'], 'actor', x=ANIMAL_X, y=FEET_Y),
         ]))
@@ -249,7 +274,10 @@ def background_symbols():
     return out
 
 
-# Two plants or props at the lower corners, in front of the scene and clear of everything pressed.
+# Two plants or props at the lower corners, in front of the scene and clear of everything pressed,
+# above the widest screen's bottom edge.
+FOREGROUND_AT = ((52, 542), (972, 542))
+FOREGROUND_SIZE = 100
 FOREGROUND = [('🌿', '🌿'), ('🌻', '🌷'), ('🌱', '🍄'), ('🌵', '🪨'), ('🌸', '🌼'), ('🌾', '🪵'), ('🪨', '⛄'),
               ('🌲', '🍄'), ('🌿', '🪨'), ('🌼', '🌷'), ('🌴', '🐚'), ('🐚', '🦀'), ('🪨', '🌿'), ('🌻', '🌱'),
               ('🪷', '🌿'), ('🌷', '🌸'), ('🪵', '🪨'), ('📚', '🕯️'), ('🌾', '🌿'), ('🌴', '🌺'), ('🪸', '🐚'),
@@ -259,7 +287,8 @@ FOREGROUND = [('🌿', '🌿'), ('🌻', '🌷'), ('🌱', '🍄'), ('🌵', '�
 def foreground_symbol():
     art = []
     for n, (left, right) in enumerate(FOREGROUND, start=1):
-        art += [glyph(left, 58, 704, 110, frames=(n, n)), glyph(right, 966, 704, 110, frames=(n, n))]
+        (lx, ly), (rx, ry) = FOREGROUND_AT
+        art += [glyph(left, lx, ly, FOREGROUND_SIZE, frames=(n, n)), glyph(right, rx, ry, FOREGROUND_SIZE, frames=(n, n))]
     return symbol('PO_Foregrounds', frames=28, art=art)
 
 
@@ -289,7 +318,8 @@ def level_symbol():
         place('PO_Foregrounds', 'foregroundMC', depth=3),
     ]
     for k, span in enumerate(LEVEL['exercises'], start=1):
-        children.append(place('POExercise', 'exercise%dMC' % k, frames=span, depth=10 + k))
+        children.append(place('POExercise', 'exercise%dMC' % k, frames=span, depth=10 + k, x=EXERCISE_X, y=EXERCISE_Y,
+                              scaleX=EXERCISE_SCALE, scaleY=EXERCISE_SCALE))
     return symbol('PickObjectGameMC_v2', frames=LEVEL['frames'], labels=LEVEL['labels'], children=children,
                   cues=level_cues())
 

@@ -18,6 +18,7 @@ from kit import data
 from kit.art import circle, ellipse, glyph, num, path, polygon, rect, star, text
 from kit.output import write
 from kit.timeline import place, symbol
+import layout
 
 W, H = 1024, 768
 LIN, OQ, OC, IC, SINE = 'linear', 'easeOutQuad', 'easeOutCubic', 'easeInCubic', 'easeOutSine'
@@ -194,6 +195,22 @@ def numbered(n, count, r):
 # --- the exercise clips ----------------------------------------------------------------------------
 
 PANEL = (212, 104, 600, 560)
+# The board, the exercise clip and the children's demonstrations are drawn in one frame of
+# 1024 x 768 around the panel; the level places that frame scaled so that the panel with its rim
+# fills the height of the free region of docs/layout.md, centred on it.
+BOARD_SCALE, BOARD_X, BOARD_Y = layout.fit((PANEL[0] - 10, PANEL[1] - 10, PANEL[0] + PANEL[2] + 10,
+                                             PANEL[1] + PANEL[3] + 10))
+# The children stand on the ground beside the board.
+CHILDREN_Y = layout.FEET_Y
+
+
+def on_board(x, y):
+    """A point of the board's frame in the level's units."""
+    return BOARD_X + BOARD_SCALE * x, BOARD_Y + BOARD_SCALE * y
+
+
+def board_placement(sym, name, span, depth):
+    return place(sym, name, frames=span, depth=depth, x=BOARD_X, y=BOARD_Y, scaleX=BOARD_SCALE, scaleY=BOARD_SCALE)
 
 # kind: board colour, frame colour, letter colour, art strokes (colour, width) drawn over each other
 KINDS = {
@@ -592,12 +609,14 @@ def cheer(first, last):
     pointer through."""
     out = []
     spots = [(300, 170, '⭐'), (720, 160, '🌟'), (250, 560, '✨'), (780, 590, '⭐'), (512, 130, '✨'), (512, 640, '🌟')]
+    cx, cy = on_board(512, 384)
     for i, (x, y, g) in enumerate(spots):
         f0 = first + 2 * i
+        x, y = on_board(x, y)
         out.append(place('TracingCheer_%d' % (i % 3), None, frames=(first, last), depth=60 + i, pointer=False,
                          childPointer=False, keys=[
-            (first, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, None),
-            (f0, {'x': 512, 'y': 384, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, OC),
+            (first, {'x': cx, 'y': cy, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, None),
+            (f0, {'x': cx, 'y': cy, 'scaleX': 0.1, 'scaleY': 0.1, 'alpha': 0}, OC),
             (f0 + 14, {'x': x, 'y': y, 'scaleX': 1, 'scaleY': 1, 'alpha': 1, 'rotation': 180}, SINE),
             (min(last, f0 + 60), {'scaleX': 0.8, 'scaleY': 0.8, 'rotation': 200}, None)]))
     return out
@@ -613,22 +632,22 @@ def level(row):
     velka, tembor = actor_names(n)
     syms = []
     kids = [place('Background%d' % n, 'backgroundMC', depth=0),
-            place('TG_%d_Board' % n, 'boardMC', frames=(1, row.stop - 1), depth=5),
-            place(cls, 'tracingExerciseMC', frames=(row.stop, row.last), depth=6)]
+            board_placement('TG_%d_Board' % n, 'boardMC', (1, row.stop - 1), 5),
+            board_placement(cls, 'tracingExerciseMC', (row.stop, row.last), 6)]
     syms.append(symbol('TG_%d_Board' % n, art=board_art(LETTERS[n], exercise_row(n)[1])))
     v_frame = row.velka[0]
     v_end = (row.tembor[0] if row.tembor else row.instructions) - 1
     syms.append(demo(n, 'velka', v_end - v_frame + 1))
-    kids.append(place(syms[-1]['name'], 'velkaTraceMC', frames=(v_frame, v_end), depth=7))
+    kids.append(board_placement(syms[-1]['name'], 'velkaTraceMC', (v_frame, v_end), 7))
     if row.tembor:
         t_end = row.instructions - 1
         syms.append(demo(n, 'tembor', t_end - row.tembor[0] + 1))
-        kids.append(place(syms[-1]['name'], 'temborTraceMC', frames=(row.tembor[0], t_end), depth=8))
+        kids.append(board_placement(syms[-1]['name'], 'temborTraceMC', (row.tembor[0], t_end), 8))
     if n in (1, 2):
         kids += flying_kids(row)
     else:
-        kids += [place('VelkaActor', velka, depth=20, x=120, y=650),
-                 place('TemborActor', tembor, depth=21, x=904, y=650)]
+        kids += [place('VelkaActor', velka, depth=20, x=120, y=CHILDREN_Y),
+                 place('TemborActor', tembor, depth=21, x=904, y=CHILDREN_Y)]
     kids += cheer(row.stop + 1, row.wait)
     kids += LEVEL_EXTRAS.get(n, lambda r: [])(row)
     sym = symbol('TG_Level_%d' % n, frames=row.last,
@@ -643,14 +662,14 @@ def flying_kids(row):
     out = []
     for who, x, turn, depth in [('Velka', 120, row.velka[0], 20), ('Tembor', 904, row.tembor[0], 21)]:
         name = '%sActorT%d' % (who.lower(), n)
-        ground = 650
+        ground = CHILDREN_Y
         if n == 1:
             jets = [f for f, op in row.sounds if (f < row.tembor[0]) == (who == 'Velka')]
             keys = [(1, {'x': x, 'y': ground}, None), (jets[0], {'x': x, 'y': ground}, OC),
-                    (jets[0] + 30, {'x': x + (30 if who == 'Velka' else -30), 'y': 330, 'rotation': 0}, SINE),
-                    (jets[1], {'x': x + (30 if who == 'Velka' else -30), 'y': 330}, SINE),
-                    (jets[1] + 30, {'x': x, 'y': 470, 'rotation': -8 if who == 'Velka' else 8}, SINE),
-                    (jets[2], {'x': x, 'y': 470, 'rotation': 0}, OQ),
+                    (jets[0] + 30, {'x': x + (30 if who == 'Velka' else -30), 'y': ground - 320, 'rotation': 0}, SINE),
+                    (jets[1], {'x': x + (30 if who == 'Velka' else -30), 'y': ground - 320}, SINE),
+                    (jets[1] + 30, {'x': x, 'y': ground - 180, 'rotation': -8 if who == 'Velka' else 8}, SINE),
+                    (jets[2], {'x': x, 'y': ground - 180, 'rotation': 0}, OQ),
                     (jets[2] + 30, {'x': x, 'y': ground}, None)]
         else:
             boing = [f for f, op in row.sounds if (f < row.tembor[0]) == (who == 'Velka')][0]
@@ -686,7 +705,7 @@ def along(n, count, first, last):
     which a demonstration pen passes them."""
     strokes = [[tuple(p) for p in st] for st in STROKES[n]['strokes']]
     dots = lay_dots(strokes, max(count, len(strokes) + 1))
-    return [(d.x, d.y, first + (last - first) * i // max(1, len(dots) - 1)) for i, d in enumerate(dots)][:count]
+    return [on_board(d.x, d.y) + (first + (last - first) * i // max(1, len(dots) - 1),) for i, d in enumerate(dots)][:count]
 
 
 def corn_shower(row):
@@ -706,10 +725,12 @@ def wand_sparkles(row):
     out = []
     v = row.velka[0]
     for i, (x, y, f) in enumerate(along(14, 10, v + 12, row.tembor[0] - 25)):
-        out.append(place('TracingSparkBurstBig', None, frames=(f, f + 20), depth=30 + i, x=x, y=y, scaleX=0.45, scaleY=0.45))
+        out.append(place('TracingSparkBurstBig', None, frames=(f, f + 20), depth=30 + i, x=x, y=y,
+                         scaleX=0.45 * BOARD_SCALE, scaleY=0.45 * BOARD_SCALE))
     t = row.tembor[0]
     for i, (x, y, f) in enumerate(along(14, 10, t + 12, row.instructions - 25)):
-        out.append(place('TracingSparkBurst', None, frames=(f, f + 20), depth=45 + i, x=x, y=y, scaleX=0.6, scaleY=0.6))
+        out.append(place('TracingSparkBurst', None, frames=(f, f + 20), depth=45 + i, x=x, y=y,
+                         scaleX=0.6 * BOARD_SCALE, scaleY=0.6 * BOARD_SCALE))
     return out
 
 
@@ -750,8 +771,11 @@ def brush_dust(row):
     out = []
     for who, first, last, depth in [('velka', row.velka[0], row.tembor[0] - 1, 30), ('tembor', row.tembor[0], row.instructions - 1, 50)]:
         for i, (x, y, f) in enumerate(along(20, 9, first + 12, last - 24)):
-            out.append(place('TracingBrushDustArt', None, frames=(f, last), depth=depth + 2 * i, x=x + 14, y=y + 10))
-            out.append(place('TracingBrushDust', None, frames=(f, min(last, f + 120)), depth=depth + 2 * i + 1, x=x - 10, y=y))
+            k = BOARD_SCALE
+            out.append(place('TracingBrushDustArt', None, frames=(f, last), depth=depth + 2 * i, x=x + 14 * k,
+                             y=y + 10 * k, scaleX=k, scaleY=k))
+            out.append(place('TracingBrushDust', None, frames=(f, min(last, f + 120)), depth=depth + 2 * i + 1,
+                             x=x - 10 * k, y=y, scaleX=k, scaleY=k))
     return out
 
 
@@ -759,7 +783,9 @@ def ink_puffs(row):
     """Letter 21: the paper plane leaves puffs of ink behind it."""
     out = []
     for i, (x, y, f) in enumerate(along(21, 12, row.velka[0] + 12, row.instructions - 25)):
-        out.append(place('TracingInk', None, frames=(f, row.instructions - 1), depth=30 + i, x=x + 30, y=y - 30))
+        k = BOARD_SCALE
+        out.append(place('TracingInk', None, frames=(f, row.instructions - 1), depth=30 + i, x=x + 30 * k,
+                         y=y - 30 * k, scaleX=k, scaleY=k))
     return out
 
 

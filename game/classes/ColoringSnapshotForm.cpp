@@ -2,6 +2,7 @@
 
 #include "game/classes/EmailRequest.hpp"
 #include "game/classes/SoundFX.hpp"
+#include "game/classes/VemScreen.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/Base64.hpp"
@@ -41,7 +42,9 @@ void ColoringSnapshotForm::takeSnapshotAndSend() {
     auto device = rt::platform().device;
     std::string html = EmailRequest::detailsBody(user, device ? device->osName() : std::string());
 
-    // The stage as it stands now, this overlay's first frame on top of the painting.
+    // The stage as it stands now, this overlay's first frame on top of the painting: its frame
+    // around the paper, which stands in the page's units, fitted to the screen as the page is.
+    if (Clip* frame = childByName(PICTURE_FRAME)) VemScreen::scaleContentAboutStageCentre(*frame);
     auto renderer = rt::platform().renderer;
     auto picture = renderer ? renderer->captureStage(rt::stage(), SNAPSHOT_SCALE) : std::nullopt;
     auto jpeg = picture ? rt::encodeJpeg(*picture, JPEG_QUALITY) : std::nullopt;

@@ -18,6 +18,8 @@ public:
     /// The picture: the stage drawn through this scale from its top-left corner, on white.
     static constexpr double SNAPSHOT_SCALE = 2;
     static constexpr int JPEG_QUALITY = 85;
+    /// The child that frames the painting in the picture, drawn in the coloring page's units.
+    static constexpr std::string_view PICTURE_FRAME = "pictureFrameMC";
 
     explicit ColoringSnapshotForm(const rt::ClipInit& init);
 

@@ -7,9 +7,12 @@ Reproducible needs SOUND_PACK_DIR, the pack that the build made, to compare a se
 SOUND_PACK_JOBS says how many files it makes at once (default: one per core).
 """
 
+import concurrent.futures
 import filecmp
 import json
+import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,6 +23,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 MAKER = os.path.join(ROOT, 'tools', 'sounds', 'make_pack.py')
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'sounds'))
+import arabic  # noqa: E402
 import table  # noqa: E402
 
 
@@ -42,12 +46,13 @@ class Segments(unittest.TestCase):
             ('en', 'Say تُفَّاح أَحْمَر now', [('en', 'Say'), ('ar', 'تُفَّاح أَحْمَر'), ('en', 'now')]),
         ]
         for language, text, expected in cases:
+            expected = [(lang, arabic.speech_text(run) if lang == 'ar' else run) for lang, run in expected]
             self.assertEqual(table.segments(language, text), expected, text)
 
-    def test_a_final_taa_marbuta_is_read_in_its_pause_form(self):
+    def test_the_arabic_runs_are_respelt_for_the_speech_engine(self):
         self.assertEqual(table.segments('ar', 'بَقَرَة'), [('ar', 'بَقَرَه')])
         self.assertEqual(table.segments('en', 'the cow, بَقَرَة!'), [('en', 'the cow,'), ('ar', 'بَقَرَه')])
-        self.assertEqual(table.speech_text('مَدْرَسَةٌ'), 'مَدْرَسَةٌ', 'a marked taa marbuta is read as written')
+        self.assertEqual(arabic.speech_text('مَدْرَسَةٌ'), 'مَدْرَسَةٌ', 'a marked taa marbuta is read as written')
 
     def test_every_arabic_line_of_the_table_is_spoken_by_the_arabic_voice_only(self):
         jobs = [j for j in table.all_jobs(os.path.join(ROOT, 'tools')) if j.kind == 'voice']
@@ -70,8 +75,9 @@ class Sources(unittest.TestCase):
             shutil.copy(os.path.join(ROOT, 'tools', 'data', table_file), os.path.join(tools, 'data'))
         self.write_objects(tools, [])
         voices = {
-            'speakers': {'velka': {'variant': 'f4', 'pitch': 82, 'speed': 150},
-                         'tembor': {'variant': 'm3', 'pitch': 70, 'speed': 165}},
+            'speakers': {'velka': {'english': {'pitch': 7, 'formant': 15}, 'arabic': {'variant': 'f4', 'pitch': 88, 'speed': 150}},
+                         'tembor': {'english': {'pitch': 4}, 'tone': {'bass': 1},
+                                    'arabic': {'variant': 'f1', 'pitch': 71, 'speed': 165}}},
             'lines': [
                 {'file': 'generic/velka/velka_yippe', 'speaker': 'velka', 'language': 'en', 'text': 'Yippee!'},
                 {'file': 'generic/tembor/tembor_wow', 'speaker': 'tembor', 'language': 'en', 'text': 'Wow!'},
@@ -157,14 +163,166 @@ class Sources(unittest.TestCase):
             ({'lines': [{'file': 'x/y', 'speaker': 'velka', 'language': 'ar', 'text': 'Hi'}]}, 'Arabic line holds Latin'),
             ({'lines': [{'file': 'x/y', 'speaker': 'velka', 'language': 'en', 'text': '{colour}'}]}, 'unknown field {colour}'),
             ({'lines': [{'file': '../../../x', 'speaker': 'velka', 'language': 'en', 'text': 'Hi'}]}, 'not a path below mp3s/'),
-            ({'speakers': {'velka': {'variant': 'f4', 'pitch': 82, 'speed': 150},
-                           'tembor': {'variant': 'm3', 'pitch': 80, 'speed': 155}}}, 'sound alike'),
+            ({'speakers': {'velka': {'english': {'pitch': 7}, 'arabic': {'variant': 'f4', 'pitch': 82, 'speed': 150}},
+                           'tembor': {'english': {'pitch': 6}, 'arabic': {'variant': 'm3', 'pitch': 80, 'speed': 155}}}},
+             'sound alike'),
+            ({'speakers': {'velka': {'english': {'pitch': 14}, 'arabic': {'variant': 'f4', 'pitch': 82, 'speed': 150}}}},
+             'pitch must lie in -7..9'),
+            ({'speakers': {'velka': {'english': {'formant': 40}, 'arabic': {'variant': 'f4', 'pitch': 82, 'speed': 150}}}},
+             'formant must lie in -12..18'),
         ]
         for change, message in cases:
             tools, _ = self.fixture(voices=change)
             done = subprocess.run([sys.executable, MAKER, self.out(), '--tools', tools], capture_output=True, text=True)
             self.assertNotEqual(done.returncode, 0, message)
             self.assertIn(message, done.stderr)
+
+
+# How espeak-ng's Arabic voice writes each letter's consonant in its phoneme output.
+CONSONANT = {
+    'ء': '?', 'أ': '?', 'إ': '?', 'ؤ': '?', 'ئ': '?', 'ب': 'b', 'ت': 't', 'ث': 'T', 'ج': 'dZ', 'ح': 'H', 'خ': 'X',
+    'د': 'd', 'ذ': 'D', 'ر': 'R', 'ز': 'z', 'س': 's', 'ش': 'S', 'ص': 's[', 'ض': 'dH', 'ط': 't[', 'ظ': 'Z', 'ع': 'A',
+    'غ': 'Q', 'ف': 'f', 'ق': 'q', 'ك': 'k', 'ل': 'l', 'م': 'm', 'ن': 'n', 'ه': 'h', 'و': 'w', 'ي': 'j',
+}
+EMPHATIC = 'صضطظ'
+VOWEL = {'َ': 'a', 'ُ': 'u', 'ِ': 'i', 'ً': 'an', 'ٌ': 'un', 'ٍ': 'in'}
+# What the engine says for a mark it reads as a word: fatha, damma, kasra, shadda, sukun, tanween.
+MARK_NAMES = re.compile('|'.join(map(re.escape, ['fatHa', 'dHa.mma', 'kasRa', 'Sad:a', 'suku:n', 'fa:s[-ila'])))
+LETTER_NAMES = {
+    'أَلِف': "?'alif", 'بَاء': "b'a:?", 'تَاء': "t'a:?", 'ثَاء': "T'a:?", 'جِيم': "dZ'i:m", 'حَاء': "H'a:?",
+    'خَاء': "X'a:?", 'دَال': "d'a:l", 'ذَال': "D'a:l", 'رَاء': "R'a:?", 'زَاي': "z'a:i", 'سِين': "s'i:n",
+    'شِين': "S'i:n", 'صَاد': "s['a.:d", 'ضَاد': "dH'a.:d", 'طَاء': "t['a.:?", 'ظَاء': "Z'a.:?", 'عَيْن': "A'ain",
+    'غَيْن': "Q'ain", 'فَاء': "f'a:?", 'قَاف': "q'a:f", 'كَاف': "k'a:f", 'لَام': "l'a:m", 'مِيم': "m'i:m",
+    'نُون': "n'u:n", 'هَاء': "h'a:?", 'وَاو': "w'a:w", 'يَاء': "j'a:?",
+}
+
+
+def reading(text):
+    """The phonemes espeak-ng's Arabic voice gives for the text the maker hands it."""
+    done = subprocess.run(['espeak-ng', '-v', 'ar', '-x', '-q'], input=arabic.speech_text(text).encode('utf-8'),
+                          capture_output=True, check=True)
+    return ' '.join(done.stdout.decode('utf-8').split())
+
+
+def unstressed(phonemes):
+    return re.sub("[',]", '', phonemes)
+
+
+def doubled(letter, vowel):
+    """The phonemes of a doubled letter said with its vowel: bb'a, b:a, t[t['a., ..."""
+    c = re.escape(CONSONANT[letter])
+    first = {'ي': '(?:j|i:?)', 'و': '(?:w|u:?)'}.get(letter, c)  # iyy and uww merge into the long vowel
+    return re.compile(first + '(?:' + c + '|:)' + "[',]*" + re.escape(VOWEL[vowel]))
+
+
+class ArabicReading(unittest.TestCase):
+    """Every letter name, syllable and word of the tables as the Arabic voice reads it."""
+
+    @classmethod
+    def setUpClass(cls):
+        data = os.path.join(ROOT, 'tools', 'data')
+        with open(os.path.join(data, 'letters.json'), encoding='utf-8') as f:
+            cls.letters = json.load(f)['letters']
+        with open(os.path.join(data, 'objects.json'), encoding='utf-8') as f:
+            cls.objects = [o['arabic'] for o in json.load(f)['objects']]
+        with open(os.path.join(data, 'sentences.json'), encoding='utf-8') as f:
+            cls.sentences = [s['words'] for s in json.load(f)['sentences']]
+
+    def test_letter_names_and_their_syllables(self):
+        for letter in self.letters:
+            name = letter['nameArabic']
+            self.assertEqual(reading(name), LETTER_NAMES[name], name)
+            for key, vowel in (('ah', 'a'), ('ou', 'u'), ('ee', 'i')):
+                syllable = letter['vowels'][key]
+                expected = re.escape(CONSONANT[syllable[0]]) + "'" + vowel + ('\\.' if syllable[0] in EMPHATIC else '')
+                self.assertRegex(reading(syllable), '^' + expected + ':?$', syllable)
+            # The lesson's line: the name, then the syllable.
+            self.assertNotRegex(unstressed(reading('%s، %s' % (name, letter['vowels']['ah']))), MARK_NAMES, name)
+
+    def words(self):
+        out = [(w, 'object') for w in self.objects]
+        for words in self.sentences:
+            out += [(w, 'word') for w in words]
+            out.append((' '.join(words), 'sentence'))
+        return out
+
+    def test_no_mark_is_read_as_its_name(self):
+        for text, kind in self.words():
+            self.assertNotRegex(unstressed(reading(text)), MARK_NAMES, '%s %s' % (kind, text))
+
+    def test_every_doubled_letter_is_said_twice_with_its_vowel(self):
+        shadda = re.compile('(%s)([%s]*)\u0651([%s]*)' % (arabic.LETTER, arabic.VOWEL_MARKS, arabic.VOWEL_MARKS))
+        checked = 0
+        for text, kind in self.words():
+            heard = reading(text)
+            for m in shadda.finditer(text):
+                vowel = (m.group(2) + m.group(3))[:1]
+                if vowel:
+                    checked += 1
+                    self.assertRegex(heard, doubled(m.group(1), vowel), '%s %s: %s' % (kind, text, heard))
+        self.assertGreater(checked, 0)
+
+    def test_a_word_said_alone_ends_in_its_pause_form(self):
+        for text, kind in self.words():
+            if kind != 'sentence' and text.endswith('\u0629'):
+                self.assertRegex(reading(text), 'a:?h?$', '%s %s' % (kind, text))
+
+    def test_the_article_after_bi_wa_fa_ka_adds_no_vowel(self):
+        cases = [w for w, kind in self.words() if kind == 'word' and re.match('^[بوفك][\u064e-\u0650]ال', w)]
+        cases += ['بِالْفَانُوسِ', 'بِالشَّمْسِ', 'وَالْقَمَرُ']
+        for word in cases:
+            heard = reading(word)
+            self.assertRegex(heard, '^' + re.escape(CONSONANT[word[0]]) + "'?[aiu][',]*(l|" +
+                             re.escape(CONSONANT.get(word[4], '-')) + ')', '%s: %s' % (word, heard))
+
+
+class Levels(unittest.TestCase):
+    """The pack that the build made: every voice line at one loudness under its peak ceiling, the
+    tracks within 1 dB of each other, and a voice, an effect and the music under full scale even
+    where their peaks meet at the players' volumes."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.built = os.environ.get('SOUND_PACK_DIR')
+        if not cls.built:
+            raise unittest.SkipTest('SOUND_PACK_DIR is not set')
+        import loudness
+        cls.loudness = loudness
+
+        class Tools:
+            ffmpeg = shutil.which('ffmpeg')
+        paths = []
+        for folder, _, files in os.walk(os.path.join(cls.built, 'mp3s')):
+            paths += [os.path.join(folder, name) for name in files if name.endswith('.mp3')]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+            measured = pool.map(lambda p: loudness.measure(Tools, p), paths)
+        cls.levels = {os.path.relpath(p, cls.built): m for p, m in zip(paths, measured)}
+
+    def kind(self, folder):
+        return {p: m for p, m in self.levels.items() if p.startswith('mp3s/' + folder + '/')}
+
+    def test_every_voice_line_is_at_the_voice_loudness(self):
+        voices = self.kind('voiceover')
+        faults = ['%s: %.2f LUFS, %.2f dBTP' % (p, i, tp) for p, (i, tp) in sorted(voices.items())
+                  if abs(i - self.loudness.VOICE_LUFS) > 1 or tp > self.loudness.VOICE_PEAK]
+        self.assertGreater(len(voices), 1000)
+        self.assertEqual(faults, [])
+
+    def test_the_tracks_are_within_one_decibel_and_well_below_speech(self):
+        tracks = self.kind('music')
+        self.assertEqual(len(tracks), 29)
+        loudest = max(tracks.items(), key=lambda t: t[1][0])
+        quietest = min(tracks.items(), key=lambda t: t[1][0])
+        self.assertLessEqual(loudest[1][0] - quietest[1][0], 1.0, (loudest, quietest))
+        # Played at 0.1 (or 0.06), a track stays 15 dB or more below a voice line.
+        self.assertGreaterEqual(self.loudness.VOICE_LUFS - (loudest[1][0] + 20 * math.log10(0.1)), 15)
+
+    def test_a_voice_an_effect_and_the_music_meeting_stay_under_full_scale(self):
+        def peak(folder):
+            return max(10 ** (tp / 20) for _, tp in self.kind(folder).values())
+        # The volumes as the mixer applies them: 128 steps.
+        mix = peak('voiceover') + round(0.4 * 128) / 128 * peak('soundfx') + round(0.1 * 128) / 128 * peak('music')
+        self.assertLess(mix, 1.0)
 
 
 class Reproducible(unittest.TestCase):

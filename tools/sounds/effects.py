@@ -1,10 +1,14 @@
 """A sound effect: layers made by sox from nothing (tones, sweeps, noise, each with its own
-effects and start time), mixed, finished, brought to one peak level and encoded by lame."""
+effects and start time), mixed, finished, brought to the effects' loudness (measured over at
+least 0.4 s, so a short pop counts as heard) without passing their peak ceiling, and encoded by
+lame."""
 
 import os
 import re
 import shlex
 import subprocess
+
+import loudness
 
 RATE = 44100
 NOTE = re.compile(r'^([A-G])([#b]?)(-?\d)$')
@@ -51,6 +55,12 @@ def make(tools, job, out_path, tmp):
         files.append(path)
     mixed = os.path.join(tmp, 'effect.wav')
     inputs = (['-m'] + files) if len(files) > 1 else files
-    subprocess.run([tools.sox, '-R'] + inputs + [mixed] + shlex.split(recipe.get('finish', '')) + ['norm', '-1'],
+    subprocess.run([tools.sox, '-R'] + inputs + [mixed] + shlex.split(recipe.get('finish', '')) + ['norm', '-3'],
                    check=True, stderr=subprocess.PIPE)
-    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-m', 'm', '-b', '96', mixed, out_path], check=True)
+    measured = os.path.join(tmp, 'measured.wav')
+    subprocess.run([tools.sox, '-R', mixed, measured, 'pad', '0', '%.3f' % loudness.MEASURE_MIN], check=True,
+                   stderr=subprocess.PIPE)
+    level, peak = loudness.measure(tools, measured)
+    gain = loudness.gain_for(level, peak, loudness.EFFECT_LUFS, loudness.EFFECT_PEAK - loudness.LIMITER_MARGIN)
+    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-m', 'm', '-b', '96', '--scale',
+                    '%.4f' % loudness.factor(gain), mixed, out_path], check=True)

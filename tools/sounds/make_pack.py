@@ -6,8 +6,9 @@ the paths that the players read, below OUTPUT_FOLDER/mp3s/.
 
 OUTPUT_FOLDER defaults to build/app/assets, the assets folder beside the program. The sources
 are tools/sounds/voices.json, effects.json and music.json with the word tables of tools/data/
-(see table.py). Voices are spoken by espeak-ng, effects made by sox, music played by fluidsynth
-with a General MIDI soundfont, and everything encoded by lame.
+(see table.py). English is spoken by festival's HTS voice, Arabic by espeak-ng, effects made by
+sox, music played by fluidsynth with a General MIDI soundfont, loudness measured by ffmpeg
+(loudness.py), and everything encoded by lame.
 
 Only what changed is made again: OUTPUT_FOLDER/.sound-pack.json keeps, per file, a digest of
 everything that decides its sound (its recipe, the code that makes its kind, the tools'
@@ -32,7 +33,10 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # the build leaves the source tree as it was
 sys.path.insert(0, HERE)
+import arabic  # noqa: E402
 import effects  # noqa: E402
+import english  # noqa: E402
+import loudness  # noqa: E402
 import music  # noqa: E402
 import speech  # noqa: E402
 import table  # noqa: E402
@@ -47,11 +51,16 @@ SOUNDFONTS = ['/usr/share/sounds/sf2/FluidR3_GM.sf2', '/usr/share/sounds/sf2/def
 class Tools:
     def __init__(self, args):
         self.espeak = args.espeak or shutil.which('espeak-ng')
+        self.festival = args.festival or shutil.which('festival')
+        self.htsvoice = next((f for f in english.VOICE_FILES if os.path.exists(f)), None)
         self.sox = args.sox or shutil.which('sox')
+        self.ffmpeg = args.ffmpeg or shutil.which('ffmpeg')
         self.lame = args.lame or shutil.which('lame')
         self.fluidsynth = args.fluidsynth or shutil.which('fluidsynth')
         self.soundfont = args.soundfont or next((f for f in SOUNDFONTS if os.path.exists(f)), None)
-        missing = [name for name, value in [('espeak-ng', self.espeak), ('sox', self.sox), ('lame', self.lame),
+        missing = [name for name, value in [('espeak-ng', self.espeak), ('festival', self.festival),
+                                            ('festival\'s voice %s (festvox-us-slt-hts)' % english.VOICE, self.htsvoice),
+                                            ('sox', self.sox), ('ffmpeg', self.ffmpeg), ('lame', self.lame),
                                             ('fluidsynth', self.fluidsynth), ('a General MIDI soundfont', self.soundfont)]
                    if not value]
         if missing:
@@ -64,12 +73,16 @@ class Tools:
             return out.strip().splitlines()[0] if out.strip() else ''
         lame = first_line([self.lame, '--version'])
         sox = first_line([self.sox, '--version'])
+        ffmpeg = first_line([self.ffmpeg, '-version'])
         font = os.stat(self.soundfont)
+        with open(self.htsvoice, 'rb') as f:
+            voice = hashlib.sha256(f.read()).hexdigest()
         return {
-            'voice': [first_line([self.espeak, '--version']), lame],
-            'effect': [sox, lame],
+            'voice': [first_line([self.espeak, '--version']), first_line([self.festival, '--version']), voice, sox,
+                      ffmpeg, lame],
+            'effect': [sox, ffmpeg, lame],
             'music': [first_line([self.fluidsynth, '--version']), os.path.basename(self.soundfont), font.st_size, sox,
-                      lame],
+                      ffmpeg, lame],
         }
 
 
@@ -132,7 +145,7 @@ def main(argv=None):
     parser.add_argument('--recordings', default=None, help='recordings that replace made files')
     parser.add_argument('--jobs', type=int, default=0, help='files made at once (default: one per core)')
     parser.add_argument('--list', action='store_true', help='print the voice table and exit')
-    for tool in ('espeak', 'sox', 'lame', 'fluidsynth', 'soundfont'):
+    for tool in ('espeak', 'festival', 'sox', 'ffmpeg', 'lame', 'fluidsynth', 'soundfont'):
         parser.add_argument('--' + tool, default=None)
     args = parser.parse_args(argv)
 
@@ -148,8 +161,8 @@ def main(argv=None):
 
     tools = Tools(args)
     versions = tools.versions()
-    code = {kind: source_digest(module) for kind, module in MAKERS.items()}
-    code['voice'] += source_digest(table)
+    code = {kind: source_digest(module) + source_digest(loudness) for kind, module in MAKERS.items()}
+    code['voice'] += source_digest(table) + source_digest(arabic) + source_digest(english)
     recordings = args.recordings or os.path.join(args.tools, 'sounds', 'recordings')
 
     out_dir = os.path.abspath(args.out)
@@ -175,17 +188,21 @@ def main(argv=None):
 
     failed = []
     workers = args.jobs if args.jobs > 0 else (os.cpu_count() or 1)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}
-        for done in concurrent.futures.as_completed(running):
-            job = running[done]
-            try:
-                done.result()
-            except subprocess.CalledProcessError as e:
-                failed.append((job.path, '%s failed: %s' % (os.path.basename(e.cmd[0]),
-                                                            (e.stderr or b'').decode('utf-8', 'replace').strip())))
-            except Exception as e:  # noqa: BLE001 - every fault is reported with its file
-                failed.append((job.path, str(e)))
+    tools.speakers = english.Speakers(tools.festival, tools.htsvoice)
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+            running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}
+            for done in concurrent.futures.as_completed(running):
+                job = running[done]
+                try:
+                    done.result()
+                except subprocess.CalledProcessError as e:
+                    why = e.stderr if isinstance(e.stderr, str) else (e.stderr or b'').decode('utf-8', 'replace')
+                    failed.append((job.path, '%s failed: %s' % (os.path.basename(e.cmd[0]), why.strip())))
+                except Exception as e:  # noqa: BLE001 - every fault is reported with its file
+                    failed.append((job.path, str(e)))
+    finally:
+        tools.speakers.close()
     for path, _ in failed:
         new.pop(path, None)
     write_manifest(manifest_path, new)

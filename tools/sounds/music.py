@@ -1,16 +1,20 @@
-"""A music loop: a short tune composed from its recipe (key, mode, chords, instruments, beat and a
-seed for the melody), written as a MIDI file, played by fluidsynth with a General MIDI soundfont
-and encoded by lame.
+"""A music loop: a tune of about `seconds` seconds composed from its recipe (key, mode, chords,
+instruments, beat and a seed for the melody), written as a MIDI file, played by fluidsynth with a
+General MIDI soundfont, brought to the music's loudness and encoded by lame.
 
-The tune is played once, and what rings on past its end (the last notes, the reverb) is laid over
-its start, as it would sound when the loop comes round again: so its end runs into its start
-without a seam. The decoder drops lame's start and end padding (the LAME header says how much), so the
-loop is exactly `bars` bars long.
+The tune ends where it begins: its parts are played legato, each note held to the next, and a
+soft pad holds each bar's chord into the next bar, so no bar line, the loop's own end included,
+leaves a gap where every part stops at once. The tune is played once, and what rings on past its
+end (the last notes, the pad, the reverb) is laid over its start, as it sounds when the loop comes
+round again. The decoder drops lame's start and end padding (the LAME header says how much), so
+the loop is exactly its bars long and repeats without a seam.
 """
 
 import os
 import struct
 import subprocess
+
+import loudness
 
 PPQ = 480
 BAR = 4 * PPQ
@@ -33,6 +37,11 @@ CELLS = [
     [2, 2, 4], [3, 3, 2], [1, 1, 2, 2, 2], [2, 1, 1, 4], [4, 1, 1, 2],
 ]
 STEPS = [1, -1, 1, -1, 2, -2, 0, 1, -1, 3, -3, 2]
+
+LEGATO = PPQ // 12  # how far a note rings into the next one, so an attack never meets silence
+PAD = 89  # General MIDI "warm pad": the held chords
+PAD_CHANNELS = (4, 5)  # bar by bar in turn, so a chord held into the next bar never cuts its own notes
+PAD_OVERLAP = PPQ // 2  # how far each bar's pad chord reaches into the next bar
 
 KICK, SNARE, CLAP, HAT, OPEN_HAT, TAMBOURINE, SHAKER, WOODBLOCK = 36, 38, 39, 42, 46, 54, 70, 76
 DRUMS = {
@@ -74,7 +83,7 @@ def tonic_of(key):
 class Tune:
     def __init__(self, recipe):
         self.r = recipe
-        self.bars = recipe['bars']
+        self.bars = bars_of(recipe)
         if self.bars < 2 or self.bars % 2:
             raise ValueError('a tune has an even number of bars, not %r' % self.bars)
         self.tonic = tonic_of(recipe['key'])
@@ -115,7 +124,7 @@ class Tune:
             at = 0
             cell = motif['cells'][b]
             if final and b == 1:
-                cell = [2, 2, 4]
+                cell = [2, 2, 2, 2]  # home to the tonic, then a step that leads into the start
             for i, length in enumerate(cell):
                 if i > 0 or b > 0:
                     degree += motif['steps'][k % len(motif['steps'])]
@@ -125,10 +134,12 @@ class Tune:
                     degree = self.chord_tone_near(bar, degree)
                 while not self.melody_allowed(degree):
                     degree += 1
-                if final and b == 1 and i == len(cell) - 1:
+                if final and b == 1 and i == 2:
                     degree = self.nearest(degree, [0, 7])
+                elif final and b == 1 and i == 3:
+                    degree += 1
                 velocity = 100 if at == 0 else 88 if at % 2 == 0 else 76
-                self.add(bar * BAR + at * EIGHTH, length * EIGHTH - 20, 0, self.pitch(degree), velocity)
+                self.add(bar * BAR + at * EIGHTH, length * EIGHTH, 0, self.pitch(degree), velocity)
                 at += length
         return degree
 
@@ -150,7 +161,7 @@ class Tune:
             if style == 'block':
                 for half in range(2):
                     for n in notes:
-                        self.add(start + half * 2 * PPQ, 2 * PPQ - 30, 1, n, 62)
+                        self.add(start + half * 2 * PPQ, 2 * PPQ, 1, n, 62)
             elif style == 'offbeat':
                 for beat in range(4):
                     for n in notes:
@@ -158,7 +169,7 @@ class Tune:
             elif style == 'arp':
                 order = notes + [notes[0] + 12] + [notes[2], notes[1], notes[0] + 12, notes[1]]
                 for i, n in enumerate(order):
-                    self.add(start + i * EIGHTH, EIGHTH - 10, 1, n, 60)
+                    self.add(start + i * EIGHTH, EIGHTH, 1, n, 60)
             else:
                 raise ValueError('unknown chord style %r' % style)
 
@@ -176,7 +187,12 @@ class Tune:
             else:
                 raise ValueError('unknown bass style %r' % style)
             for at, degree, length in pattern:
-                self.add(start + at * EIGHTH, length * EIGHTH - 20, 2, self.pitch(degree, -2), 84)
+                self.add(start + at * EIGHTH, length * EIGHTH, 2, self.pitch(degree, -2), 84)
+
+    def pad(self):
+        for bar in range(self.bars):
+            for d in self.chord_degrees(bar):
+                self.add(bar * BAR, BAR + PAD_OVERLAP, PAD_CHANNELS[bar % 2], self.pitch(d, -1), 60)
 
     def drums(self):
         pattern = DRUMS[self.r['drums']]
@@ -198,11 +214,26 @@ class Tune:
         self.melody()
         self.harmony()
         self.bass()
+        self.pad()
         if self.r['drums'] != 'none':
             self.drums()
         if self.r.get('bells') is not None:
             self.bells()
-        return self.notes
+        return self.legato(self.notes)
+
+    def legato(self, notes):
+        """Each note (drums aside) held LEGATO ticks into what follows, unless the same key of its
+        channel sounds again then (its release would end the new note)."""
+        starts = {}
+        for start, _, channel, note, _ in notes:
+            starts.setdefault((channel, note), []).append(start)
+        out = []
+        for start, length, channel, note, velocity in notes:
+            end = start + length
+            if channel != 9 and not any(end <= s < end + LEGATO for s in starts[(channel, note)]):
+                length += LEGATO
+            out.append((start, length, channel, note, velocity))
+        return out
 
 
 def vlq(n):
@@ -216,14 +247,15 @@ def vlq(n):
 
 def midi_file(recipe, notes, repeats=1):
     """A one-track MIDI file of the tune played `repeats` times, and one beat more to ring out."""
-    loop = recipe['bars'] * BAR
+    loop = bars_of(recipe) * BAR
     events = []  # (tick, order, bytes): note-offs before note-ons on the same tick
     programs = [(0, recipe['lead']), (1, recipe['chords']['program']), (2, recipe['bass']['program'])]
+    programs += [(channel, PAD) for channel in PAD_CHANNELS]
     if recipe.get('bells') is not None:
         programs.append((3, recipe['bells']))
     for channel, program in programs:
         events.append((0, 0, bytes([0xC0 | channel, program])))
-    volumes = {0: 100, 1: 70, 2: 92, 3: 64, 9: 80}
+    volumes = {0: 100, 1: 70, 2: 92, 3: 64, 4: 72, 5: 72, 9: 80}
     for channel, volume in volumes.items():
         events.append((0, 0, bytes([0xB0 | channel, 7, volume])))
     for r in range(repeats):
@@ -244,8 +276,15 @@ def midi_file(recipe, notes, repeats=1):
     return header + b'MTrk' + struct.pack('>I', len(track)) + bytes(track)
 
 
+def bars_of(recipe):
+    """The recipe's bars, or the even number of bars that lasts closest to its seconds."""
+    if recipe.get('bars'):
+        return recipe['bars']
+    return max(2, 2 * round(recipe['seconds'] * recipe['tempo'] / 480))
+
+
 def loop_samples(recipe):
-    return round(recipe['bars'] * 4 * 60 / recipe['tempo'] * RATE)
+    return round(bars_of(recipe) * 4 * 60 / recipe['tempo'] * RATE)
 
 
 def make(tools, job, out_path, tmp):
@@ -262,5 +301,11 @@ def make(tools, job, out_path, tmp):
     subprocess.run([tools.sox, '-R', played, tail, 'trim', '%ds' % n], check=True, stderr=subprocess.PIPE)
     looped = os.path.join(tmp, 'loop.wav')
     subprocess.run([tools.sox, '-R', '-m', '-v', '1', played, '-v', '1', tail, '-b', '16', looped,
-                    'trim', '0', '%ds' % n, 'norm', '-1'], check=True, stderr=subprocess.PIPE)
-    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '5', '-b', '112', looped, out_path], check=True)
+                    'trim', '0', '%ds' % n, 'norm', '-3'], check=True, stderr=subprocess.PIPE)
+    # One gain for the whole loop: a limiter would duck the end of the loop ahead of peaks that it
+    # cannot see coming round again at the start.
+    level, peak = loudness.measure(tools, looped)
+    gain = loudness.gain_for(level, peak, loudness.MUSIC_LUFS + loudness.ENCODING_LOSS,
+                             loudness.MUSIC_PEAK - loudness.LIMITER_MARGIN)
+    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '5', '-b', '112', '--scale',
+                    '%.4f' % loudness.factor(gain), looped, out_path], check=True)

@@ -1,6 +1,9 @@
-"""A voice line: each run of the text spoken by espeak-ng in the speaker's voice, the runs joined
-with short pauses, trimmed, brought to one level (a peak of -1 dBFS, the loudest voices a little
-lower) and encoded by lame."""
+"""A voice line: each run of its text said in the speaker's voice, English by festival (english.py),
+Arabic by espeak-ng's Arabic voice (the text respelt by arabic.py), the runs joined with short
+pauses and soft edges, the whole given the speaker's tone colour (sox), brought to one loudness
+(loudness.py) and encoded by lame. A syllable line is said slowly and stretched until its vowel
+lasts long enough for a child to catch.
+"""
 
 import array
 import math
@@ -8,32 +11,97 @@ import os
 import subprocess
 import wave
 
-VOICE_OF = {'en': 'en-us', 'ar': 'ar'}
+import english
+import loudness
+
+RATE = 32000  # festival's voice speaks at 32 kHz; the Arabic runs are brought to it
 # Arabic is spoken a little slower, so a child hears each sound.
 ARABIC_SPEED = 0.85
-LEAD, GAP, TAIL = 0.05, 0.12, 0.08  # seconds of silence
+# A syllable on its own: said at this speed (words per minute), then stretched (keeping its pitch)
+# until its loud part, the vowel, lasts SYLLABLE_VOWEL seconds, but never longer than SYLLABLE_MAX
+# with its silences, the least that the pick-accent levels' cues leave for it (633 ms).
+SYLLABLE_SPEED = 90
+SYLLABLE_LENGTH = 0.5
+SYLLABLE_VOWEL = 0.5
+SYLLABLE_MAX = 0.6
+FRAME = 0.01  # seconds per frame where levels and vowels are looked at
+LEAD, GAP, TAIL = 0.05, 0.12, 0.1  # seconds of silence
+SYLLABLE_LEAD, SYLLABLE_TAIL = 0.02, 0.03
+SYLLABLE_EDGES = SYLLABLE_LEAD + SYLLABLE_TAIL
+EDGE = 0.006  # seconds of fade at both ends of each run, so runs join without a click
 MIN_LENGTH = 0.4
-PEAK = 0.89  # -1 dBFS
-LOUDNESS = 0.14  # the most a line's RMS level may be, so the loud voices come down to the others
 SILENT = 64  # samples quieter than this at the ends count as silence
+# The tone colour of a speaker: shelves below and above the voice's middle, in dB.
+TONE_BOUNDS = {'bass': (-6.0, 6.0), 'treble': (-6.0, 6.0)}
 
 
-def espeak_args(tools, recipe, language):
-    pace = recipe.get('pace') or (1 if language == 'en' else ARABIC_SPEED)
-    speed = round(recipe['speed'] * pace)
-    return [tools.espeak, '-v', '%s+%s' % (VOICE_OF[language], recipe['variant']),
-            '-p', str(recipe['pitch']), '-s', str(speed), '--stdin']
+def espeak_args(tools, voice, syllable):
+    speed = SYLLABLE_SPEED if syllable else round(voice['speed'] * ARABIC_SPEED)
+    return [tools.espeak, '-v', 'ar+%s' % voice['variant'], '-p', str(voice['pitch']), '-s', str(speed), '--stdin']
 
 
-def speak(tools, recipe, language, text, wav_path):
-    subprocess.run(espeak_args(tools, recipe, language) + ['-w', wav_path], input=text.encode('utf-8'),
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    with wave.open(wav_path, 'rb') as w:
+def read_wav(path):
+    with wave.open(path, 'rb') as w:
         params = (w.getnchannels(), w.getsampwidth(), w.getframerate())
         samples = array.array('h', w.readframes(w.getnframes()))
-    if params[:2] != (1, 2):
-        raise RuntimeError('espeak-ng gave %r for %r' % (params, text))
-    return params[2], trimmed(samples)
+    if params != (1, 2, RATE):
+        raise RuntimeError('%s: %r, not 16-bit mono at %d Hz' % (path, params, RATE))
+    return samples
+
+
+def write_wav(path, samples, rate=RATE):
+    with wave.open(path, 'wb') as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(samples.tobytes())
+
+
+def sox(tools, src, dst, *effects):
+    subprocess.run([tools.sox, '-R', src, '-b', '16', '-c', '1', dst] + list(effects), check=True,
+                   stderr=subprocess.PIPE)
+
+
+def say_arabic(tools, recipe, text, tmp, name):
+    raw, wav = os.path.join(tmp, name + '-espeak.wav'), os.path.join(tmp, name + '.wav')
+    subprocess.run(espeak_args(tools, recipe['arabic'], recipe['syllable']) + ['-w', raw], input=text.encode('utf-8'),
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    sox(tools, raw, wav, 'rate', '-v', str(RATE))
+    samples = trimmed(read_wav(wav))
+    if recipe['syllable']:
+        samples = stretched(tools, samples, tmp)
+    return samples
+
+
+def say_english(tools, recipe, text, tmp, name):
+    raw, wav = os.path.join(tmp, name + '-festival.wav'), os.path.join(tmp, name + '.wav')
+    tools.speakers.get(english.settings(recipe['english'])).speak(text, raw)
+    sox(tools, raw, wav)
+    return trimmed(read_wav(wav))
+
+
+def vowel_seconds(samples):
+    """How long the samples hold their vowel: the frames within 12 dB of the loudest."""
+    n = int(FRAME * RATE)
+    energy = [sum(x * x for x in samples[i:i + n]) for i in range(0, len(samples) - n + 1, n)]
+    loudest = max(energy, default=0)
+    return sum(1 for e in energy if e >= loudest * 0.063) * FRAME
+
+
+def stretched(tools, samples, tmp):
+    """A syllable slowed (sox tempo, which keeps the pitch) to its length and vowel length, or
+    quickened where it would not fit SYLLABLE_MAX."""
+    length = len(samples) / RATE
+    vowel = vowel_seconds(samples)
+    if not vowel:
+        return samples
+    factor = min(max(SYLLABLE_LENGTH / length, SYLLABLE_VOWEL / vowel), (SYLLABLE_MAX - SYLLABLE_EDGES) / length)
+    if abs(factor - 1) <= 0.01:
+        return samples
+    src, dst = os.path.join(tmp, 'syllable.wav'), os.path.join(tmp, 'slow.wav')
+    write_wav(src, samples)
+    sox(tools, src, dst, 'tempo', '-s', '%.3f' % (1 / factor))
+    return trimmed(read_wav(dst))
 
 
 def trimmed(samples):
@@ -45,31 +113,77 @@ def trimmed(samples):
     return samples[start:end]
 
 
+def soft_edges(samples):
+    """Raised-cosine fades over EDGE seconds at both ends."""
+    n = min(int(EDGE * RATE), len(samples) // 2)
+    out = array.array('h', samples)
+    for i in range(n):
+        g = 0.5 - 0.5 * math.cos(math.pi * (i + 0.5) / n)
+        out[i] = int(round(out[i] * g))
+        out[-1 - i] = int(round(out[-1 - i] * g))
+    return out
+
+
+def active_level(samples):
+    """RMS of the frames within 30 dB of the loudest: the level of the speech, pauses left out."""
+    n = int(FRAME * RATE)
+    energy = [sum(x * x for x in samples[i:i + n]) / n for i in range(0, len(samples) - n + 1, n)]
+    if not energy:
+        return 0.0
+    loud = [e for e in energy if e >= max(energy) * 0.001]
+    return math.sqrt(sum(loud) / len(loud))
+
+
+def matched(runs):
+    """The Arabic runs of a mixed line brought to the level of its English runs."""
+    english_level = [active_level(s) for lang, s in runs if lang == 'en']
+    if not english_level or len(english_level) == len(runs):
+        return runs
+    target = sum(english_level) / len(english_level)
+    out = []
+    for lang, samples in runs:
+        level = active_level(samples)
+        if lang == 'ar' and level > 0:
+            g = target / level
+            samples = array.array('h', (max(-32768, min(32767, int(round(x * g)))) for x in samples))
+        out.append((lang, samples))
+    return out
+
+
+def tone_effects(tone):
+    effects = []
+    for key, value in sorted((tone or {}).items()):
+        lo, hi = TONE_BOUNDS[key]
+        if not lo <= value <= hi:
+            raise ValueError('tone %s must lie in %g..%g, not %r' % (key, lo, hi, value))
+        if value:
+            effects += [key, '%+.1f' % value, '1500' if key == 'treble' else '200']
+    return effects
+
+
 def make(tools, job, out_path, tmp):
     recipe = job.recipe
-    rate = None
-    joined = array.array('h')
+    runs = []
     for i, (language, text) in enumerate(recipe['segments']):
-        r, samples = speak(tools, recipe, language, text, os.path.join(tmp, 'seg%d.wav' % i))
-        if rate is None:
-            rate = r
-            joined.extend([0] * int(LEAD * rate))
-        elif r != rate:
-            raise RuntimeError('%s: the voices speak at %d and %d Hz' % (job.path, rate, r))
+        name = 'run%d' % i
+        if language == 'en':
+            runs.append(('en', say_english(tools, recipe, text, tmp, name)))
         else:
-            joined.extend([0] * int(GAP * rate))
-        joined.extend(samples)
-    joined.extend([0] * int(TAIL * rate))
-    if len(joined) < MIN_LENGTH * rate:
-        joined.extend([0] * (int(MIN_LENGTH * rate) - len(joined)))
-    peak = max(max(joined), -min(joined), 1)
-    rms = math.sqrt(sum(x * x for x in joined) / len(joined)) or 1
-    wav_path = os.path.join(tmp, 'line.wav')
-    with wave.open(wav_path, 'wb') as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(joined.tobytes())
-    scale = min(PEAK * 32767 / peak, LOUDNESS * 32767 / rms)
-    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '7', '-m', 'm', '-b', '48', '--scale', '%.4f' % scale,
-                    wav_path, out_path], check=True)
+            runs.append(('ar', say_arabic(tools, recipe, text, tmp, name)))
+    lead, tail = (SYLLABLE_LEAD, SYLLABLE_TAIL) if recipe['syllable'] else (LEAD, TAIL)
+    joined = array.array('h', [0] * int(lead * RATE))
+    for i, (_, samples) in enumerate(matched(runs)):
+        if i:
+            joined.extend([0] * int(GAP * RATE))
+        joined.extend(soft_edges(samples))
+    joined.extend([0] * int(tail * RATE))
+    if len(joined) < MIN_LENGTH * RATE:
+        joined.extend([0] * (int(MIN_LENGTH * RATE) - len(joined)))
+    line, coloured = os.path.join(tmp, 'line.wav'), os.path.join(tmp, 'coloured.wav')
+    write_wav(line, joined)
+    sox(tools, line, coloured, *(tone_effects(recipe.get('tone')) + ['gain', '-n', '-3']))
+    level = os.path.join(tmp, 'level.wav')
+    gain = loudness.brought_to(tools, coloured, level, loudness.VOICE_LUFS + loudness.ENCODING_LOSS,
+                                 loudness.VOICE_PEAK)
+    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '2', '-m', 'm', '-b', '80', '--lowpass', '15',
+                    '--scale', '%.4f' % loudness.factor(gain), level, out_path], check=True)

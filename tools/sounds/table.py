@@ -9,6 +9,10 @@ import json
 import os
 import re
 
+import arabic
+import english
+import speech
+
 VOICE_FOLDER = 'mp3s/voiceover/'
 EFFECT_FOLDER = 'mp3s/soundfx/'
 MUSIC_FOLDER = 'mp3s/music/'
@@ -46,23 +50,17 @@ def read_json(path):
         raise SourceError('%s: %s' % (path, e))
 
 
-def speech_text(text):
-    """What the Arabic voice reads for a written word: in the pause form a final taa marbuta
-    sounds as a soft h, which the speech engine only says when it is written as haa."""
-    return re.sub('\u0629(?=$|[^%s])' % ARABIC_CHAR, '\u0647', text)
-
-
 def segments(language, text):
     """The text as runs for one voice each: [(language, text), ...]."""
     if language == 'ar':
-        return [('ar', speech_text(text))]
+        return [('ar', arabic.speech_text(text))]
     out = []
     at = 0
     for m in ARABIC_RUN.finditer(text):
         before = text[at:m.start()].strip()
         if before:
             out.append(('en', before))
-        out.append(('ar', speech_text(m.group(0))))
+        out.append(('ar', arabic.speech_text(m.group(0))))
         at = m.end()
     rest = text[at:].strip()
     if rest and rest not in '.,!?;:':
@@ -132,11 +130,11 @@ def voice_jobs(src):
             check_language(language, text, where)
             recipe = {
                 'speaker': speaker,
-                'variant': voice['variant'],
-                'pitch': voice['pitch'],
-                'speed': voice['speed'],
+                'english': voice['english'],
+                'arabic': voice['arabic'],
+                'tone': voice.get('tone', {}),
                 'language': language,
-                'pace': line.get('pace'),
+                'syllable': bool(line.get('syllable')),
                 'text': text,
                 'segments': segments(language, text),
             }
@@ -195,15 +193,28 @@ def check_path(path):
         raise SourceError('%s: not a path below mp3s/' % path)
 
 
-def check_speakers(speakers, min_pitch=8, min_speed=15):
-    """Every two speakers differ in pitch or in speed by enough to tell them apart."""
-    names = sorted(speakers)
+def check_speakers(speakers):
+    """Every speaker's voice lies within the bounds, and every two speakers differ in their English
+    voice's pitch, resonances or tempo by enough to tell them apart."""
+    voices = {}
+    for name, speaker in speakers.items():
+        try:
+            voices[name] = english.settings(speaker.get('english', {}))
+            speech.tone_effects(speaker.get('tone'))
+        except (english.VoiceError, ValueError, KeyError) as e:
+            raise SourceError('voices.json: speaker %r: %s' % (name, e))
+        arabic_voice = speaker.get('arabic', {})
+        if set(arabic_voice) != {'variant', 'pitch', 'speed'}:
+            raise SourceError('voices.json: speaker %r: its Arabic voice needs a variant, a pitch and a speed' % name)
+    names = sorted(voices)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
-            pa, pb = speakers[a], speakers[b]
-            if abs(pa['pitch'] - pb['pitch']) < min_pitch and abs(pa['speed'] - pb['speed']) < min_speed:
-                raise SourceError('voices.json: speakers %r and %r sound alike (pitch %d/%d, speed %d/%d)'
-                                  % (a, b, pa['pitch'], pb['pitch'], pa['speed'], pb['speed']))
+            va, vb = voices[a], voices[b]
+            if (abs(va['pitch'] - vb['pitch']) < 1.5 and abs(va['formant'] - vb['formant']) < 4
+                    and abs(va['tempo'] - vb['tempo']) < 0.08):
+                raise SourceError('voices.json: speakers %r and %r sound alike (pitch %g/%g, formant %g/%g, tempo %g/%g)'
+                                  % (a, b, va['pitch'], vb['pitch'], va['formant'], vb['formant'], va['tempo'],
+                                     vb['tempo']))
 
 
 def all_jobs(tools_dir):

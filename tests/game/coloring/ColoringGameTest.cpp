@@ -57,7 +57,7 @@ TEST_F(ColoringGameTest, PageShowsTheLettersOutlineAndItsSceneryWithTheAnimal) {
     EXPECT_EQ(game->character()->currentLabel(), "hop");
 }
 
-TEST_F(ColoringGameTest, WideScreenScalesToTheContentScaleOnceAndLiftsTheButtons) {
+TEST_F(ColoringGameTest, WideScreenScalesToTheContentScaleOnceAndPlacesTheButtons) {
     rt.device().setScreen(1920, 1080);
     ColoringGamesMC* game = placeGame(2);
     const double scale = 1365.0 / 1024;
@@ -66,15 +66,15 @@ TEST_F(ColoringGameTest, WideScreenScalesToTheContentScaleOnceAndLiftsTheButtons
     rt::Clip* camera = game->childByName("cameraButtonMC");
     rt::Clip* email = game->childByName("emailButtonMC");
     EXPECT_DOUBLE_EQ(camera->x(), -412);
-    EXPECT_DOUBLE_EQ(camera->y(), 229);
+    EXPECT_DOUBLE_EQ(camera->y(), ColoringGame::BUTTONS_Y);
     EXPECT_DOUBLE_EQ(email->x(), 426);
-    EXPECT_DOUBLE_EQ(email->y(), 229);
+    EXPECT_DOUBLE_EQ(email->y(), ColoringGame::BUTTONS_Y);
     const Strings lines = rt.takeDebugLines();
     const auto test = std::find(lines.begin(), lines.end(), "Coloring test: 1365 : 768");
     ASSERT_NE(test, lines.end());
     ASSERT_GE(lines.end() - test, 3);
     EXPECT_EQ(test[1].rfind("Camera Button XY start: ", 0), 0u);
-    EXPECT_EQ(test[2], "Camera Button XY end: -412 : 229");
+    EXPECT_EQ(test[2], "Camera Button XY end: -412 : -54");
 
     // Entering again sets the same scale, never a product of the two.
     rt::Clip::Ptr held = m_root->removeChild(game);

@@ -131,12 +131,17 @@ protected:
         if (type == "tracing") traceTheLetter();
         pressNextOn(type);
     }
+    /// Called just before each press, drag or stroke the activity drivers below make, with what
+    /// the child is about to do: the moments where the child acts.
+    virtual void childActs(const std::string& what) { (void)what; }
+
     /// Tracing: once a fresh level waits at its tracing stop, the pointer passes over the dots in order.
     void traceTheLetter() {
         auto exercise = [&] { return dynamic_cast<TracingExercise*>(find("tracingContentMC/tracingLevelMC/tracingExerciseMC")); };
         ASSERT_TRUE(runUntil([&] { return exercise() && exercise() != m_traced.get(); }))
             << "the tracing level never reached its dots";
         m_traced = rt::Weak<rt::Clip>(exercise());
+        childActs("trace the letter");
         trace.push_back("trace the letter");
         for (rt::Clip* dot : exercise()->dots()) {
             rt.stage().postPointerMove(dot->localToGlobal({0, 0}));
@@ -151,6 +156,7 @@ protected:
         })) << "the Next button never showed on " << label;
         m_pressedNext = rt::Weak<rt::Clip>(find("topLeftMenuMC/nextButtonMC"));
         frames(30);  // a child taps once the button has come in
+        childActs("press Next");
         tap("topLeftMenuMC/nextButtonMC");
     }
     /// A lesson: the tap hint at its first stop, then the letter once at the letter wait.
@@ -163,9 +169,11 @@ protected:
             });
         };
         ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonOverlay(l) != nullptr; })) << "no first stop";
+        childActs("tap the lesson's tap hint");
         tapClip(lessonOverlay(*lesson), "the lesson's tap hint");
         ASSERT_TRUE(waitsAt([&](rt::Clip& l) { return lessonLetter(l) && lessonLetter(l)->hasEventListener(rt::PointerEvent::DOWN); }))
             << "no letter wait";
+        childActs("tap the lesson's letter");
         tapClip(lessonLetter(*lesson), "the lesson's letter");
     }
     static rt::Clip* lessonOverlay(const rt::Clip& lesson) {
@@ -188,6 +196,7 @@ protected:
                 right = ex ? ex->correctAnswerMC() : nullptr;
                 return right && right->isOnStage() && right->isPointerEnabled();
             })) << "the pictures of " << exercise << " never took presses";
+            childActs("pick a picture of " + exercise);
             tapClip(right, exercise + " right picture");
         }
     }
@@ -201,6 +210,7 @@ protected:
                        level->currentLabel().rfind("exercise", 0) == 0;
             })) << "no exercise stop " << k + 1;
             const std::string picture = "but" + std::to_string(level->correctAnswer()) + "_" + std::to_string(level->letterIndex());
+            childActs("pick a picture of exercise " + std::to_string(k + 1));
             tapClip(level->exerciseMC()->childByName(picture), picture);
             ASSERT_TRUE(runUntil([&] { return PickAccentGameMC::exercisesCompleted() > k; }, 60)) << picture << " was not taken";
         }
@@ -222,6 +232,7 @@ protected:
                 }
                 return open != nullptr;
             })) << "gap " << MissingLetterGameMC::getExerciseIndex() << " never opened";
+            childActs("drag a tile into the gap of " + open->name());
             rt::Clip* tile = open->correctAnswerMC();
             const rt::Rect from = tile->bounds(), to = open->dropTargetMC()->bounds();
             trace.push_back("drag " + tile->name() + " into the gap of " + open->name());

@@ -1,8 +1,12 @@
 #include "FormsTestSupport.hpp"
 
+#include "game/classes/ColoringBook.hpp"
 #include "game/classes/ColoringSnapshotForm.hpp"
 
+#include "rt/render/CairoRenderer.hpp"
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace game::test {
 namespace {
@@ -10,6 +14,7 @@ namespace {
 /// The painting overlay, started as the coloring screen's send button starts it.
 class SnapshotFormTest : public FormsTest {
 protected:
+    explicit SnapshotFormTest(rt::headless::HeadlessOptions options = {}) : FormsTest(std::move(options)) {}
     void launchToColoring() {
         MainMC::setDevelopmentSwitches({.startGameType = "coloring", .startLetter = 3});
         launch();
@@ -88,6 +93,70 @@ TEST_F(SnapshotFormTest, WithNoUserTheFormComesFirstAndTheOverlayFollowsOnlyAnAc
     EXPECT_TRUE(requestJson(1)["message"].contains("attachments"));
     EXPECT_EQ(main->currentLabel(), "coloring");
 }
+
+/// The picture that goes, on the wide screens where the menus and the page's sides fall inside
+/// the stage the picture is drawn from.
+class SnapshotPictureTest : public SnapshotFormTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    SnapshotPictureTest()
+        : SnapshotFormTest(rt::headless::HeadlessOptions{.screenWidth = GetParam().first, .screenHeight = GetParam().second}) {
+        rt.runtime().platform().renderer =
+            std::make_shared<rt::render::CairoRenderer>(std::make_shared<rt::render::Painter>(FLOW_CONTENT_DIR));
+    }
+};
+
+TEST_P(SnapshotPictureTest, ThePictureShowsThePaintingFramedAndNothingOfTheMenusOrTheOverlay) {
+    storeUser("Sara");
+    MainMC::setDevelopmentSwitches({.startGameType = "coloring", .startLetter = 6});
+    launch();
+    ASSERT_TRUE(runUntil([&] { return find("topLeftMenuMC/nextButtonMC") && find("topLeftMenuMC/nextButtonMC")->isVisible(); }));
+    MainMC::setDevelopmentSwitches({});
+    auto* book = dynamic_cast<ColoringBook*>(find("coloringContentMC/coloringBookMC"));
+    ASSERT_TRUE(book);
+    tapClip(book->swatch(6), "the red swatch");
+    frames(20);
+    const rt::Rect paper = book->canvas()->bounds();
+    // A red stroke across the paper, from edge to edge.
+    const double y = paper.y + paper.height / 2;
+    rt.stage().postPointerDown({paper.x + 2, y});
+    frame();
+    for (int i = 1; i <= 40; ++i) {
+        rt.stage().postPointerMove({paper.x + 2 + (paper.width - 4) * i / 40, y});
+        frame();
+    }
+    rt.stage().postPointerUp({paper.right() - 2, y});
+    frame();
+
+    MainMC::checkIfRegistered(false);
+    ASSERT_TRUE(overlay());
+    // What the overlay drew into its mail, taken again at the same moment.
+    const auto picture = rt.runtime().platform().renderer->captureStage(rt.stage(), ColoringSnapshotForm::SNAPSHOT_SCALE);
+    ASSERT_TRUE(picture);
+    auto at = [&](double sx, double sy) {
+        const int px = std::clamp(int(sx * 2), 0, picture->width - 1), py = std::clamp(int(sy * 2), 0, picture->height - 1);
+        const std::size_t i = (std::size_t(py) * std::size_t(picture->width) + std::size_t(px)) * 3;
+        return std::array<int, 3>{picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]};
+    };
+    auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 12;
+    };
+    const std::array<int, 3> red{0xbe, 0x1e, 0x2d}, mat{0xfd, 0xf6, 0xe3};
+    // The stroke shows across the whole paper.
+    for (int i = 1; i < 10; ++i) EXPECT_TRUE(near(at(paper.x + paper.width * i / 10, y), red)) << "stroke at " << i;
+    // Everything of the stage beyond the paper's frame is the mat: no button, lantern, child or banner.
+    const rt::Rect framed = paper.inflated(30);
+    int stray = 0;
+    for (double sy = 0.5; sy < 768; sy += 4)
+        for (double sx = 0.5; sx < 1024; sx += 4)
+            if (!framed.contains({sx, sy}) && !near(at(sx, sy), mat)) ++stray;
+    EXPECT_EQ(stray, 0) << "points of the picture beyond the painting that are not the mat";
+    // The paper lies inside the picture.
+    EXPECT_GE(paper.x, 0);
+    EXPECT_LE(paper.right(), 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SnapshotPictureTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2560, 1080}));
 
 } // namespace
 } // namespace game::test

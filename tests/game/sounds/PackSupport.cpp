@@ -39,7 +39,7 @@ Mixer& mixer() {
 
 } // namespace
 
-std::optional<Decoded> decode(const std::string& relativePath, std::string& why) {
+std::optional<Decoded> decode(const std::string& relativePath, std::string& why, std::vector<float>* mono) {
     Mixer& m = mixer();
     Mix_Chunk* chunk = Mix_LoadWAV((packDir() / relativePath).c_str());
     if (!chunk) {
@@ -57,6 +57,15 @@ std::optional<Decoded> decode(const std::string& relativePath, std::string& why)
         sum += v * v;
     }
     d.rms = n ? std::sqrt(sum / double(n)) : 0;
+    if (mono) {
+        const std::size_t channels = std::size_t(m.frameBytes) / sizeof(Sint16);
+        mono->clear();
+        for (std::size_t i = 0; i + channels <= n; i += channels) {
+            float v = 0;
+            for (std::size_t c = 0; c < channels; ++c) v += float(samples[i + c]) / 32768.0f;
+            mono->push_back(v / float(channels));
+        }
+    }
     Mix_FreeChunk(chunk);
     return d;
 }

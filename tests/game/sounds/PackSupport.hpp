@@ -17,8 +17,9 @@ struct Decoded {
     double rms = 0;     // 0..1
 };
 
-/// Decodes a file below the pack; nullopt with `why` set when the decoder refuses it.
-std::optional<Decoded> decode(const std::string& relativePath, std::string& why);
+/// Decodes a file below the pack; nullopt with `why` set when the decoder refuses it. With
+/// `mono`, also gives its samples at 44.1 kHz, both channels averaged.
+std::optional<Decoded> decode(const std::string& relativePath, std::string& why, std::vector<float>* mono = nullptr);
 
 /// The first lines of a list of faults, one per line, and how many there are in all.
 std::string listed(const std::vector<std::string>& faults, std::size_t shown = 20);

@@ -73,7 +73,7 @@ TEST_F(SoundPackTest, EveryFileThePlayersCanNameIsThereAndDecodesToASoundOfPlaus
             faults.push_back(path + ": " + why);
         } else if (sound->ms < kind->minMs || sound->ms > kind->maxMs) {
             faults.push_back(path + ": " + std::to_string(sound->ms) + " ms");
-        } else if (sound->peak < 0.25) {
+        } else if (sound->peak < 0.1) {  // effects sit below the voices; a steady tone peaks low
             faults.push_back(path + ": nearly silent (peak " + std::to_string(sound->peak) + ")");
         }
     }
