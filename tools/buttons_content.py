@@ -10,9 +10,25 @@ scales, shows or hides is keyframed inside that clip's own timeline, never by it
 """
 
 from kit import data
-from kit.art import circle, ellipse, glyph, rect, text
-from kit.output import write
+from kit.art import framed, rect, text
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import key, place, symbol
+
+# The drawings of the controls: one SVG file each, 64 units across for a round button.
+CONTROLS = ROOT / "art" / "controls"
+DRAWINGS = {}
+
+
+def drawing(name):
+    if name not in DRAWINGS:
+        DRAWINGS[name] = Drawing(CONTROLS / (name + ".svg"))
+    return DRAWINGS[name]
+
+
+def drawn(name, scale=1.0, part=None, **kw):
+    """The art items of a control's drawing (or one part of it), scaled about its origin."""
+    return drawing(name).items(part, scale=scale, **kw)
 
 # The 28 letters in alphabet order; letter i is entry i - 1.
 LETTERS = [l["letter"] for l in data.letters()]
@@ -26,11 +42,16 @@ CELL_COLOURS = [
 ]
 assert len(CELL_COLOURS) == 28
 
-# The activities in story order, with the icon and colour of their menus.
+# The activities in story order, with the picture and colour of their menus.
 ACTIVITIES = data.table("activities")["activities"]
 TYPES = [a["type"] for a in ACTIVITIES]
 TYPE_ICONS = {a["type"]: a["icon"] for a in ACTIVITIES}
 TYPE_COLOURS = {a["type"]: a["colour"] for a in ACTIVITIES}
+
+
+def activity_picture(t, r):
+    """The activity's picture on its disc, r units in radius."""
+    return drawn(TYPE_ICONS[t], r / 32)
 
 
 # --- touch buttons --------------------------------------------------------------------------
@@ -48,28 +69,15 @@ LANTERN_X, LANTERN_Y, LANTERN_SCALE = -64, 52, 0.55
 LEAVE_X = -172
 
 
-def round_face(name, colour, edge, icon, r=38, icon_size=None):
-    """A round face: a coloured ring around a white disc with the icon on it."""
-    return symbol(name, art=[
-        circle(0, 4, r, fill="#00000033"),
-        circle(0, 0, r, fill=colour, stroke=edge, sw=4),
-        circle(0, 0, r - 9, fill="#ffffff"),
-        glyph(icon, 0, 0, icon_size or round(r * 1.05)),
-    ])
+def round_face(name, control, r=38):
+    """A round control: its drawing (a strong disc, a white picture, a soft shadow) r units in radius."""
+    return symbol(name, art=drawn(control, r / 32))
 
 
 def begin_face(name, outline):
-    art = []
-    if outline:
-        art.append(rect(-136, -56, 272, 112, stroke="#ffffff", sw=8, radius=56))
-        art.append(rect(-136, -56, 272, 112, stroke="#2e7d32", sw=3, radius=56))
-    art += [
-        rect(-120, -40, 240, 88, fill="#00000033", radius=44),
-        rect(-120, -46, 240, 88, fill="#43a047", stroke="#1b5e20", sw=4, radius=44),
-        text("ابدأ", -105, -46, 150, 88, 48, color="#ffffff", bold=True),
-        circle(70, -2, 30, fill="#ffffff"),
-        glyph("▶️", 72, -2, 40),
-    ]
+    # The word is set by the game; the drawing leaves its place on the pill's left.
+    art = drawn("begin", hidden=outline)
+    art.append(text("ابدأ", -118, -46, 150, 88, 48, color="#ffffff", bold=True))
     return symbol(name, art=art)
 
 
@@ -105,15 +113,17 @@ def looping_button(name, face):
 
 def buttons_family():
     faces = [
-        round_face("NextButtonArt", "#43a047", "#1b5e20", "▶️", r=NEXT_R),
-        round_face("PauseButtonArt", "#fb8c00", "#e65100", "⏸️", r=TOP_BUTTON_R),
-        round_face("ReplayButtonArt", "#1e88e5", "#0d47a1", "🔄", r=TOP_BUTTON_R),
-        round_face("SkipButtonArt", "#8e24aa", "#4a148c", "⏭️", r=TOP_BUTTON_R),
-        round_face("SkipBackButtonArt", "#00897b", "#004d40", "⏮️", r=TOP_BUTTON_R),
-        round_face("BackButtonArt", "#e53935", "#b71c1c", "⬅️", r=TOP_BUTTON_R),
-        round_face("HomeButtonArt", "#f4511e", "#bf360c", "🏠", r=42),
-        round_face("ColoringEmailButtonArt", "#3949ab", "#1a237e", "✉️", r=42),
-        round_face("ColoringSavePhotoButtonArt", "#6d4c41", "#3e2723", "📷", r=42),
+        # Going on, stopping, again, past the telling, back a game, leaving: each its own picture
+        # and colour; leaving is the way home, drawn as home.
+        round_face("NextButtonArt", "next", r=NEXT_R),
+        round_face("PauseButtonArt", "pause", r=TOP_BUTTON_R),
+        round_face("ReplayButtonArt", "replay", r=TOP_BUTTON_R),
+        round_face("SkipButtonArt", "skip", r=TOP_BUTTON_R),
+        round_face("SkipBackButtonArt", "back", r=TOP_BUTTON_R),
+        round_face("BackButtonArt", "home", r=TOP_BUTTON_R),
+        round_face("HomeButtonArt", "home", r=42),
+        round_face("ColoringEmailButtonArt", "mail", r=42),
+        round_face("ColoringSavePhotoButtonArt", "camera", r=42),
         begin_face("BeginButtonArt", outline=False),
         begin_face("BeginButtonwithOutlineArt", outline=True),
     ]
@@ -166,51 +176,55 @@ def cell_positions(count):
     return out
 
 
+# A locked letter: the tile turns to stone and its letter to a grey that keeps 4:1 against it, the
+# padlock stands on the tile's top left corner, half over its edge, clear of every letter.
+LOCKED_LETTER = "#6f6a64"
+LOCK_AT = (-34, -34)
+
+
 def letter_menu_family():
     half = CELL // 2
     letter_art = symbol("MenuLetterArt", frames=28, art=[
         text(l, -half, -half - 10, CELL, CELL, 56, color="#1d3557", bold=True, frames=(i + 1, i + 1))
         for i, l in enumerate(LETTERS)])
+    shadow, face, light = (drawn("tile", part=p) for p in ("shadow", "face", "light-face"))
     colour_art = symbol("MenuColorArt", frames=28, art=[
-        item for i, c in enumerate(CELL_COLOURS) for item in (
-            rect(-half, -half + 5, CELL, CELL, fill="#00000026", radius=20, frames=(i + 1, i + 1)),
-            rect(-half, -half, CELL, CELL, fill=c, stroke="#ffffff", sw=5, radius=20,
-                 frames=(i + 1, i + 1)))])
-    veil = symbol("MenuLockVeil", art=[
-        rect(-half, -half, CELL, CELL, fill="#4a4e69b3", radius=20)])
-    lock = symbol("MenuLockArt", art=[
-        circle(half - 14, half - 14, 20, fill="#ffffff", stroke="#4a4e69", sw=3),
-        glyph("🔒", half - 14, half - 15, 25)])
-    # A cell: open on frame 1, locked at "locked" (frame 2), dimmed with a padlock.
+        item for i, c in enumerate(CELL_COLOURS)
+        for item in framed(shadow + [dict(face[0], fill=c)] + light, (i + 1, i + 1))])
+    veil = symbol("MenuLockVeil", art=drawn("tile", part="locked", hidden=True))
+    lock = symbol("MenuLockArt", children=[place("MenuLockBadge", "badge", x=LOCK_AT[0], y=LOCK_AT[1])])
+    badge = symbol("MenuLockBadge", art=drawn("lock", 0.9))
+    # A cell: open on frame 1, locked at "locked" (frame 2): stone, its letter grey, a padlock.
     cell = symbol("MenuButton", cls="VemTouchButton", frames=2, labels=[("locked", 2)], children=[
         place("MenuColorArt", "colorMC", frames=(1, 2)),
-        place("MenuLetterArt", "letterMC", frames=(1, 2)),
         place("MenuLockVeil", "lockVeil", frames=(2, 2), pointer=False),
+        place("MenuLetterArt", "letterMC", frames=(1, 2),
+              keys=[key(1), key(2, color={"tint": LOCKED_LETTER, "amount": 1})]),
         place("MenuLockArt", "lockMC", frames=(2, 2), pointer=False),
     ])
 
-    # Page backgrounds: frame 1 is the story look; each type's stretch recolours the panel and
-    # brings in the type's icon on the tab, ending on a stop (MenuPageBackground).
+    # Page backgrounds: frame 1 is the story look; each type's stretch recolours the card and
+    # brings in the type's picture on the tab, ending on a stop (MenuPageBackground).
     stretch = 8
     bg_labels = [(t, 2 + i * stretch) for i, t in enumerate(TYPES)]
     bg_frames = 1 + len(TYPES) * stretch
-    # The panel holds the four rows of four around the page centre.
-    half_w = (COLUMNS - 1) * COL_STEP / 2 + CELL / 2 + 12
-    half_h = 3 * ROW_STEP / 2 + CELL / 2 + 14
-    panel = (-half_w, -half_h, 2 * half_w, 2 * half_h)
-    tab_y = panel[1] - 6
-    bg_art = [rect(*panel, fill="#fff3d6", stroke="#f4a261", sw=6, radius=32, frames=(1, 1)),
-              circle(0, tab_y, 34, fill="#fff3d6", stroke="#f4a261", sw=6, frames=(1, 1)),
-              glyph("⭐", 0, tab_y - 2, 38, frames=(1, 1))]
-    bg_children = []
+    tab_y = drawing("menu-page").point("tab-front")[1]
+    page_parts = {p: drawn("menu-page", part=p) for p in ("shadow", "tab", "panel", "tab-front")}
+
+    def page_art(fill, edge, frames):
+        paint = dict(fill=fill, stroke=edge)
+        return framed(page_parts["shadow"] + [dict(page_parts["tab"][0], **paint), dict(page_parts["panel"][0], **paint),
+                                              dict(page_parts["tab-front"][0], fill=fill)], frames)
+
+    bg_art = page_art("#fff3d6", "#f4a261", (1, 1))
+    bg_children = [place("MenuTypeIcon_intro", "storyIcon", frames=(1, 1), pointer=False, y=tab_y)]
     for t, start in bg_labels:
         span = (start, start + stretch - 1)
-        bg_art.append(rect(*panel, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, radius=32, frames=span))
-        bg_art.append(circle(0, tab_y, 34, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=6, frames=span))
+        bg_art += page_art(TYPE_COLOURS[t], "#6d597a", span)
         bg_children.append(place("MenuTypeIcon_" + t, t + "Icon", frames=span, pointer=False, keys=[
-            key(start, "easeOutBounce", y=tab_y - 2, scaleX=0.2, scaleY=0.2),
-            key(start + stretch - 2, y=tab_y - 2, scaleX=1, scaleY=1)]))
-    icons = [symbol("MenuTypeIcon_" + t, art=[glyph(TYPE_ICONS[t], 0, 0, 44)]) for t in TYPES]
+            key(start, "easeOutBounce", y=tab_y, scaleX=0.2, scaleY=0.2),
+            key(start + stretch - 2, y=tab_y, scaleX=1, scaleY=1)]))
+    icons = [symbol("MenuTypeIcon_" + t, art=activity_picture(t, 30)) for t in TYPES]
     background = symbol("MenuPageBackground", frames=bg_frames, labels=bg_labels,
                         children=bg_children, art=bg_art)
 
@@ -227,11 +241,9 @@ def letter_menu_family():
         place("MenuPage2", "menu2MC", x=PAGE_CENTRE[0] - PAGE_SPACING, y=PAGE_CENTRE[1]),
     ])
 
-    def page_button(name, icon):
-        return symbol(name, cls="VemTouchButton", art=[
-            circle(0, 4, 44, fill="#00000033"),
-            circle(0, 0, 44, fill="#ffb703", stroke="#fb8500", sw=5),
-            glyph(icon, 0, 0, 50)])
+    def page_button(name, control):
+        # A page with its corner turned: turning a page never looks like leaving (a house).
+        return symbol(name, cls="VemTouchButton", art=drawn(control, 44 / 26))
 
     # Right to left: the next page lies to the left, so its button stands on the left side.
     scroll = symbol("MenuScrollview", frames=20, labels=[("_1-2", 2), ("_2-1", 11)], children=[
@@ -242,17 +254,16 @@ def letter_menu_family():
         place("MenuScrollviewPrevButton", "prevBut", x=1024 - 62, y=PAGE_BUTTON_Y),
     ])
 
-    board_art = [circle(0, 4, 50, fill="#00000033"),
-                 circle(0, 0, 50, fill="#ffca28", stroke="#f57f17", sw=6),
-                 glyph("⭐", 0, -22, 30)]
-    board_art += [text(str(n), -45, -12, 90, 50, 40, color="#5d4037", bold=True, font="Comic Neue",
+    # The letters completed, on a star.
+    board_art = drawn("star", 58 / 30)
+    board_art += [text(str(n), -45, -16, 90, 50, 36, color="#5d4037", bold=True, font="Comic Neue",
                        frames=(n, n)) for n in range(1, 29)]
     scoreboard = symbol("MainMenuScoreboard", frames=28, art=board_art)
 
-    return ([letter_art, colour_art, veil, lock, cell] + icons +
+    return ([letter_art, colour_art, veil, lock, badge, cell] + icons +
             [background, page1, page2, grid,
-             page_button("MenuScrollviewNextButton", "⬅️"),
-             page_button("MenuScrollviewPrevButton", "➡️"),
+             page_button("MenuScrollviewNextButton", "page-next"),
+             page_button("MenuScrollviewPrevButton", "page-back"),
              scroll, scoreboard])
 
 
@@ -270,19 +281,12 @@ ARROW_Y = 222
 def skill_menu_family():
     out = []
     for n, t in enumerate(SKILL_TYPES, start=1):
-        out.append(symbol("SkillMenuTypeArt%d" % n, art=[
-            circle(0, 5, SKILL_RADIUS, fill="#00000033"),
-            circle(0, 0, SKILL_RADIUS, fill=TYPE_COLOURS[t], stroke="#6d597a", sw=5),
-            glyph(TYPE_ICONS[t], 0, 0, 50)]))
+        out.append(symbol("SkillMenuTypeArt%d" % n, art=activity_picture(t, SKILL_RADIUS)))
         # The menu bounces the button's children, so the art is one centred child.
         out.append(symbol("SkillMenuButton%d" % n, children=[place("SkillMenuTypeArt%d" % n, "artMC")]))
 
-    arrow_art = symbol("SkillArrowMenuButtonArt", art=[
-        rect(-96, -36, 192, 80, fill="#00000033", radius=40),
-        rect(-96, -42, 192, 80, fill="#7e57c2", stroke="#4527a0", sw=4, radius=40),
-        circle(-44, -2, 28, fill="#ffffff"),
-        glyph("🎯", -44, -2, 36),
-        glyph("⬆️", 40, -2, 44)])
+    # The row of the five activities, and the arrowhead that brings it up.
+    arrow_art = symbol("SkillArrowMenuButtonArt", art=drawn("skills"))
     # The arrow bobs inside its own timeline; its parent only fades it.
     arrow = symbol("SkillArrowMenuButton", cls="VemTouchButton", frames=24, children=[
         place("SkillArrowMenuButtonArt", "artMC", keys=[
@@ -330,23 +334,24 @@ def skill_menu_family():
 
 # --- top menus, lantern, pause overlay ----------------------------------------------------------
 
-LANTERN_BODY = ["#4e4a5a", "#7b5e3b", "#a8742a", "#d99a1e", "#f5b81c", "#ffe066"]
 # (label, first frame, last frame) of the lantern's stretches; each ends on a stop.
 LANTERN_STRETCHES = [("_1", 12, 36), ("_2", 37, 72), ("_3", 73, 106), ("_4", 107, 142), ("_5", 143, 209)]
+LANTERN_PIPS = [(-48 + 24 * k, 82) for k in range(5)]
 
 
 def lantern_family():
     mid = [(a + (b - a) // 2 if n != "_5" else 161) for n, a, b in LANTERN_STRETCHES]
-    # Body colour k from the middle of stretch k on; stage 0 up to the middle of "_1".
+    # Glass k from the middle of stretch k on (lit a little more at each stage); stage 0 up to the
+    # middle of "_1".
     ranges = [(1, mid[0] - 1)] + [(mid[k], (mid[k + 1] - 1) if k + 1 < 5 else 209) for k in range(5)]
-    art = [rect(-3, -92, 6, 30, fill="#5d4037"),
-           rect(-22, -66, 44, 14, fill="#6d4c41", radius=4),
-           rect(-22, 50, 44, 12, fill="#6d4c41", radius=4)]
+    art = drawn("lantern", part="ring") + drawn("lantern", part="hanger")
     for k, (a, b) in enumerate(ranges):
-        art.append(ellipse(0, -2, 46, 54, fill=LANTERN_BODY[k], stroke="#5d4037", sw=4, frames=(a, b)))
-    for k in range(5):
-        art.append(circle(-48 + 24 * k, 82, 10, fill="#cfd8dc", stroke="#90a4ae", sw=2))
-    children = [
+        art += framed(drawn("lantern", part="glass-%d" % k, hidden=True), (a, b))
+    for part in ("bars", "cap", "light-cap", "base"):
+        art += drawn("lantern", part=part)
+    children = [place("LanternSocket", "socket%d" % (k + 1), x=x, y=y, pointer=False)
+                for k, (x, y) in enumerate(LANTERN_PIPS)]
+    children.append(
         place("LanternFlame", "flameMC", frames=(12, 209), y=-4, pointer=False, keys=[
             key(12, scaleX=0, scaleY=0), key(mid[0] - 8, "easeOutBounce", scaleX=0, scaleY=0),
             key(mid[0] + 4, scaleX=0.4, scaleY=0.4),
@@ -354,11 +359,11 @@ def lantern_family():
             key(mid[2] - 6, "easeOutBounce", scaleX=0.55, scaleY=0.55), key(mid[2] + 6, scaleX=0.7, scaleY=0.7),
             key(mid[3] - 6, "easeOutBounce", scaleX=0.7, scaleY=0.7), key(mid[3] + 6, scaleX=0.85, scaleY=0.85),
             key(mid[4] - 6, "easeOutBounce", scaleX=0.85, scaleY=0.85), key(mid[4] + 6, scaleX=1.05, scaleY=1.05),
-        ]),
-    ]
+        ]))
     for k, (label, a, b) in enumerate(LANTERN_STRETCHES):
+        x, y = LANTERN_PIPS[k]
         children.append(place("LanternStar", "star%d" % (k + 1), frames=(mid[k], 209),
-                              x=-48 + 24 * k, y=82, pointer=False, keys=[
+                              x=x, y=y, pointer=False, keys=[
                                   key(mid[k], "easeOutBounce", scaleX=0.1, scaleY=0.1),
                                   key(mid[k] + 10, scaleX=1, scaleY=1)]))
     children.append(place("LanternSparkle", "sparkleMC", frames=(161, 209), y=-10, pointer=False, keys=[
@@ -372,11 +377,15 @@ def lantern_family():
         if k < 4:
             labels.append(("_%d_end" % (k + 1), b))
     labels.append(("loop", 180))
+    twinkles = [(-52, -40, 30), (50, -30, 26), (0, -78, 24)]
     return [
-        symbol("LanternFlame", art=[glyph("🔥", 0, 0, 64)]),
-        symbol("LanternStar", art=[glyph("⭐", 0, 0, 24)]),
-        symbol("LanternSparkle", art=[glyph("✨", -52, -40, 30), glyph("✨", 50, -30, 26),
-                                      glyph("✨", 0, -78, 24)]),
+        symbol("LanternFlame", art=drawn("flame")),
+        symbol("LanternSocket", art=drawn("star-socket", 12 / 30)),
+        symbol("LanternStar", art=drawn("star", 12 / 30)),
+        symbol("LanternTwinkle", art=drawn("sparkle")),
+        symbol("LanternSparkle", children=[place("LanternTwinkle", "twinkle%d" % (i + 1), x=x, y=y,
+                                                 scaleX=size / 40, scaleY=size / 40)
+                                           for i, (x, y, size) in enumerate(twinkles)]),
         symbol("ProgressLantern", frames=209, labels=labels, children=children, art=art),
     ]
 
@@ -405,13 +414,9 @@ def top_menus_family():
 def pause_family():
     return [
         symbol("PauseOverlayBackground", art=[rect(-1000, -200, 3024, 1168, fill="#1a1a2ecc")]),
-        symbol("PauseOverlayPanel", art=[
-            rect(-170, -190, 340, 380, fill="#fff3d6", stroke="#f4a261", sw=8, radius=48),
-            glyph("⏸️", 0, -118, 72)]),
-        symbol("PauseOverlayResumeButton", cls="VemTouchButton", art=[
-            circle(0, 6, 86, fill="#00000033"),
-            circle(0, 0, 86, fill="#43a047", stroke="#ffffff", sw=8),
-            glyph("▶️", 6, 0, 92)]),
+        symbol("PauseOverlayPanel", art=drawn("pause-panel")),
+        # The one way on: the go button, big.
+        symbol("PauseOverlayResumeButton", cls="VemTouchButton", art=drawn("play", 86 / 32)),
         symbol("PauseOverlay", children=[
             place("PauseOverlayBackground", "deactivatorMC"),
             place("PauseOverlayPanel", "panelMC", x=512, y=384, pointer=False),

@@ -18,7 +18,8 @@ import math
 
 from kit import data
 from kit.art import circle, ellipse, glyph, path, polygon, rect, star, text
-from kit.output import write
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
 
@@ -294,16 +295,11 @@ def shared_symbols():
         *picture('stork', 146, frames=(2, 2), at=(0, -4))]))
     out.append(chandelier())
     # Lesson 3's garden: a pergola by the dragon's castle, its chandelier hanging from the beam.
-    wood, leaf = '#8d6e63', '#7cb342'
     out.append(symbol('Intro3_Scenery', children=[
         place('Background3', 'backgroundMC'),
         place('Intro3_Pergola', 'pergolaMC'),
         place('Intro3_Background_Chandelier_Flicker', 'chandelierMC', x=300, y=22)]))
-    out.append(symbol('Intro3_Pergola', art=[
-        rect(96, 30, 28, 500, fill=wood, stroke='#5d4037', sw=3), rect(476, 30, 28, 500, fill=wood, stroke='#5d4037', sw=3),
-        rect(60, 10, 480, 30, fill=wood, stroke='#5d4037', sw=3, radius=6)] +
-        [ellipse(80 + i * 55, 14 + (i % 2) * 10, 34, 18, fill=leaf) for i in range(9)] +
-        [glyph('🌸', 120 + i * 110, 26, 30) for i in range(4)]))
+    out.append(symbol('Intro3_Pergola', art=Drawing(ROOT / 'art' / 'scenes' / 'props' / 'pergola.svg').items()))
     return out
 
 

@@ -20,8 +20,9 @@ the label windows; a row that breaks a rule stops the script with the letter and
 import sys
 
 from kit import data
-from kit.art import circle, glyph, path, polygon, rect, text
-from kit.output import write
+from kit.art import circle, framed, polygon, rect, text
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
 
@@ -436,9 +437,17 @@ def cue_lines(lv, cues):
 # --- the art ---------------------------------------------------------------------------------------
 
 VOWEL_COLOURS = {"ah": "#e63946", "ou": "#2a9d8f", "ee": "#3a86ff"}
-# A small picture on each letter's cards.
-THEMES = ["🐰", "🐦", "🍽️", "🪣", "🎨", "🌽", "🌳", "🌲", "🌙", "🌻", "🌴", "🐚", "🪶", "⭐",
-          "🪷", "🎏", "🔥", "🕸️", "✈️", "🗿", "🫧", "🦴", "📽️", "📷", "💻", "🔮", "🎬", "🍑"]
+# The drawings of the cards, the props of single letters and the answer's glow, in art/cards/.
+CARDS = ROOT / "art" / "cards"
+DRAWINGS = {}
+
+
+def drawn(name, part=None, **kw):
+    if name not in DRAWINGS:
+        DRAWINGS[name] = Drawing(CARDS / (name + ".svg"))
+    return DRAWINGS[name].items(part, **kw)
+
+
 # Where pictures 1, 2 and 3 stand, in the exercise clip's units: far enough apart that a picture
 # growing and swaying as it is said stays clear of the next one.
 PICTURE_X = [415, 645, 875]
@@ -471,20 +480,41 @@ def say_keys(first, last, lift=0):
     ]
 
 
-def card_art(vowelled, vowel, theme=None, tree=False):
+def card_art(vowelled, vowel, tree=False):
     """The letter with its vowel, big: the letter itself dark over the same text in the vowel's
-    colour, so that only the vowel mark shows in colour. A tree card holds the letter in its crown."""
+    colour, so that only the vowel mark shows in colour, on a card framed in that colour. A tree
+    card stands before its tree: the crown above the card's top edge, the trunk under its foot."""
     bare = "".join(c for c in vowelled if c not in MARKS)
     box = (-CARD_W // 2, -CARD_H // 2 + 54, CARD_W, 150)
-    art = [rect(-CARD_W // 2, -CARD_H // 2, CARD_W, CARD_H, fill="#fffdf5", stroke=VOWEL_COLOURS[vowel], sw=8, radius=28)]
-    if tree:
-        art += [rect(-14, 50, 28, 62, fill="#8d6e63", radius=6),
-                circle(0, -10, 82, fill="#d8f3dc", stroke="#95d5b2", sw=4)]
+    art = drawn("tree-crown") if tree else []
+    art += drawn("card", exclude=["frame-" + v for v in VOWELS]) + drawn("card", "frame-" + vowel, hidden=True)
     art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], bold=True),
-           text(bare, *box, 112, "#1d3557", bold=True)]
-    if theme:
-        art.append(glyph(theme, CORNER_X, CORNER_Y, 34))
+            text(bare, *box, 112, "#1d3557", bold=True)]
     return art
+
+
+# A right answer's glow and tick: nothing on frame 1; from "correct" they come in, hold through the
+# praise and go.
+FEEDBACK_FRAMES = 60
+
+
+def feedback_symbol():
+    glow = drawn("right")
+    k = [{"frame": 1, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9},
+         {"frame": 2, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9, "ease": "easeOutBack"},
+         {"frame": 8, "alpha": 1, "scaleX": 1, "scaleY": 1},
+         {"frame": FEEDBACK_FRAMES - 8, "alpha": 1, "ease": "easeInQuad"},
+         {"frame": FEEDBACK_FRAMES, "alpha": 0}]
+    return [symbol("PA_RightGlow", art=glow),
+            symbol("PA_AnswerFeedback", FEEDBACK_FRAMES, labels=[["correct", 2]],
+                   children=[place("PA_RightGlow", "glowMC", pointer=False, keys=k)],
+                   cues=["1 self stop", "%d self stop" % FEEDBACK_FRAMES])]
+
+
+def with_feedback(sym):
+    """A picture symbol with the answer's glow over its card."""
+    sym.setdefault("children", []).append(place("PA_AnswerFeedback", "feedbackMC", depth=50, pointer=False))
+    return sym
 
 
 def picture_symbols(n, k, vowel, vowelled):
@@ -492,7 +522,6 @@ def picture_symbols(n, k, vowel, vowelled):
     letter_symbol = "ABC"[k] if n > 2 else "CBA"[k]
     name = "PickAccentButton_%d%s" % (n, letter_symbol)
     card = "PickAccentCard_%d%s" % (n, letter_symbol)
-    theme = THEMES[n - 1]
     extra = []
     if n == 1 and letter_symbol in "AB":
         head = "headMC_1" + letter_symbol
@@ -540,7 +569,7 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 19:
         kids = [place(card, "cardMC", keys=say_keys(2, 23))]
         if letter_symbol == "C":
-            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-30, y=-CARD_H // 2 + 2, scaleX=0.5, scaleY=0.5))
+            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-10, y=-CARD_H // 2 - 18, scaleX=0.44, scaleY=0.44))
         else:
             kids.append(place("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
         sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
@@ -548,7 +577,7 @@ def picture_symbols(n, k, vowel, vowelled):
         return [sym] + extra
     kids = [place(card, "cardMC", keys=say_keys(2, 23))]
     sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
-    extra.append(symbol(card, art=card_art(vowelled, vowel, theme)))
+    extra.append(symbol(card, art=card_art(vowelled, vowel)))
     return [sym] + extra
 
 
@@ -559,6 +588,7 @@ def level_symbols(lv, cues, labels, letter):
     button_symbols = []
     for k, v in enumerate(VOWELS):
         syms = picture_symbols(n, k, v, vowels[v])
+        with_feedback(syms[0])
         button_symbols.append(syms[0]["name"])
         pictures += syms
     exercise_frames = 258 if n == 19 else 1
@@ -598,17 +628,16 @@ def shared_symbols():
                     children=[place("PA_Level_%d" % n, "pickAccentLevelMC", frames=(n + 10, n + 10), depth=0)
                               for n in range(1, 29)])
     out.append(holder)
-    out.append(symbol("FallingLeaf", 4, art=[glyph("🍂", 0, 0, 44, frames=(2, 2)), glyph("🍁", 0, 0, 44, frames=(3, 3)),
-                                             glyph("🍃", 0, 0, 44, frames=(4, 4))]))
+    out.append(symbol("FallingLeaf", 4, art=framed(drawn("leaf-gold"), (2, 2)) + framed(drawn("leaf-red"), (3, 3)) +
+                      framed(drawn("leaf-green"), (4, 4))))
     # Letter 1: the rabbit heads of the "ee" and "ou" pictures, at rest and talking.
-    out.append(symbol("PA1_HeadRest", art=[glyph("🐰", 0, 0, 38)]))
+    out.append(symbol("PA1_HeadRest", art=drawn("rabbit")))
     out.append(symbol("PA1_HeadTalk", 12, children=[place("PA1_HeadRest", "rabbitMC", keys=[
         {"frame": 1, "y": 0, "rotation": 0, "ease": "easeInOutQuart"}, {"frame": 4, "y": -10, "rotation": -12, "ease": "easeInOutQuart"},
         {"frame": 8, "y": -4, "rotation": 12, "ease": "easeInOutQuart"}, {"frame": 12, "y": 0, "rotation": 0}])]))
-    out.append(symbol("PA2_Wings", art=[glyph("🐦", 0, -22, 52)]))
-    out.append(symbol("PA18_Spider", art=[path("M 0 -120 L 0 -18", stroke="#6c757d", sw=2),
-                                          glyph("🕷️", 0, 0, 40)]))
-    out.append(symbol("PA20_Statue", art=[rect(-26, 18, 52, 14, fill="#adb5bd", radius=4), glyph("🗿", 0, -6, 42)]))
+    out.append(symbol("PA2_Wings", art=drawn("wings")))
+    out.append(symbol("PA18_Spider", art=drawn("spider")))
+    out.append(symbol("PA20_Statue", art=drawn("statue")))
     # Letter 19: a waving flag, the flag on its pole, the plane with its crow, the birds in the sky.
     waves = [[0, 0, 46, 6, 70, 16, 0, 34], [0, 0, 40, 14, 72, 10, 0, 34], [0, 0, 44, 2, 66, 22, 0, 34]]
     out.append(symbol("Level19_PlaneFlag", 60, art=[polygon(w, "#e63946", stroke="#9d0208", sw=2, frames=(1 + 20 * i, 20 + 20 * i))
@@ -627,7 +656,7 @@ def shared_symbols():
             place("PA19_Bird", "birdMC", keys=[{"frame": 1, "x": -80, "y": y, "scaleX": size / 40, "scaleY": size / 40},
                                                {"frame": 2, "x": -80, "y": y, "ease": "linear"},
                                                {"frame": loop, "x": 1104, "y": y}])]))
-    out.append(symbol("PA19_Bird", art=[glyph("🐦", 0, 0, 40)]))
+    out.append(symbol("PA19_Bird", art=drawn("bird")))
     return out
 
 
@@ -640,7 +669,7 @@ def main():
             write("PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
     except LevelError as e:
         sys.exit("pick_accent_levels.py: %s" % e)
-    write("PickAccentShared.json", shared_symbols())
+    write("PickAccentShared.json", shared_symbols() + feedback_symbol())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActivityEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnswerFeedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColoringBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColoringGame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaderTransitionMC.cpp

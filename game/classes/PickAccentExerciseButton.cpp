@@ -1,5 +1,6 @@
 #include "game/classes/PickAccentExerciseButton.hpp"
 
+#include "game/classes/AnswerFeedback.hpp"
 #include "game/classes/GameBase.hpp"
 
 #include "rt/Event.hpp"
@@ -15,6 +16,10 @@ PickAccentExerciseButton::~PickAccentExerciseButton() = default;
 void PickAccentExerciseButton::say() {
     playFromLabel(*this, "say");
 }
+
+void PickAccentExerciseButton::isCorrect() { showRightAnswer(*this); }
+
+void PickAccentExerciseButton::isWrong() { shakeForWrongAnswer(*this); }
 
 void PickAccentExerciseButton::addStops(std::initializer_list<int> frames) {
     for (int f : frames) addFrameScript(f, [this] { stop(); });

@@ -17,9 +17,10 @@ public:
 
     /// Plays the picture from its label "say".
     virtual void say();
-    /// The exercise has judged this picture right or wrong; a picture may react.
-    virtual void isCorrect() {}
-    virtual void isWrong() {}
+    /// The exercise has judged this picture right or wrong: a right one shows its glow and tick, a
+    /// wrong one shakes (AnswerFeedback.hpp); a picture may react otherwise.
+    virtual void isCorrect();
+    virtual void isWrong();
 
 protected:
     /// Frames where the picture's own timeline stops (each ends a stretch).

@@ -1,5 +1,7 @@
 #include "game/classes/PickObjectExerciseButton.hpp"
 
+#include "game/classes/AnswerFeedback.hpp"
+
 #include "rt/Easing.hpp"
 #include "rt/Runtime.hpp"
 
@@ -20,11 +22,15 @@ void PickObjectExerciseButton::tweenScale(double scale, double seconds, std::str
 }
 
 void PickObjectExerciseButton::isCorrect() {
+    showRightAnswer(*this);
     tweenScale(CORRECT_SCALE, 0.7, rt::DEFAULT_EASING);
     rt::stage().tweens().to(*this, {.scaleX = 0, .scaleY = 0}, {.time = 0.35, .delay = 1, .ease = "easeInCubic"});
 }
 
-void PickObjectExerciseButton::isWrong() { tweenScale(REST_SCALE, PRESS_TIME, rt::DEFAULT_EASING); }
+void PickObjectExerciseButton::isWrong() {
+    tweenScale(REST_SCALE, PRESS_TIME, rt::DEFAULT_EASING);
+    shakeForWrongAnswer(*this);
+}
 
 void PickObjectExerciseButton::hideMe() {
     rt::stage().tweens().to(*this, {.scaleX = 0, .scaleY = 0, .alpha = 0}, {.time = 0.3});

@@ -291,9 +291,35 @@ private:
     std::size_t m_pos = 0;
 };
 
+// "gradient": [x1, y1, x2, y2] with "stops": [offset, colour, offset, colour, ...], offsets ascending
+// within 0..1; the pair paints the fill, so it stands in place of "fill".
+std::optional<LinearGradient> readGradient(const Fields& f) {
+    const Json* line = f.find("gradient");
+    const Json* stops = f.find("stops");
+    if (!line && !stops) return std::nullopt;
+    if (!line) throw Invalid{f.path("stops"), "stops need a \"gradient\" line"};
+    if (!stops) throw Invalid{f.path("gradient"), "a gradient needs its \"stops\""};
+    if (f.find("fill")) throw Invalid{f.path("fill"), "a gradient fill stands in place of \"fill\""};
+    const std::string lineField = f.path("gradient"), stopsField = f.path("stops");
+    if (!line->is_array() || line->size() != 4) throw Invalid{lineField, "expected [x1, y1, x2, y2]"};
+    LinearGradient g;
+    g.from = {readNumber((*line)[0], element(lineField, 0)), readNumber((*line)[1], element(lineField, 1))};
+    g.to = {readNumber((*line)[2], element(lineField, 2)), readNumber((*line)[3], element(lineField, 3))};
+    if (!stops->is_array() || stops->size() < 4 || stops->size() % 2 != 0)
+        throw Invalid{stopsField, "expected a flat list [offset, colour, offset, colour, ...] of at least 2 stops"};
+    for (std::size_t i = 0; i < stops->size(); i += 2) {
+        const double at = readNumber((*stops)[i], element(stopsField, i));
+        if (at < 0 || at > 1 || (!g.stops.empty() && at < g.stops.back().first))
+            throw Invalid{element(stopsField, i), "expected an offset within 0..1, not below the one before"};
+        g.stops.emplace_back(at, readColor((*stops)[i + 1], element(stopsField, i + 1)));
+    }
+    return g;
+}
+
 Paint readPaint(const Fields& f) {
     Paint p;
-    p.fill = f.color("fill");
+    p.gradient = readGradient(f);
+    p.fill = p.gradient ? std::optional<Color>(p.gradient->stops.front().second) : f.color("fill");
     p.stroke = f.color("stroke");
     p.strokeWidth = f.number("strokeWidth", p.strokeWidth, Range::NonNegative);
     return p;
@@ -321,7 +347,7 @@ constexpr std::string_view kKinds[] = {"rect", "ellipse", "circle", "polygon", "
 ArtShape readShape(const Json& j, const std::string& path, const std::string& kind) {
     constexpr const char* what = "an art object";
     if (kind == "rect") {
-        Fields f(j, path, {"kind", "frames", "x", "y", "width", "height", "radius", "fill", "stroke", "strokeWidth"}, what);
+        Fields f(j, path, {"kind", "frames", "x", "y", "width", "height", "radius", "fill", "stroke", "strokeWidth", "gradient", "stops"}, what);
         RectArt r;
         r.x = f.number("x", 0);
         r.y = f.number("y", 0);
@@ -332,7 +358,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         return r;
     }
     if (kind == "ellipse") {
-        Fields f(j, path, {"kind", "frames", "cx", "cy", "rx", "ry", "fill", "stroke", "strokeWidth"}, what);
+        Fields f(j, path, {"kind", "frames", "cx", "cy", "rx", "ry", "fill", "stroke", "strokeWidth", "gradient", "stops"}, what);
         EllipseArt e;
         e.cx = f.number("cx", 0);
         e.cy = f.number("cy", 0);
@@ -342,7 +368,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         return e;
     }
     if (kind == "circle") {
-        Fields f(j, path, {"kind", "frames", "cx", "cy", "r", "fill", "stroke", "strokeWidth"}, what);
+        Fields f(j, path, {"kind", "frames", "cx", "cy", "r", "fill", "stroke", "strokeWidth", "gradient", "stops"}, what);
         EllipseArt e;
         e.cx = f.number("cx", 0);
         e.cy = f.number("cy", 0);
@@ -351,7 +377,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         return e;
     }
     if (kind == "polygon") {
-        Fields f(j, path, {"kind", "frames", "points", "fill", "stroke", "strokeWidth"}, what);
+        Fields f(j, path, {"kind", "frames", "points", "fill", "stroke", "strokeWidth", "gradient", "stops"}, what);
         const Json& pts = f.require("points");
         const std::string field = f.path("points");
         if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
@@ -363,7 +389,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         return p;
     }
     if (kind == "path") {
-        Fields f(j, path, {"kind", "frames", "d", "fill", "stroke", "strokeWidth"}, what);
+        Fields f(j, path, {"kind", "frames", "d", "fill", "stroke", "strokeWidth", "gradient", "stops"}, what);
         PathArt p;
         p.commands = PathParser(f.requiredString("d"), f.path("d")).parse();
         p.paint = readPaint(f);

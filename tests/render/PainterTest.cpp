@@ -51,6 +51,31 @@ TEST_F(PainterTest, ChildTransformsPlaceScaleAndRotateTheArt) {
     EXPECT_NEAR(ink.height, 80, 1);
 }
 
+TEST_F(PainterTest, GradientFillRunsSmoothlyAlongItsLineAndTakesTheTint) {
+    RectArt sky{0, 0, 20, 200, 0, {}};
+    sky.paint.gradient = LinearGradient{{0, 0}, {0, 200}, {{0, Color::rgb(0x0000ff)}, {1, Color::rgb(0xff0000)}}};
+    sky.paint.fill = Color::rgb(0x0000ff);
+    symbol("Sky").addArt({sky});
+    auto clip = make("Sky");
+    Image img = draw(*clip, 20, 200);
+    EXPECT_TRUE(near(img.at(10, 1), Color::rgb(0x0000ff)));
+    EXPECT_TRUE(near(img.at(10, 100), Color{128, 0, 127, 1}));
+    EXPECT_TRUE(near(img.at(10, 198), Color::rgb(0xff0000)));
+    // No band: from one row to the next the colour moves by at most two steps.
+    for (int y = 1; y < 200; ++y) {
+        EXPECT_LE(std::abs(img.at(10, y).r - img.at(10, y - 1).r), 2) << "row " << y;
+        EXPECT_LE(std::abs(img.at(10, y).b - img.at(10, y - 1).b), 2) << "row " << y;
+    }
+
+    ColorTransform tint;
+    tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 0;
+    tint.greenOffset = 200;
+    clip->setColorTransform(tint);
+    img = draw(*clip, 20, 200);
+    EXPECT_TRUE(near(img.at(10, 1), Color{0, 200, 0, 1})) << "a colour transform reaches every stop";
+    EXPECT_TRUE(near(img.at(10, 198), Color{0, 200, 0, 1}));
+}
+
 TEST_F(PainterTest, GroupAlphaBlendsOverlappingChildrenAsOnePicture) {
     symbol("Red").addArt({rect(0, 0, 60, 60, RED)});
     auto& pair = symbol("Pair");

@@ -214,6 +214,22 @@ TEST_F(ContentLoaderSample, EveryArtKindKeepsItsFields) {
     EXPECT_FALSE(art[7].covers(21));
 }
 
+TEST(ContentLoader, GradientFillKeepsItsLineAndStopsAndCountsAsFilled) {
+    const auto result = rt::parseSymbols(
+        R"({"name": "Sky", "art": [{"kind": "rect", "width": 10, "height": 100, "gradient": [0, 0, 0, 100],
+            "stops": [0, "#204080", 0.6, "#a0c0e0", 1, "#ffffff80"], "stroke": "#000000"}]})",
+        "sky.json");
+    const auto& rect = std::get<rt::RectArt>(result.symbols.at(0)->art().at(0).shape);
+    ASSERT_TRUE(rect.paint.gradient);
+    EXPECT_EQ(rect.paint.gradient->from, (rt::Point{0, 0}));
+    EXPECT_EQ(rect.paint.gradient->to, (rt::Point{0, 100}));
+    const std::vector<std::pair<double, rt::Color>> stops{
+        {0, rt::Color::rgb(0x204080)}, {0.6, rt::Color::rgb(0xa0c0e0)}, {1, rt::Color::rgb(0xffffff, 128 / 255.0)}};
+    EXPECT_EQ(rect.paint.gradient->stops, stops);
+    EXPECT_EQ(rect.paint.fill, rt::Color::rgb(0x204080)) << "a gradient fill is hit as a filled shape";
+    EXPECT_EQ(rect.paint.stroke, rt::Color::rgb(0));
+}
+
 TEST_F(ContentLoaderSample, HitAreaIsKeptApartFromTheArt) {
     ASSERT_EQ(button().hitArea().size(), 1u);
     const auto& hit = std::get<rt::RectArt>(button().hitArea()[0]);
@@ -324,6 +340,21 @@ const BrokenCase kBroken[] = {
      "art[0].fill", "#rrggbb"},
     {"a colour with a bad digit", FOO("\"art\": [{\"kind\": \"circle\", \"r\": 2, \"stroke\": \"#12345g\"}]"), "Foo",
      "art[0].stroke", "#rrggbb"},
+    {"a gradient with one stop",
+     FOO("\"art\": [{\"kind\": \"rect\", \"width\": 1, \"height\": 1, \"gradient\": [0, 0, 0, 1], "
+         "\"stops\": [0, \"#000000\"]}]"),
+     "Foo", "art[0].stops", "at least 2 stops"},
+    {"gradient stops out of order",
+     FOO("\"art\": [{\"kind\": \"rect\", \"width\": 1, \"height\": 1, \"gradient\": [0, 0, 0, 1], "
+         "\"stops\": [0.5, \"#000000\", 0.2, \"#ffffff\"]}]"),
+     "Foo", "art[0].stops[2]", "not below the one before"},
+    {"a gradient beside a fill",
+     FOO("\"art\": [{\"kind\": \"circle\", \"r\": 1, \"fill\": \"#ffffff\", \"gradient\": [0, 0, 0, 1], "
+         "\"stops\": [0, \"#000000\", 1, \"#ffffff\"]}]"),
+     "Foo", "art[0].fill", "in place of"},
+    {"gradient stops without their line",
+     FOO("\"art\": [{\"kind\": \"circle\", \"r\": 1, \"stops\": [0, \"#000000\", 1, \"#ffffff\"]}]"), "Foo",
+     "art[0].stops", "\"gradient\" line"},
     {"a polygon with an odd coordinate count", FOO("\"art\": [{\"kind\": \"polygon\", \"points\": [0, 0, 1, 0, 1]}]"),
      "Foo", "art[0].points", "at least 3 points"},
     {"a polygon point that is not a number",

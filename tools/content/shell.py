@@ -13,8 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from kit import data  # noqa: E402
-from kit.art import ellipse, glyph, rect, text  # noqa: E402
-from kit.output import write  # noqa: E402
+from kit.art import rect, text  # noqa: E402
+from kit.output import ROOT, write  # noqa: E402
+from kit.svg import Drawing  # noqa: E402
+import scenery_art  # noqa: E402
 from kit.timeline import key, place, symbol  # noqa: E402
 
 # Stage 1024 x 768; art that fills the screen reaches past the stage's sides for wide windows.
@@ -119,36 +121,36 @@ def fader():
                         key(33, "easeOutCubic", alpha=1), key(48, alpha=0), key(49, visible=False)])
     return [
         symbol("FaderTransitionMC", frames=49, labels=[("close", 2), ("open", 33)], children=[cover]),
-        symbol("FaderCover", art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#ffd86b"),
-                                  glyph("⭐", 512, 384, 160)]),
+        symbol("FaderCover", art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#ffd86b")],
+               children=[place("FaderStar", "starMC", x=512, y=384, scaleX=2.6, scaleY=2.6)]),
+        symbol("FaderStar", art=Drawing(ROOT / "art" / "controls" / "star.svg").items()),
     ]
 
 
+def screen(name, extra=()):
+    """The scenery of the home screen or the menus (tools/data/scenery.json, drawn in art/scenes/)."""
+    row = data.table("scenery")["screens"][name]
+    return scenery_art.layered(name.capitalize(), row) + list(extra)
+
+
 def backgrounds():
-    sky = rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 640, fill="#bfe6ff")
-    grass = rect(WIDE_LEFT, 540, WIDE_RIGHT - WIDE_LEFT, 328, fill="#8fd16a")
-    hills = [ellipse(150, 560, 380, 120, fill="#7cc35a"), ellipse(880, 570, 420, 130, fill="#74b954")]
     intro_frames = 80
+    # The opening: the sun rises over the home screen's hills and the title fades in.
     sun = place("SunMC", "sunMC", frames=(1, intro_frames), depth=1,
                 keys=[key(1, "easeOutCubic", x=512, y=620), key(60, x=512, y=170)])
-    title = place("TitleMC", "titleMC", frames=(1, intro_frames), depth=2,
+    title = place("TitleMC", "titleMC", frames=(1, intro_frames), depth=4,
                   keys=[key(1, x=512, y=330, alpha=0), key(30, "linear", alpha=0), key(60, alpha=1)])
+    # The sun rises behind the hills, the title over everything.
+    layers = [place("SceneHome_" + layer, pointer=False, depth=depth)
+              for layer, depth in (("Far", 0), ("Middle", 2), ("Near", 3))]
     return [
-        symbol("IntroBackgroundMC", frames=intro_frames, children=[sun, title], art=[sky, grass] + hills),
-        symbol("SunMC", art=[ellipse(0, 0, 70, 70, fill="#ffd23f", stroke="#f29e02", sw=6), glyph("😊", 0, 0, 70)]),
+        symbol("IntroBackgroundMC", frames=intro_frames, children=[layers[0], sun, title, layers[1], layers[2]]),
+        symbol("SunMC", art=Drawing(ROOT / "art" / "scenes" / "props" / "sun.svg").items(scale=70 / 54)),
         symbol("TitleMC", art=[text("ألف باء", -320, -80, 640, 160, 110, "#1d3557"),
                                text("Alif Ba", -320, 70, 640, 60, 40, "#457b9d", font="Comic Neue", bold=True)]),
-        symbol("HomeBackgroundMC", art=[sky, grass] + hills + [
-            ellipse(890, 120, 60, 60, fill="#ffd23f", stroke="#f29e02", sw=5),
-            glyph("🌴", 280, 560, 120), glyph("🌷", 760, 640, 56), glyph("🌼", 330, 700, 48),
-            text("ألف باء", 262, 110, 500, 130, 96, "#1d3557"),
-        ]),
-        # The flowers at the bottom corners stand inside what a 5:4 screen shows of the stage
-        # (x 32..992); the palm may run off the edge.
-        symbol("MenuBackgroundMC", art=[
-            rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fff4d6"),
-            glyph("🌴", -40, 640, 150), glyph("🌼", 950, 705, 50), glyph("🌷", 72, 712, 50),
-        ]),
+        symbol("HomeBackgroundMC", children=screen("home", [place("HomeTitleMC", pointer=False)])),
+        symbol("HomeTitleMC", art=[text("ألف باء", 262, 110, 500, 130, 96, "#1d3557")]),
+        symbol("MenuBackgroundMC", children=screen("menu")),
         symbol("GlobalMaskMC"),
     ]
 

@@ -1,7 +1,8 @@
 """Art items: the shapes, texts and pictures a symbol draws (docs/content-format.md, "Art items").
 
-    from kit.art import circle, d, glyph, path, polygon, rect, text
+    from kit.art import circle, d, glyph, gradient, path, polygon, rect, text
     rect(-80, -30, 160, 60, fill='#3cb371', stroke='#1e5a3a', sw=3, radius=16)
+    rect(0, 0, 1024, 520, fill=gradient(0, 0, 0, 520, (0, '#6fb6e8'), (1, '#eaf6fb')))
     circle(50, 0, 24, fill='#ffffff40', frames=(12, 20))
     path(d('M', -13, -3, 'Q', 0, 10, 13, -3), stroke='#7a1f2b', sw=3.4)
     text('العب', -70, -28, 100, 56, 32, color='#ffffff', bold=True)
@@ -48,26 +49,39 @@ def _default(v, default):
 
 
 def rect(x, y, w, h, fill=None, stroke=None, sw=None, radius=None, frames=None):
-    return item('rect', frames, x=x, y=y, width=w, height=h, radius=radius, fill=fill, stroke=stroke, strokeWidth=sw)
+    return item('rect', frames, x=x, y=y, width=w, height=h, radius=radius, **paint(fill, stroke, sw))
 
 
 def circle(cx, cy, r, fill=None, stroke=None, sw=None, frames=None):
-    return item('circle', frames, cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, strokeWidth=sw)
+    return item('circle', frames, cx=cx, cy=cy, r=r, **paint(fill, stroke, sw))
 
 
 def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=None, frames=None):
-    return item('ellipse', frames, cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, strokeWidth=sw)
+    return item('ellipse', frames, cx=cx, cy=cy, rx=rx, ry=ry, **paint(fill, stroke, sw))
 
 
 def polygon(points, fill=None, stroke=None, sw=None, frames=None):
     """A closed shape through the points, given flat: [x0, y0, x1, y1, ...]."""
-    return item('polygon', frames, points=list(points), fill=fill, stroke=stroke, strokeWidth=sw)
+    return item('polygon', frames, points=list(points), **paint(fill, stroke, sw))
 
 
 def path(data, fill=None, stroke=None, sw=None, frames=None):
     """A path from its data: a string, or a list of commands and numbers (see `d`)."""
-    return item('path', frames, d=data if isinstance(data, str) else d(*data), fill=fill, stroke=stroke,
-                strokeWidth=sw)
+    return item('path', frames, d=data if isinstance(data, str) else d(*data), **paint(fill, stroke, sw))
+
+
+def gradient(x1, y1, x2, y2, *stops):
+    """A smooth fill along the line (x1, y1)..(x2, y2), given as the fill of a vector shape:
+    gradient(0, 0, 0, 500, (0, '#6fb6e8'), (1, '#eaf6fb')). Stops are (offset, colour) pairs,
+    offsets rising from 0 to 1."""
+    return {'gradient': [x1, y1, x2, y2], 'stops': [v for at, c in stops for v in (at, c)]}
+
+
+def paint(fill, stroke, sw):
+    """The paint fields of a vector shape; a fill made by `gradient` paints in place of a colour."""
+    fields = dict(fill, stroke=stroke, strokeWidth=sw) if isinstance(fill, dict) else \
+        dict(fill=fill, stroke=stroke, strokeWidth=sw)
+    return fields
 
 
 def text(t, x, y, w, h, size, color=None, font=None, bold=None, align=None, valign=None, outline=None,

@@ -34,7 +34,8 @@ KEY = ('frame', 'x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha', 'visible', 'c
 COLOR = ('tint', 'amount', 'redMultiplier', 'greenMultiplier', 'blueMultiplier', 'alphaMultiplier', 'redOffset',
          'greenOffset', 'blueOffset', 'alphaOffset')
 ART = ('kind', 'text', 'glyph', 'file', 'points', 'd', 'x', 'y', 'width', 'height', 'radius', 'cx', 'cy', 'rx', 'ry',
-       'r', 'font', 'size', 'color', 'bold', 'align', 'valign', 'outline', 'fill', 'stroke', 'strokeWidth', 'frames')
+       'r', 'font', 'size', 'color', 'bold', 'align', 'valign', 'outline', 'fill', 'gradient', 'stops', 'stroke',
+       'strokeWidth', 'frames')
 
 _folder = None
 
@@ -102,11 +103,14 @@ def symbol(s):
 
 
 def is_leaf(value):
-    """An object of scalars and lists of numbers: an art item, a key, a placement without keys."""
+    """An object of scalars and lists of numbers (a gradient's stops also of colours): an art item,
+    a key, a placement without keys."""
     def number(v):
         return isinstance(v, (int, float)) and not isinstance(v, bool)
-    return isinstance(value, dict) and all(
-        not isinstance(v, (dict, list)) or (isinstance(v, list) and all(number(x) for x in v)) for v in value.values())
+
+    def flat(k, v):
+        return isinstance(v, list) and all(number(x) or (k == 'stops' and isinstance(x, str)) for x in v)
+    return isinstance(value, dict) and all(not isinstance(v, (dict, list)) or flat(k, v) for k, v in value.items())
 
 
 def dumps(value, indent=0):

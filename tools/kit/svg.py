@@ -5,12 +5,16 @@ ellipses, rectangles, polygons, polylines and lines; transforms of every kind; f
 as attributes or in `style`, with their opacities and group opacity; `display:none`. Ids name the
 parts. Anything a drawing cannot keep in this game's content (text, embedded or linked pictures,
 gradients, filters, clips, masks, clones) stops the conversion with the file and the element, so
-an edit that would not show is never dropped silently.
+an edit that would not show is never dropped silently. Scenery, which may paint its skies and
+grounds smoothly, is read with gradients=True: a fill then may name a linear gradient of the
+file's <defs> (in user space, as Inkscape saves it; its stops may come from the gradient it links
+to), which becomes the item's gradient fill.
 
     from kit.svg import Drawing
     drawing = Drawing('art/characters/lion.svg')
     drawing.items('head', origin=drawing.point('pivot-head'))   # art items, as kit.art makes them
     drawing.shapes('body')                                      # the shapes, for kit.lines
+    Drawing('art/scenes/letter01.svg', gradients=True).items('far')  # a scene's far layer
 
 Coordinates are the SVG's user units, which are stage units; y runs down as on the stage.
 """
@@ -360,9 +364,10 @@ class Shape:
     """One drawn element with everything above it applied: its outline in document coordinates,
     its paint, and the ids of the element and its groups (innermost first)."""
 
-    def __init__(self, ids, subpaths, fill, stroke, width, primitive, hidden):
+    def __init__(self, ids, subpaths, fill, stroke, width, primitive, hidden, gradient=None):
         self.ids = ids
         self.subpaths = subpaths
+        self.gradient = gradient  # ((x1, y1), (x2, y2), [(offset, rgb, alpha), ...]) or None
         self.fill = fill        # (rgb, alpha) or None
         self.stroke = stroke    # (rgb, alpha) or None
         self.width = width
@@ -395,7 +400,7 @@ def local(tag):
 
 
 class Drawing:
-    def __init__(self, path):
+    def __init__(self, path, gradients=False):
         self.path = path
         try:
             root = ET.parse(path).getroot()
@@ -404,12 +409,46 @@ class Drawing:
         if local(root.tag) != 'svg':
             raise SvgError('%s: the root element is not <svg>' % path)
         self.root = root
+        self.gradients = self._gradients(root) if gradients else {}
         self.nodes = {}          # id -> element
         self.parents = {}
         self._shapes = []
         base = {'fill': '#000000', 'stroke': 'none', 'stroke-width': '1', 'fill-opacity': '1',
                 'stroke-opacity': '1', 'visibility': 'visible'}
         self._walk(root, IDENTITY, base, 1.0, [], False)
+
+    def _gradients(self, root):
+        """The linear gradients of the file's <defs>: id -> (x1, y1, x2, y2, transform, stops)."""
+        found = {}
+        for el in root.iter():
+            if local(el.tag) == 'linearGradient' and el.get('id'):
+                found[el.get('id')] = el
+        out = {}
+        for ident, el in found.items():
+            where = self.where(el)
+            if el.get('gradientUnits') != 'userSpaceOnUse':
+                raise SvgError('%s: a gradient of the scenery runs in user space (gradientUnits="userSpaceOnUse")' % where)
+            stops_el, seen = el, set()
+            while not [c for c in stops_el if local(c.tag) == 'stop']:
+                link = (stops_el.get('{http://www.w3.org/1999/xlink}href') or stops_el.get('href') or '').lstrip('#')
+                if not link or link in seen or link not in found:
+                    raise SvgError('%s: a gradient without stops' % where)
+                seen.add(link)
+                stops_el = found[link]
+            stops = []
+            for c in stops_el:
+                if local(c.tag) != 'stop':
+                    continue
+                style = dict(d.split(':', 1) for d in (c.get('style') or '').split(';') if ':' in d)
+                style = {k.strip(): v.strip() for k, v in style.items()}
+                offset = c.get('offset', '0').strip()
+                at = float(offset[:-1]) / 100 if offset.endswith('%') else float(offset)
+                rgb = parse_colour(style.get('stop-color', c.get('stop-color', '#000000')), where)
+                alpha = float(style.get('stop-opacity', c.get('stop-opacity', 1)))
+                stops.append((min(1.0, max(0.0, at)), rgb, alpha))
+            f = lambda name: parse_length(el.get(name, '0'), where)  # noqa: E731
+            out[ident] = (f('x1'), f('y1'), f('x2'), f('y2'), parse_transform(el.get('gradientTransform'), where), stops)
+        return out
 
     def where(self, el):
         ident = el.get('id')
@@ -508,6 +547,14 @@ class Drawing:
         else:
             primitive = None
         scale = math.sqrt(abs(a * d - b * c))
+        gradient = None
+        ref = re.fullmatch(r'url\(\s*#([^)\s]+)\s*\)', style['fill'].strip())
+        if ref and ref.group(1) in self.gradients:
+            x1, y1, x2, y2, gt, stops = self.gradients[ref.group(1)]
+            g = mul(m, gt)
+            gradient = (apply(g, (x1, y1)), apply(g, (x2, y2)),
+                        [(at, rgb, alpha * opacity * float(style['fill-opacity'])) for at, rgb, alpha in stops])
+            style = dict(style, fill='none')
         fill = parse_colour(style['fill'], w)
         stroke = parse_colour(style['stroke'], w)
         fa = opacity * float(style['fill-opacity'])
@@ -516,7 +563,7 @@ class Drawing:
         if tag in ('line', 'polyline'):
             fill = None
         return Shape(chain, transform_subpaths(subpaths, m), (fill, fa) if fill and fa > 0 else None,
-                     (stroke, sa) if stroke and sa > 0 and width > 0 else None, width, primitive, hidden)
+                     (stroke, sa) if stroke and sa > 0 and width > 0 else None, width, primitive, hidden, gradient)
 
     # --- queries ---
 
@@ -598,7 +645,11 @@ def item(shape, origin=(0.0, 0.0), scale=1.0, fill=True, stroke=True):
     """The art item of one shape, moved so that origin becomes (0, 0) and scaled."""
     ox, oy = origin
     paint = {}
-    if fill and shape.fill:
+    if fill and shape.gradient:
+        (x1, y1), (x2, y2), stops = shape.gradient
+        paint['gradient'] = [r2((x1 - ox) * scale), r2((y1 - oy) * scale), r2((x2 - ox) * scale), r2((y2 - oy) * scale)]
+        paint['stops'] = [v for at, rgb, alpha in stops for v in (r2(at), colour_text(rgb, alpha))]
+    elif fill and shape.fill:
         paint['fill'] = colour_text(*shape.fill)
     if stroke and shape.stroke:
         paint['stroke'] = colour_text(*shape.stroke)
@@ -618,4 +669,4 @@ def item(shape, origin=(0.0, 0.0), scale=1.0, fill=True, stroke=True):
 
 
 def items(shapes, origin=(0.0, 0.0), scale=1.0):
-    return [item(s, origin, scale) for s in shapes if s.fill or s.stroke]
+    return [item(s, origin, scale) for s in shapes if s.fill or s.stroke or s.gradient]

@@ -15,11 +15,21 @@ namespace rt {
 
 class Symbol;
 
+/// A fill that runs from one colour to the next along the line from `from` to `to`: each stop is an
+/// offset along the line (0 at `from`, 1 at `to`, ascending) and its colour; before the first stop
+/// and past the last the end colours hold.
+struct LinearGradient {
+    Point from, to;
+    std::vector<std::pair<double, Color>> stops;
+};
+
 /// Fill and outline of a vector shape; a shape with neither is invisible but still hit-testable.
+/// A gradient paints the fill in place of the one colour (which is then its first stop's).
 struct Paint {
     std::optional<Color> fill;
     std::optional<Color> stroke;
     double strokeWidth = 1;
+    std::optional<LinearGradient> gradient;
 };
 
 /// Rectangle with top-left (x, y); a radius above 0 rounds its corners.

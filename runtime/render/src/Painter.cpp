@@ -143,7 +143,20 @@ void pathOf(cairo_t* cr, const std::vector<PathCommand>& commands) {
 // Fills, then outlines, the path that cr holds; the path is used up.
 void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha, bool roundCaps) {
     const bool stroke = paint.stroke && paint.strokeWidth > 0;
-    if (paint.fill) {
+    if (paint.gradient) {
+        const LinearGradient& g = *paint.gradient;
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(g.from.x, g.from.y, g.to.x, g.to.y);
+        for (const auto& [at, c] : g.stops) {
+            const Color t = ct.apply(c);
+            cairo_pattern_add_color_stop_rgba(pattern, at, t.r / 255.0, t.g / 255.0, t.b / 255.0,
+                                              std::clamp(t.a * alpha, 0.0, 1.0));
+        }
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(cr, pattern);
+        cairo_pattern_destroy(pattern);
+        if (stroke) cairo_fill_preserve(cr);
+        else cairo_fill(cr);
+    } else if (paint.fill) {
         setColor(cr, ct.apply(*paint.fill), alpha);
         if (stroke) cairo_fill_preserve(cr);
         else cairo_fill(cr);
