@@ -1,10 +1,12 @@
 #include "game/Registration.hpp"
 #include "game/classes/ColoringBook.hpp"
+#include "game/classes/ColoringSnapshotForm.hpp"
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/GameType.hpp"
 #include "game/levels/coloring/ColoringGamesMC.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/Jpeg.hpp"
 #include "rt/Stage.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 #include "rt/render/CairoRenderer.hpp"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,21 +89,59 @@ void BM_EdgeStrokeAfterMany(benchmark::State& state) {
 }
 BENCHMARK(BM_EdgeStrokeAfterMany)->Arg(0)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The save button's whole road: the stage pictured at 2x (2048 x 1536) and written as a PNG.
+// A page with one stroke painted, and its picture as the save button takes it (2048 x 1536).
+struct PaintedPage : Page {
+    PaintedPage() {
+        rt.stage().pointerDown(paper(40, 100));
+        rt.stage().pointerMove(paper(400, 200));
+        rt.stage().pointerUp(paper(400, 200));
+    }
+    std::optional<rt::Bitmap> capture() { return rt.runtime().platform().renderer->captureStage(rt.stage(), 2); }
+};
+
+// The save button's whole road: the stage pictured at 2x and written as a PNG.
 void BM_SavePainting(benchmark::State& state) {
-    Page page;
-    page.rt.stage().pointerDown(page.paper(40, 100));
-    page.rt.stage().pointerMove(page.paper(400, 200));
-    page.rt.stage().pointerUp(page.paper(400, 200));
+    PaintedPage page;
     const auto file = std::filesystem::temp_directory_path() / "alifba-coloring-bench.png";
     for (auto _ : state) {
-        auto picture = page.rt.runtime().platform().renderer->captureStage(page.rt.stage(), 2);
+        auto picture = page.capture();
         auto error = rt::render::writePng(*picture, file);
         benchmark::DoNotOptimize(error);
     }
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_SavePainting)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the press itself costs: the picture at 2x; the file is written off the press.
+void BM_SavePress(benchmark::State& state) {
+    PaintedPage page;
+    for (auto _ : state) benchmark::DoNotOptimize(page.capture());
+}
+BENCHMARK(BM_SavePress)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The PNG file of a 2x painting, as the save writes it beside the game.
+void BM_WritePaintingPng(benchmark::State& state) {
+    PaintedPage page;
+    const auto picture = page.capture();
+    const auto file = std::filesystem::temp_directory_path() / "alifba-coloring-bench-write.png";
+    for (auto _ : state) {
+        auto error = rt::render::writePng(*picture, file);
+        benchmark::DoNotOptimize(error);
+    }
+    state.counters["fileKiB"] = double(std::filesystem::file_size(file)) / 1024;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_WritePaintingPng)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The sending form's picture: the stage at 2x encoded as the mail's JPEG.
+void BM_CaptureAndJpeg(benchmark::State& state) {
+    PaintedPage page;
+    for (auto _ : state) {
+        auto picture = page.capture();
+        benchmark::DoNotOptimize(rt::encodeJpeg(*picture, game::ColoringSnapshotForm::JPEG_QUALITY));
+    }
+}
+BENCHMARK(BM_CaptureAndJpeg)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

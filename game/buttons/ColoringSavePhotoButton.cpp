@@ -30,13 +30,15 @@ void ColoringSavePhotoButton::onMouseDown(rt::PointerEvent&) {
         rt::trace("photo not saved: the stage could not be drawn");
         return;
     }
-    const rt::PhotoSaveResult saved = platform.photos->addBitmap(*picture);
-    // The click tells the child the picture is kept, so it sounds only when it was.
-    if (!saved.ok) {
-        rt::trace("photo not saved: " + saved.message);
-        return;
-    }
-    SoundFX::camera();
+    // The picture is of the moment of the press; it is written while the game goes on.
+    platform.photos->addBitmapLater(std::move(*picture), [](const rt::PhotoSaveResult& saved) {
+        // The click tells the child the picture is kept, so it sounds only when it was.
+        if (!saved.ok) {
+            rt::trace("photo not saved: " + saved.message);
+            return;
+        }
+        SoundFX::camera();
+    });
 }
 
 } // namespace game

@@ -532,12 +532,16 @@ void Clip::enterFrame(int frame) {
         if (life.expired() || serial != m_entrySerial || !m_stage) return;
     }
 
-    // New children (and any that joined with this clip) enter the frame they stand on.
-    const auto kids = m_children;
-    for (const auto& k : kids) {
-        if (k->m_parent != this || !k->m_stage || k->m_enteredOnStage) continue;
-        k->enterFrame(k->m_frame);
-        if (life.expired() || serial != m_entrySerial || !m_stage) return;
+    // New children (and any that joined with this clip) enter the frame they stand on. Most
+    // frames have none, and then the list is not copied.
+    const auto waiting = [this](const Ptr& k) { return k->m_parent == this && k->m_stage && !k->m_enteredOnStage; };
+    if (std::any_of(m_children.begin(), m_children.end(), waiting)) {
+        const auto kids = m_children;
+        for (const auto& k : kids) {
+            if (!waiting(k)) continue;
+            k->enterFrame(k->m_frame);
+            if (life.expired() || serial != m_entrySerial || !m_stage) return;
+        }
     }
 
     for (const auto& l : m_symbol->labels()) {

@@ -18,6 +18,7 @@ Runtime::Runtime(Platform platform) : m_platform(std::move(platform)) {
     // Read at each pass, so a client put in after start-up (a test's real one) is moved on too.
     m_stage->addPoller([this] {
         if (m_platform.http) m_platform.http->poll();
+        if (m_platform.photos) m_platform.photos->poll();
     });
 }
 

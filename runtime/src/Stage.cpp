@@ -103,33 +103,40 @@ void Stage::trackEnterFrame(Clip* clip, bool has) {
 }
 
 void Stage::runEnterFrame() {
-    const auto clips = m_enterFrameClips;
+    // The list is taken as it stands: listeners added or removed meanwhile wait for the next tick.
+    // The copy's room is kept between ticks.
+    std::vector<Weak<Clip>> clips = std::move(m_enterFrameRun);
+    clips.assign(m_enterFrameClips.begin(), m_enterFrameClips.end());
     for (const auto& w : clips) {
         Clip* c = w.get();
         if (!c || !c->m_stage) continue;
         Event e(Event::ENTER_FRAME);
         c->dispatchEvent(e);
     }
+    clips.clear();
+    m_enterFrameRun = std::move(clips);
+}
+
+void Stage::collectAdvancing(Clip& clip, std::vector<Weak<Clip>>& out) {
+    if (clip.m_playing && clip.totalFrames() > 1) out.emplace_back(&clip);
+    for (const auto& k : clip.m_children)
+        if (k->m_stage) collectAdvancing(*k, out);
 }
 
 void Stage::advanceClips() {
-    // Parents before children, children bottom-up, over the tree as it stood when the step began.
-    std::vector<Clip*> order;
-    m_clip->collectOnStage(order);
-    struct Entry {
-        Weak<Clip> clip;
-        bool wasPlaying;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(order.size());
-    for (Clip* c : order)
-        if (c->m_playing && c->totalFrames() > 1) entries.push_back({Weak<Clip>(c), true});
+    // Over the tree as it stood when the step began. The list's room is kept between ticks (a
+    // tick then allocates nothing for it); a nested step would start a list of its own.
+    std::vector<Weak<Clip>> entries = std::move(m_advancing);
+    entries.clear();
+    collectAdvancing(*m_clip, entries);
     for (const auto& e : entries) {
-        Clip* c = e.clip.get();
+        Clip* c = e.get();
         if (!c || !c->m_stage || !c->m_playing) continue;
         if (c->m_enteredPass == m_stamp || c->m_removedPass == m_stamp) continue;
         c->advanceOneFrame();
     }
+    entries.clear();
+    m_advancing = std::move(entries);
 }
 
 // --- pointer ---------------------------------------------------------------------------------

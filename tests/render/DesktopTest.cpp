@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace rt::desktop {
 namespace {
@@ -213,6 +215,39 @@ TEST_F(PhotoLibraryTest, FolderThatCannotBeMadeIsReportedAsAFailure) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("Pictures"), std::string::npos) << r.message;
     EXPECT_FALSE(photos.addBitmap(Bitmap{}).ok) << "an empty picture was reported saved";
+}
+
+TEST_F(PhotoLibraryTest, LaterSaveIsWrittenBesideTheGameAndHandedOverByPoll) {
+    auto photos = std::make_unique<DesktopPhotoLibrary>();
+    std::vector<PhotoSaveResult> results;
+    photos->addBitmapLater(Bitmap::filled(8, 6, Color{10, 200, 30, 1}), [&](const PhotoSaveResult& r) { results.push_back(r); });
+    EXPECT_TRUE(results.empty()) << "the save was awaited by the press";
+    for (int i = 0; i < 500 && results.empty(); ++i) {
+        photos->poll();
+        if (results.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ok) << results[0].message;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(results[0].message.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(s);
+    const auto px = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
+    cairo_surface_destroy(s);
+    EXPECT_EQ(px & 0xffffff, 0x0ac81eu);
+
+    // A failure comes the same way; a save still running when the library goes is finished first.
+    fs::remove_all(home / "Pictures");
+    std::ofstream(home / "Pictures") << "a file stands where the folder should be";
+    photos->addBitmapLater(Bitmap::filled(4, 4, Color{}), [&](const PhotoSaveResult& r) { results.push_back(r); });
+    for (int i = 0; i < 500 && results.size() < 2; ++i) {
+        photos->poll();
+        if (results.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[1].ok);
+    photos->addBitmapLater(Bitmap::filled(4, 4, Color{}), [&](const PhotoSaveResult& r) { results.push_back(r); });
+    photos.reset();
+    EXPECT_EQ(results.size(), 2u) << "a result was handed over outside poll";
 }
 
 // MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz whose side information is all zero: a valid

@@ -105,6 +105,9 @@ private:
     void tick();
     void runEnterFrame();
     void advanceClips();
+    /// The clips of a subtree on the stage that a tick moves on: parents before children,
+    /// children bottom-up.
+    static void collectAdvancing(Clip& clip, std::vector<Weak<Clip>>& out);
     void dispatchPointer(std::string_view kind, Clip* target, Point p);
     void updateOver(Clip* target, Point p);
     void sweepOver(Point from, Point to);
@@ -132,6 +135,8 @@ private:
     Weak<Clip> m_dragged;
     Point m_dragOffset{};
     std::vector<Weak<Clip>> m_enterFrameClips;
+    std::vector<Weak<Clip>> m_enterFrameRun;  // room reused by every tick
+    std::vector<Weak<Clip>> m_advancing;      // room reused by every tick
 
     TimerScheduler m_timers;
     Tweener m_tweens;

@@ -5,6 +5,7 @@
 #include "rt/render/Png.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -58,12 +59,9 @@ std::filesystem::path DesktopPhotoLibrary::folder() const { return m_folder.empt
 
 bool DesktopPhotoLibrary::isSupported() const { return !folder().empty(); }
 
-PhotoSaveResult DesktopPhotoLibrary::addBitmap(const Bitmap& picture) {
+PhotoSaveResult DesktopPhotoLibrary::save(const Bitmap& picture) const {
     const auto dir = folder();
-    auto fail = [](std::string why) {
-        diag("photos: the picture was not saved: " + why);
-        return PhotoSaveResult{false, std::move(why)};
-    };
+    auto fail = [](std::string why) { return PhotoSaveResult{false, std::move(why)}; };
     if (dir.empty()) return fail("no pictures folder is known");
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -92,6 +90,45 @@ PhotoSaveResult DesktopPhotoLibrary::addBitmap(const Bitmap& picture) {
         return fail(*error);
     }
     return {true, file.string()};
+}
+
+namespace {
+void noteFailure(const PhotoSaveResult& r) {
+    if (!r.ok) diag("photos: the picture was not saved: " + r.message);
+}
+} // namespace
+
+PhotoSaveResult DesktopPhotoLibrary::addBitmap(const Bitmap& picture) {
+    PhotoSaveResult r = save(picture);
+    noteFailure(r);
+    return r;
+}
+
+void DesktopPhotoLibrary::addBitmapLater(Bitmap picture, std::function<void(const PhotoSaveResult&)> done) {
+    auto job = [this, picture = std::move(picture)] { return save(picture); };
+    m_pending.push_back({std::async(std::launch::async, std::move(job)), std::move(done)});
+}
+
+void DesktopPhotoLibrary::poll() {
+    // Taken out first: a `done` may start another save.
+    std::vector<Pending> finished;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            finished.push_back(std::move(*it));
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& p : finished) {
+        const PhotoSaveResult r = p.result.get();
+        noteFailure(r);
+        if (p.done) p.done(r);
+    }
+}
+
+DesktopPhotoLibrary::~DesktopPhotoLibrary() {
+    for (auto& p : m_pending) p.result.wait();
 }
 
 } // namespace rt::desktop

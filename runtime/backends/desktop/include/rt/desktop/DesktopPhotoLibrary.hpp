@@ -3,6 +3,9 @@
 #include "rt/PhotoLibrary.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <vector>
 
 namespace rt::desktop {
 
@@ -21,10 +24,22 @@ public:
     /// A new file "alifba-YYYYMMDD-HHMMSS.png" (with "-2", "-3", ... when taken), never replacing
     /// one; the message is the file's path, or why it could not be saved.
     PhotoSaveResult addBitmap(const Bitmap& picture) override;
+    /// Encodes and writes the file on a thread of its own, so the game goes on meanwhile.
+    void addBitmapLater(Bitmap picture, std::function<void(const PhotoSaveResult&)> done) override;
+    void poll() override;
+    /// Waits for saves still being written; their results are not handed over.
+    ~DesktopPhotoLibrary() override;
 
 private:
+    struct Pending {
+        std::future<PhotoSaveResult> result;
+        std::function<void(const PhotoSaveResult&)> done;
+    };
     std::filesystem::path folder() const;
+    /// The save itself: no diagnostics, so any thread may run it.
+    PhotoSaveResult save(const Bitmap& picture) const;
     std::filesystem::path m_folder;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace rt::desktop
