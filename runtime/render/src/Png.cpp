@@ -93,9 +93,9 @@ std::optional<std::string> writePng(const Bitmap& picture, const std::filesystem
         return "cannot write " + file.string() + ": " + (synced ? std::string("close failed") : syncWhy);
     }
     if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string renameWhy = std::strerror(errno);
         ::unlink(temp.c_str());
-        return "cannot rename to " + file.string() + ": " + why;
+        return "cannot rename to " + file.string() + ": " + renameWhy;
     }
     return std::nullopt;
 }
