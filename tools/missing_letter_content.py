@@ -15,8 +15,8 @@ code moves, fades or scales (tiles, exercise clips) is keyed inside their own ti
 
 import layout
 import missing_letter_cues as cues
-from kit import data
-from kit.art import circle, ellipse, glyph, polygon, rect, text
+from kit import data, props
+from kit.art import circle, ellipse, polygon, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -282,7 +282,8 @@ def common_symbols():
         rect(-52, -48, 108, 108, fill='#00000024', radius=24),
         rect(-54, -54, 108, 108, fill='#ffffff', stroke='#6d597a', sw=5, radius=24)])
     ring = symbol('MLG_TileRing', art=[circle(0, 0, 62, stroke='#52b788', sw=8)])
-    stars = symbol('MLG_TileStars', art=[glyph('✨', -52, -50, 36), glyph('⭐', 54, -44, 30), glyph('✨', 46, 52, 28)])
+    stars = symbol('MLG_TileStars', art=props.fitted('sparkles', -52, -50, 36) + props.fitted('star', 54, -44, 30)
+                   + props.fitted('sparkles', 46, 52, 28))
     cross = symbol('MLG_TileCross', art=[circle(0, 0, 60, stroke='#e63946', sw=7)])
     sparkle = symbol('MLG_SentenceSparkle', frames=24, children=[
         place('MLG_TileStars', keys=[(1, {'scaleX': 0.6, 'scaleY': 0.6, 'alpha': 0}, 'easeOutCubic'),
@@ -507,7 +508,8 @@ def cue_lines(lv):
 
 def pond_symbols():
     fish = symbol('MLG_Level28_Fishes_FishBody', frames=3, art=[
-        glyph('🐟', 0, 0, 44, frames=(1, 1)), glyph('🐠', 0, 0, 44, frames=(2, 2)), glyph('🐡', 0, 0, 44, frames=(3, 3))])
+        a for i, name in enumerate(['fish', 'tropical-fish', 'blowfish'])
+        for a in props.fitted(name, 0, 0, 44, frames=(i + 1, i + 1))])
     swims = []
     lift = ANIMAL_AT[1] - 646  # the pond lies under the lily pad, where the animal stands
     for i, (x0, x1, y) in enumerate([(620, 980, 652 + lift), (960, 660, 680 + lift), (700, 900, 702 + lift)]):

@@ -19,8 +19,6 @@ NOT_YET_DRAWN = {
     'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
     'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
     'levels/intro/IntroProps.json': 'the lessons\' props',
-    'levels/tracing': 'the tracing boards\' effects and pens',
-    'levels/missing_letter': 'the sentence card\'s sparkles and letter 28\'s fish',
 }
 
 # Texts a part of the game's behaviour gives word for word; none holds an emoji today.

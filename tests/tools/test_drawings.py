@@ -189,6 +189,12 @@ class FittedProps(unittest.TestCase):
         self.assertEqual(points(down['d'])[0], (0, 40))
         (standing,) = props.fitted(d, 0, 0, 80, turn=True, foot=True)
         self.assertEqual(points(standing['d'])[0], (0, 40), 'turned, its point is its foot')
+        # Boxes and round shapes keep positive sizes, turned.
+        d = drawing('<rect id="box" x="0" y="0" width="10" height="40" fill="#f00"/>'
+                    '<ellipse id="spot" cx="5" cy="10" rx="2" ry="4" fill="#fff"/>')
+        box, spot = props.fitted(d, 0, 0, 80, turn=True)
+        self.assertEqual((box['x'], box['y'], box['width'], box['height']), (-10, -40, 20, 80))
+        self.assertEqual((spot.get('cx', 0), spot['cy'], spot['rx'], spot['ry']), (0, 20, 4, 8))
 
     def test_a_part_alone_fills_the_square_and_outlines_stay_visible_when_small(self):
         d = drawing('<rect id="stem" x="0" y="0" width="10" height="300" fill="#0f0"/>'

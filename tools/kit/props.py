@@ -47,6 +47,12 @@ def fitted(name, cx, cy, size, part=None, exclude=(), foot=False, turn=False, fr
         cy, my = cy + size / 2, (y0 if turn else y1)
     out = d.items(part, origin=(mx - cx / k, my - cy / k), scale=k, exclude=exclude)
     for a in out:
+        # Turned, sizes come out negative: a box then starts at its other corner.
+        for size_key, at in (('r', None), ('rx', None), ('ry', None), ('width', 'x'), ('height', 'y')):
+            if a.get(size_key, 0) < 0:
+                a[size_key] = -a[size_key]
+                if at:
+                    a[at] = round(a.get(at, 0) - a[size_key], 2)
         if 'strokeWidth' in a:
             a['strokeWidth'] = abs(a['strokeWidth'])
             if a['strokeWidth'] < THINNEST:
