@@ -16,7 +16,7 @@ code moves, fades or scales (tiles, exercise clips) is keyed inside their own ti
 import layout
 import missing_letter_cues as cues
 from kit import data, props
-from kit.art import circle, ellipse, polygon, rect, text
+from kit.art import circle, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -517,14 +517,10 @@ def pond_symbols():
                            keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
                                  (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
     fishes = symbol('MLG_Level28_Fishes', frames=180, children=swims)
-    pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')], art=[
-        ellipse(800, 676 + lift, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
-        ellipse(760, 662 + lift, 200, 38, fill='#72c3f0'),
-        ellipse(620, 690 + lift, 40, 12, fill='#95d5b2')])
-    pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
-        ellipse(0, 6, 118, 30, fill='#40916c', stroke='#1b4332', sw=4),
-        polygon([0, 6, 60, -14, 74, 4], fill='#4ea8de'),
-        ellipse(-40, -2, 30, 8, fill='#52b788')])
+    pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')],
+                  art=props.placed('pond', 800, 676 + lift))
+    pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)],
+                 art=props.placed('lily-pad'))
     return [fish, fishes, pond, pad]
 
 

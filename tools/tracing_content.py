@@ -490,11 +490,7 @@ def effect_symbols():
     out.append(symbol('TracingGame6_CornStalk', frames=14, labels=[('shake', 2)],
                       children=[place('TracingCornStalkArt', 'stalk', keys=sway)]))
     out[-1]['cues'] = ['1 self stop', '14 self stop']
-    out.append(symbol('TracingCornStalkArt', art=[
-        path('M 0 0 Q -6 -120 4 -250', stroke='#2d6a4f', sw=14),
-        path('M 0 -80 Q -50 -110 -70 -170', stroke='#40916c', sw=10),
-        path('M 2 -140 Q 50 -170 66 -220', stroke='#40916c', sw=10),
-        *props.fitted('corn', 10, -250, 64)]))
+    out.append(symbol('TracingCornStalkArt', art=props.placed('corn-stalk') + props.fitted('corn', 10, -250, 64)))
     # Wand sparkles, puffs, leaves and dust: drawings that their classes move.
     out.append(symbol('MagicWandSparkleRed', art=[polygon(star(11, 4), fill='#ff5d8f', stroke='#ffffff', sw=1.5)]))
     for name, base, cls in [('TracingSmoke', '#eceff1', 'VelkaTracingPlaneAnimation19_Smoke'),
@@ -712,13 +708,9 @@ def flying_symbols():
         out.append(symbol('TracingGame1_%sFlying' % who, children=[
             place('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
                 who + 'Actor', ('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower()), first_depth=1)))
-    out.append(symbol('TracingJetPack', art=[
-        rect(-52, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
-        rect(22, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
-        *props.fitted('flame', -37, 60, 36, turn=True), *props.fitted('flame', 37, 60, 36, turn=True)]))
-    out.append(symbol('TracingTrampoline', art=[
-        rect(-80, -8, 160, 16, fill='#3a86ff', stroke='#1d3557', sw=3, radius=8),
-        path('M -70 8 L -80 40 M 70 8 L 80 40', stroke='#1d3557', sw=6)]))
+    out.append(symbol('TracingJetPack', art=props.placed('jetpack') + props.fitted('flame', -37, 60, 36, turn=True)
+                      + props.fitted('flame', 37, 60, 36, turn=True)))
+    out.append(symbol('TracingTrampoline', art=props.placed('trampoline')))
     return out
 
 

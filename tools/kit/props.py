@@ -5,6 +5,7 @@ scenery's props and the controls' drawings, where one is already drawn there).
     from kit import props
     props.fitted('mushroom', 52, 542, 100, foot=True, frames=(3, 3))  # art items in that square
     props.fitted('daisy', 0, 0, 40, part='head')                       # one part of a drawing
+    props.placed('pond', 800, 676)                                     # as drawn, its 0,0 there
 
 The drawing (or its part) is scaled so that its longer side fills the square and centred in it;
 with foot=True it stands on the square's bottom edge instead. turn=True turns it half a turn (a
@@ -60,3 +61,8 @@ def fitted(name, cx, cy, size, part=None, exclude=(), foot=False, turn=False, fr
         if frames:
             a['frames'] = list(frames)
     return out
+
+
+def placed(name, x=0, y=0):
+    """The art items of the drawing called name at its own size, its 0,0 on x, y."""
+    return drawing(name).items(origin=(-x, -y))
