@@ -460,5 +460,63 @@ TEST_F(PainterTest, TextBoundsAreItsInkSoTilesMeetWhereTheirLettersMeet) {
     EXPECT_TRUE(a->overlaps(*b)) << "letters side by side meet";
 }
 
+// A window keeps its picture: each frame gives only the rows where something changed, where it
+// was and where it is.
+TEST_F(PainterTest, FrameChangesAreTheRowsOfWhatChangedAndNothingWhenNothingDid) {
+    symbol("Box").addArt({rect(0, 0, 40, 20, RED)});
+    auto& scene = symbol("Scene");
+    auto& ground = scene.place("ground", "Box", 1, 1, -1, 0, 0);
+    ground.keys[0].props.scaleX = 26;
+    ground.keys[0].props.scaleY = 39;
+    scene.place("a", "Box", 1, 1, 0, 100, 100);
+    scene.place("b", "Box", 1, 1, 1, 120, 105);
+    scene.place("c", "Box", 1, 1, 2, 300, 500);
+    rt.stage().setRoot(make("Scene"));
+    rt.stage().advanceFrames(1);
+    Clip* root = rt.stage().root();
+    Clip *a = root->childByName("a"), *b = root->childByName("b"), *c = root->childByName("c");
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    const render::PixelRect whole{0, 0, 1024, 768};
+    auto rows = [&] {
+        auto rects = painter.frameChanges(rt.stage(), toDevice, 1024, 768);
+        std::vector<std::pair<int, int>> out;
+        for (const auto& r : rects) {
+            EXPECT_EQ(r.x, 0);
+            EXPECT_EQ(r.width, 1024) << "changes come as whole rows";
+            out.emplace_back(r.y, r.y + r.height);
+        }
+        return out;
+    };
+    ASSERT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, 768}})) << "the first frame is drawn whole";
+    EXPECT_TRUE(rows().empty()) << "nothing changed";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> mustHold;  // rows that must be drawn
+    };
+    const Case cases[] = {
+        {"stacked anew where two overlap", [&] { root->swapChildren(a, b); }, {105, 119}},
+        {"a move: where it was and where it is", [&] { a->setY(300); }, {100, 119, 300, 319}},
+        {"a tint", [&] { c->setColorTransform(ColorTransform{0.5, 1, 1, 1, 0, 0, 0, 0}); }, {500, 519}},
+        {"hidden: its old place", [&] { c->setVisible(false); }, {500, 519}},
+        {"removed: its old place", [&] { root->removeChild(b); }, {105, 124}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        const auto got = rows();
+        for (int y : k.mustHold)
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [y](auto r) { return r.first <= y && y < r.second; }))
+                << k.what << ": row " << y << " is not drawn";
+        long long covered = 0;
+        for (auto [top, bottom] : got) covered += bottom - top;
+        EXPECT_LT(covered, 200) << k.what << ": far more than the change is drawn";
+        EXPECT_TRUE(rows().empty()) << k.what << ": the frame after it changes nothing";
+    }
+    // Most of the screen changing draws it whole.
+    root->childByName("ground")->setAlpha(0.5);
+    EXPECT_EQ(painter.frameChanges(rt.stage(), toDevice, 1024, 768), std::vector<render::PixelRect>{whole});
+}
+
 } // namespace
 } // namespace rt::test

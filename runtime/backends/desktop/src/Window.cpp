@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -78,6 +79,9 @@ struct Window::Impl {
     bool fingerDown = false;
     SDL_FingerID finger = 0;
     std::shared_ptr<DesktopTextInputHost> text;
+    // How the text fields looked when last drawn, and where.
+    std::string fieldLook;
+    std::vector<render::PixelRect> fieldRects;
     bool pressOnField = false;
     std::optional<bool> fullscreenChoice;
     bool escapeTaken = false;
@@ -429,22 +433,50 @@ void Window::present(Stage& stage, render::Painter& painter) {
     if (w <= 0 || h <= 0 || !d.preparePicture(w, h)) return;
     w = d.pictureWidth;
     h = d.pictureHeight;
-    const std::vector<SDL_Rect> rects{{0, 0, w, h}};
-    cairo_t* cr = cairo_create(d.picture);
-    for (const SDL_Rect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    const render::PixelRect whole{0, 0, w, h};
+    if (d.pictureLost) painter.forgetFrame();
     const StageView v = StageView::fit(w, h, stage.width(), stage.height());
-    cairo_translate(cr, v.offsetX, 0);
-    cairo_scale(cr, v.scale, v.scale);
-    painter.drawStage(cr, stage);
-    if (d.text) d.text->draw(cr, double(SDL_GetTicks()));
-    cairo_destroy(cr);
-    cairo_surface_flush(d.picture);
-    d.pictureLost = false;
+    const Matrix vm = v.matrix();
+    cairo_matrix_t toDevice;
+    cairo_matrix_init(&toDevice, vm.a, vm.b, vm.c, vm.d, vm.tx, vm.ty);
+    // Only what changed is drawn: the stage's changes, and the text fields where they look
+    // otherwise (their caret blinks).
+    std::vector<render::PixelRect> rects = painter.frameChanges(stage, toDevice, w, h);
+    const double now = double(SDL_GetTicks());
+    if (d.text) {
+        std::vector<Rect> areas;
+        std::string look = d.text->look(now, areas);
+        if (look != d.fieldLook) {
+            std::vector<render::PixelRect> fields;
+            for (const Rect& a : areas) {
+                const Rect r = vm.apply(a);
+                const int x = int(std::floor(r.x)) - 2, y = int(std::floor(r.y)) - 2;
+                fields.push_back(render::PixelRect{x, y, int(std::ceil(r.right())) + 2 - x,
+                                                   int(std::ceil(r.bottom())) + 2 - y}
+                                     .intersected(whole));
+            }
+            for (const auto* list : {&d.fieldRects, &fields}) rects.insert(rects.end(), list->begin(), list->end());
+            rects = render::frameBands(rects, whole);
+            d.fieldLook = std::move(look);
+            d.fieldRects = std::move(fields);
+        }
+    }
+    if (d.pictureLost) rects = {whole};
+    if (!rects.empty()) {
+        cairo_t* cr = cairo_create(d.picture);
+        cairo_set_matrix(cr, &toDevice);
+        painter.drawFrame(cr, stage, rects, [&](cairo_t* c) {
+            if (d.text) d.text->draw(c, now);
+        });
+        cairo_destroy(cr);
+        cairo_surface_flush(d.picture);
+        d.pictureLost = false;
+    }
+    if (d.showAll) rects = {whole};
     d.showAll = false;
-    d.show(rects);
+    std::vector<SDL_Rect> shown;
+    for (const auto& r : rects) shown.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+    d.show(shown);
 }
 
 } // namespace rt::desktop
