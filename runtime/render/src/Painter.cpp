@@ -319,12 +319,12 @@ constexpr double FRAME_MOSTLY = 0.5;
 // Bands of changed rows closer than this are joined.
 constexpr int FRAME_BAND_GAP = 16;
 
-// The device pixels a local rectangle touches through a matrix, with the margin.
-PixelRect devicePixels(const Rect& local, const cairo_matrix_t& m) {
-    if (local.isEmpty()) return {};
+// The extent of a local rectangle through a matrix.
+void deviceExtent(const Rect& local, const cairo_matrix_t& m, double& l, double& t, double& r, double& b) {
     double xs[4] = {local.x, local.right(), local.x, local.right()};
     double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-    double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+    l = t = 1e300;
+    r = b = -1e300;
     for (int i = 0; i < 4; ++i) {
         cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
         l = std::min(l, xs[i]);
@@ -332,6 +332,13 @@ PixelRect devicePixels(const Rect& local, const cairo_matrix_t& m) {
         t = std::min(t, ys[i]);
         b = std::max(b, ys[i]);
     }
+}
+
+// The device pixels a local rectangle touches through a matrix, with the margin.
+PixelRect devicePixels(const Rect& local, const cairo_matrix_t& m) {
+    if (local.isEmpty()) return {};
+    double l, t, r, b;
+    deviceExtent(local, m, l, t, r, b);
     constexpr double LIMIT = 1 << 28;
     if (!(l > -LIMIT && t > -LIMIT && r < LIMIT && b < LIMIT)) return {-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
     const int x = int(std::floor(l)) - FRAME_MARGIN, y = int(std::floor(t)) - FRAME_MARGIN;
@@ -438,18 +445,10 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
             cairo_restore(cr);
             return;
         }
-        double xs[4] = {local.x, local.right(), local.x, local.right()};
-        double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-        for (int i = 0; i < 4; ++i) {
-            cairo_user_to_device(cr, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]);
-            r = std::max(r, xs[i]);
-            t = std::min(t, ys[i]);
-            b = std::max(b, ys[i]);
-        }
         cairo_matrix_t saved;
         cairo_get_matrix(cr, &saved);
+        double l, t, r, b;
+        deviceExtent(local, saved, l, t, r, b);
         cairo_identity_matrix(cr);
         cairo_rectangle(cr, std::floor(l) - 2, std::floor(t) - 2, std::ceil(r) - std::floor(l) + 4,
                         std::ceil(b) - std::floor(t) + 4);
@@ -586,16 +585,8 @@ Painter::PictureArea Painter::pictureArea(const Clip& clip, const std::vector<st
     for (std::size_t i : art) local = local.united(artBounds(clip.symbol().art()[i].shape));
     PictureArea a;
     if (local.isEmpty()) return a;
-    double xs[4] = {local.x, local.right(), local.x, local.right()};
-    double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-    double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
-        l = std::min(l, xs[i]);
-        r = std::max(r, xs[i]);
-        t = std::min(t, ys[i]);
-        b = std::max(b, ys[i]);
-    }
+    double l, t, r, b;
+    deviceExtent(local, ctm, l, t, r, b);
     a.left = std::floor(l) - 1;
     a.top = std::floor(t) - 1;
     const double w = std::ceil(r) + 1 - a.left, h = std::ceil(b) + 1 - a.top;
@@ -909,16 +900,8 @@ void Painter::planTree(Frame& frame, const Clip& clip, const cairo_matrix_t& par
         // Blended as one picture, which is only as big as what the subtree draws.
         const Rect local = drawnBounds(clip);
         if (local.isEmpty()) return;
-        double xs[4] = {local.x, local.right(), local.x, local.right()};
-        double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-        for (int i = 0; i < 4; ++i) {
-            cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]);
-            r = std::max(r, xs[i]);
-            t = std::min(t, ys[i]);
-            b = std::max(b, ys[i]);
-        }
+        double l, t, r, b;
+        deviceExtent(local, ctm, l, t, r, b);
         const PixelRect g{int(std::floor(l)) - 2, int(std::floor(t)) - 2, int(std::ceil(r) - std::floor(l)) + 4,
                           int(std::ceil(b) - std::floor(t)) + 4};
         inside = g.intersected(area);
