@@ -202,9 +202,31 @@ void pathOf(cairo_t* cr, const std::vector<PathCommand>& commands) {
     }
 }
 
+// An opaque outline at least this wide in device pixels covers every pixel that the edge of its
+// fill crosses (a pixel lies within 1.42 of any point of it), so the fill needs no anti-aliasing:
+// the pixels come out the same, and filling without it costs a fraction.
+constexpr double EDGE_HIDING_OUTLINE = 2.9;
+
+// How much cr's matrix shrinks a length at least: the smaller singular value.
+double leastScale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double sum = m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy;
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    return std::sqrt(std::max(0.0, (sum - std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2));
+}
+
+bool fillEdgeHidden(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha) {
+    if (!(paint.stroke && paint.strokeWidth > 0) || alpha < 1 || ct.apply(*paint.stroke).a < 1) return false;
+    return paint.strokeWidth * leastScale(cr) >= EDGE_HIDING_OUTLINE;
+}
+
 // Fills, then outlines, the path that cr holds; the path is used up.
 void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha, bool roundCaps) {
     const bool stroke = paint.stroke && paint.strokeWidth > 0;
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    if ((paint.gradient || paint.fill) && fillEdgeHidden(cr, paint, ct, alpha))
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     if (paint.gradient) {
         const LinearGradient& g = *paint.gradient;
         cairo_pattern_t* pattern = cairo_pattern_create_linear(g.from.x, g.from.y, g.to.x, g.to.y);
@@ -223,6 +245,7 @@ void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double
         if (stroke) cairo_fill_preserve(cr);
         else cairo_fill(cr);
     }
+    cairo_set_antialias(cr, antialias);
     if (stroke) {
         setColor(cr, ct.apply(*paint.stroke), alpha);
         cairo_set_line_width(cr, paint.strokeWidth);
@@ -265,6 +288,49 @@ cairo_surface_t* transformedCopy(cairo_surface_t* src, const ColorTransform& ct)
     }
     cairo_surface_mark_dirty(dst);
     return dst;
+}
+
+// Curves are drawn as lines this close to them, in device pixels: for a window, a quarter pixel, which
+// no one sees but which spares much of the outlines' cost; pictures that are kept take cairo's finer
+// default.
+void setTolerance(cairo_t* cr, Quality quality) {
+    if (quality == Quality::Good) cairo_set_tolerance(cr, 0.25);
+}
+
+// Whether the two outermost rings of a picture's pixels are all clear.
+bool clearBorder(cairo_surface_t* picture) {
+    if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) return false;
+    cairo_surface_flush(picture);
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    if (w < 4 || h < 4 || !data) return false;
+    auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride); };
+    for (int x = 0; x < w; ++x)
+        if ((row(0)[x] | row(1)[x] | row(h - 2)[x] | row(h - 1)[x]) >> 24) return false;
+    for (int y = 0; y < h; ++y)
+        if ((row(y)[0] | row(y)[1] | row(y)[w - 2] | row(y)[w - 1]) >> 24) return false;
+    return true;
+}
+
+// Paints a picture standing at the origin of cr's units, filtered, its edges padded or not. Where
+// the filter reads only clear pixels across the picture's edge (two clear rings, shown at least at
+// 3/4 size), it shows the same without the clip to its rectangle, which cairo draws through a mask
+// once the picture is turned: it is painted unclipped.
+void paintImage(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter, bool pad, double alpha) {
+    cairo_save(cr);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_t* source = cairo_get_source(cr);
+    cairo_pattern_set_filter(source, filter);
+    if (leastScale(cr) >= 0.75 && clearBorder(picture)) {
+        cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
+    } else {
+        cairo_pattern_set_extend(source, pad ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+        cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
+        cairo_clip(cr);
+    }
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 // How many separately blended pieces a subtree paints, counted up to 2: one piece can take a
@@ -402,13 +468,17 @@ void Painter::drawStage(cairo_t* cr, Stage& stage, Quality quality) { drawClip(c
 
 void Painter::drawClip(cairo_t* cr, const Clip& clip, Quality quality, const ColorTransform& parentColor) {
     Pass pass{cr, quality};
+    cairo_save(cr);
+    setTolerance(cr, quality);
     drawTree(pass, clip, parentColor, 1);
+    cairo_restore(cr);
     sweepClipPictures();
 }
 
 void Painter::drawContent(cairo_t* cr, const Clip& clip, Quality quality) {
     Pass pass{cr, quality};
     cairo_save(cr);
+    setTolerance(cr, quality);
     drawBody(pass, clip, {}, 1);
     cairo_restore(cr);
     sweepClipPictures();
@@ -417,7 +487,10 @@ void Painter::drawContent(cairo_t* cr, const Clip& clip, Quality quality) {
 void Painter::drawShape(cairo_t* cr, const ArtShape& shape, const ColorTransform& color, double alpha,
                         Quality quality) {
     Pass pass{cr, quality};
+    cairo_save(cr);
+    setTolerance(cr, quality);
     drawArt(pass, shape, color, alpha);
+    cairo_restore(cr);
 }
 
 void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& parentColor, double inheritedAlpha) {
@@ -501,16 +574,7 @@ void Painter::drawPicture(Pass& pass, const Clip& clip, const ColorTransform& co
     cairo_surface_t* tinted = color.isIdentity() ? nullptr : transformedCopy(picture, color);
     const auto* bitmapClip = dynamic_cast<const BitmapClip*>(&clip);
     const bool smooth = !bitmapClip || bitmapClip->smoothing();
-    cairo_t* cr = pass.cr;
-    cairo_save(cr);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, smooth ? pass.filter() : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, b->width, b->height);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    paintImage(pass.cr, tinted ? tinted : picture, smooth ? pass.filter() : CAIRO_FILTER_NEAREST, true, alpha);
     if (tinted) cairo_surface_destroy(tinted);
     cairo_surface_destroy(picture);
 }
@@ -602,6 +666,7 @@ void Painter::makePicture(Pass& pass, Picture& picture, const Clip& clip, const 
     picture.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
     cairo_t* pc = cairo_create(picture.surface.get());
     cairo_set_antialias(pc, cairo_get_antialias(pass.cr));
+    cairo_set_tolerance(pc, cairo_get_tolerance(pass.cr));
     cairo_matrix_t m = ctm;
     m.x0 -= area.left;
     m.y0 -= area.top;
@@ -724,11 +789,7 @@ void Painter::drawGlyph(Pass& pass, const GlyphArt& g, const ColorTransform& col
     cairo_save(cr);
     cairo_translate(cr, g.cx - g.size / 2, g.cy - g.size / 2);
     cairo_scale(cr, g.size / n, g.size / n);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), pass.filter());
-    cairo_rectangle(cr, 0, 0, n, n);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    paintImage(cr, tinted ? tinted : picture, pass.filter(), false, alpha);
     cairo_restore(cr);
     if (tinted) cairo_surface_destroy(tinted);
 }
@@ -743,14 +804,8 @@ void Painter::drawBitmap(Pass& pass, const BitmapArt& b, const ColorTransform& c
     cairo_save(cr);
     cairo_translate(cr, b.x, b.y);
     cairo_scale(cr, b.width / w, b.height / h);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, pass.filter());
     // Padding keeps the picture's edges sharp when it is scaled.
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    paintImage(cr, tinted ? tinted : picture, pass.filter(), true, alpha);
     cairo_restore(cr);
     if (tinted) cairo_surface_destroy(tinted);
 }
@@ -1049,6 +1104,7 @@ void Painter::drawFrame(cairo_t* cr, Stage& stage, const std::vector<PixelRect>&
         cairo_set_matrix(cr, &toDevice);
         const std::vector<PixelRect> one{r};
         Pass pass{cr, Quality::Good, m_frame.get(), &one};
+        setTolerance(cr, pass.quality);
         drawTree(pass, stage.clip(), {}, 1);
         if (overlay) overlay(cr);
         cairo_restore(cr);

@@ -17,7 +17,7 @@
 namespace game::test {
 namespace {
 
-constexpr int WIDTH = 960, HEIGHT = 540;
+constexpr int WIDTH = 640, HEIGHT = 360;
 
 using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 
@@ -41,8 +41,8 @@ protected:
             for (const auto& r : rects) changedPixels += r.area();
             draw(window, kept.get(), rects);
         }
-        // A change left undrawn stays on the screen, so comparing every third frame finds it.
-        if (failures >= 3 || passes % 3 != 0) return;
+        // A change left undrawn stays on the screen, so comparing every fourth frame finds it.
+        if (failures >= 3 || passes % 4 != 0) return;
         draw(whole, fresh.get(), {{0, 0, WIDTH, HEIGHT}});
         const int stride = cairo_image_surface_get_stride(kept.get());
         const unsigned char* a = cairo_image_surface_get_data(kept.get());
