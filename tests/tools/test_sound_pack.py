@@ -160,6 +160,33 @@ class Sources(unittest.TestCase):
         self.assertIn('made 4 of 4 files', make(out, tools))
         self.assertTrue(os.path.isfile(os.path.join(out, 'mp3s', 'voiceover', 'pick_object', 'po_object_apple.mp3')))
 
+    def test_a_cued_syllable_fits_before_the_next_voice_that_no_stop_holds_back(self):
+        class Sheet:
+            def __init__(self, cues):
+                self.parsed = [(int(f), t, op) for f, t, op, *_ in (c.split() for c in cues)]
+
+            def cues(self, letter, where):
+                return self.parsed
+
+        cases = [
+            # The vowel voices of an opening, the last one close before the next line.
+            (['41 self sayAh', '88 self sayOu', '128 self sayEe', '147 self sayClickCorrect'], 'sayEe', 19 / 30),
+            # An exercise: the level waits after the syllable, so the line may go on.
+            (['508 self sayAh', '530 self stop', '531 self sayCorrect1'], 'sayAh', None),
+            (['10 self sayAh', '20 self gotoAndPlay playGame', '21 self sayReadyGo'], 'sayAh', None),
+            # A cue of another clip, or one that is no voice, leaves the room as it is; the least room counts.
+            (['10 self sayAh', '14 catMC talk', '15 self stopIfInSkillMode', '40 self sayOu', '100 self sayAh',
+              '130 self sayEe'], 'sayAh', 30 / 30),
+        ]
+        for cues, op, room in cases:
+            got = table.cue_room(Sheet(cues), 1, op, 'test')
+            if room is None:
+                self.assertIsNone(got, cues)
+            else:
+                self.assertAlmostEqual(got, room, places=3, msg=cues)
+        with self.assertRaisesRegex(table.SourceError, 'no sayOu cue'):
+            table.cue_room(Sheet(['10 self sayAh']), 1, 'sayOu', 'test')
+
     def test_a_fault_of_the_sources_names_its_place(self):
         cases = [
             ({'lines': [{'file': 'x/{L}', 'speaker': 'nobody', 'language': 'en', 'text': 'Hi'}]}, "unknown speaker 'nobody'"),
