@@ -14,6 +14,7 @@ import math
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -137,6 +138,28 @@ class Sources(unittest.TestCase):
         self.assertIn('made 0 of 4 files', make(out, tools))
         self.assertNotIn('mp3s/voiceover/generic/velka/velka_yippe.mp3', self.stamps(out))
 
+    def test_a_run_stopped_half_way_keeps_what_it_made(self):
+        tools, _ = self.fixture()
+        out = self.out()
+        # A sox that holds the sound effect back until the run has been stopped.
+        go = os.path.join(tools, 'go')
+        slow_sox = os.path.join(tools, 'slow-sox')
+        with open(slow_sox, 'w') as f:
+            f.write('#!/bin/sh\ncase "$*" in *synth*) while [ ! -e %s ]; do sleep 0.05; done;; esac\nexec %s "$@"\n'
+                    % (go, shutil.which('sox')))
+        os.chmod(slow_sox, 0o755)
+        run = subprocess.Popen([sys.executable, MAKER, out, '--tools', tools, '--sox', slow_sox, '--jobs', '2'],
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        deadline = time.monotonic() + 120
+        while len(self.stamps(out)) < 4 and run.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        run.send_signal(signal.SIGINT)
+        time.sleep(0.5)
+        open(go, 'w').close()
+        run.communicate(timeout=60)
+        # The next run makes only what the stopped one had not finished: the effect.
+        self.assertIn('made 1 of 5 files', make(out, tools))
+
     def test_a_recording_at_the_same_path_takes_the_place_of_the_made_file(self):
         tools, _ = self.fixture()
         out = self.out()
@@ -159,33 +182,6 @@ class Sources(unittest.TestCase):
         out = self.out()
         self.assertIn('made 4 of 4 files', make(out, tools))
         self.assertTrue(os.path.isfile(os.path.join(out, 'mp3s', 'voiceover', 'pick_object', 'po_object_apple.mp3')))
-
-    def test_a_cued_syllable_fits_before_the_next_voice_that_no_stop_holds_back(self):
-        class Sheet:
-            def __init__(self, cues):
-                self.parsed = [(int(f), t, op) for f, t, op, *_ in (c.split() for c in cues)]
-
-            def cues(self, letter, where):
-                return self.parsed
-
-        cases = [
-            # The vowel voices of an opening, the last one close before the next line.
-            (['41 self sayAh', '88 self sayOu', '128 self sayEe', '147 self sayClickCorrect'], 'sayEe', 19 / 30),
-            # An exercise: the level waits after the syllable, so the line may go on.
-            (['508 self sayAh', '530 self stop', '531 self sayCorrect1'], 'sayAh', None),
-            (['10 self sayAh', '20 self gotoAndPlay playGame', '21 self sayReadyGo'], 'sayAh', None),
-            # A cue of another clip, or one that is no voice, leaves the room as it is; the least room counts.
-            (['10 self sayAh', '14 catMC talk', '15 self stopIfInSkillMode', '40 self sayOu', '100 self sayAh',
-              '130 self sayEe'], 'sayAh', 30 / 30),
-        ]
-        for cues, op, room in cases:
-            got = table.cue_room(Sheet(cues), 1, op, 'test')
-            if room is None:
-                self.assertIsNone(got, cues)
-            else:
-                self.assertAlmostEqual(got, room, places=3, msg=cues)
-        with self.assertRaisesRegex(table.SourceError, 'no sayOu cue'):
-            table.cue_room(Sheet(['10 self sayAh']), 1, 'sayOu', 'test')
 
     def test_a_fault_of_the_sources_names_its_place(self):
         cases = [

@@ -21,14 +21,6 @@ EXTENSION = '.mp3'
 # The words that the missing-letter levels ask for, per letter.
 WORDS_PER_LETTER = 3
 
-# A line that names the cue that says it ("cue": "sayAh") fits the room that cue leaves on its
-# letter's pick-accent level: the frames to the next cue that says something, where no stop or jump
-# comes between (after a stop the level waits for the child, and the line may go on).
-CUE_SHEET = os.path.join('content', 'levels', 'pick_accent', 'PA_Level_%d.json')
-CUE_SYMBOL = 'PA_Level_%d'
-FRAME_SECONDS = 1 / 30
-WAITS = ('stop', 'gotoAndStop', 'gotoAndPlay')
-
 # Arabic letters, marks and punctuation; a run of them (with the spaces between) inside an
 # English line is spoken by the Arabic voice.
 ARABIC_CHAR = '\u0600-\u06ff\u0750-\u077f\u08a0-\u08ff\ufb50-\ufdff\ufe70-\ufeff'
@@ -84,6 +76,8 @@ class Sources:
         data = os.path.join(tools_dir, 'data')
         sounds = os.path.join(tools_dir, 'sounds')
         self.letters = read_json(os.path.join(data, 'letters.json'))['letters']
+        levels = os.path.join(data, 'pick_accent_levels.json')
+        self.pick_accent = read_json(levels)['letters'] if os.path.isfile(levels) else {}
         self.voices = read_json(os.path.join(sounds, 'voices.json'))
         self.effects = read_json(os.path.join(sounds, 'effects.json'))
         self.music = read_json(os.path.join(sounds, 'music.json'))
@@ -91,25 +85,6 @@ class Sources:
         # The sentence a level says is its three words read together.
         self.sentences = {row['letter']: row['words']
                           for row in read_json(os.path.join(data, 'sentences.json'))['sentences']}
-        self.root = os.path.dirname(os.path.abspath(tools_dir))
-        self.sheets = {}
-
-    def cues(self, letter, where):
-        """The cue lines of a letter's pick-accent level: [(frame, target, operation), ...]."""
-        if letter not in self.sheets:
-            path = os.path.join(self.root, CUE_SHEET % letter)
-            if not os.path.exists(path):
-                raise SourceError('%s: no cue sheet %s' % (where, path))
-            symbols = [s for s in read_json(path)['symbols'] if s['name'] == CUE_SYMBOL % letter]
-            if not symbols:
-                raise SourceError('%s: %s holds no %s' % (where, path, CUE_SYMBOL % letter))
-            cues = []
-            for line in symbols[0].get('cues', []):
-                parts = line.split()
-                if len(parts) >= 3 and parts[0].isdigit():
-                    cues.append((int(parts[0]), parts[1], parts[2]))
-            self.sheets[letter] = cues
-        return self.sheets[letter]
 
 
 def fill(template, values, where):
@@ -132,25 +107,6 @@ def letter_values(letter):
         'ou': letter['vowels']['ou'],
         'ee': letter['vowels']['ee'],
     }
-
-
-def cue_room(src, letter, op, where):
-    """The least seconds from a cue of `op` on the letter's level to the next cue that says
-    something with no stop or jump between; None where a wait follows every one."""
-    cues = src.cues(letter, where)
-    rooms = []
-    for i, (frame, target, name) in enumerate(cues):
-        if target != 'self' or name != op:
-            continue
-        for later, target2, name2 in cues[i + 1:]:
-            if target2 == 'self' and name2 in WAITS:
-                break
-            if target2 == 'self' and name2.startswith('say') and later > frame:
-                rooms.append(round((later - frame) * FRAME_SECONDS, 3))
-                break
-    if not any(name == op for _, _, name in cues):
-        raise SourceError('%s: no %s cue on the level of letter %d' % (where, op, letter))
-    return min(rooms) if rooms else None
 
 
 def check_language(language, text, where):
@@ -184,11 +140,33 @@ def voice_jobs(src):
                 'text': text,
                 'segments': segments(language, text),
             }
-            if line.get('cue'):
-                recipe['room'] = cue_room(src, values['L'], line['cue'], where)
+            # A syllable of a level's opening ("syllable": its vowel) must end before the next voice.
+            if isinstance(line.get('syllable'), str):
+                if line['syllable'] not in VOWELS or 'L' not in values:
+                    raise SourceError('%s: "syllable" names a vowel (ah, ou, ee) on a line for each letter' % where)
+                recipe['room'] = syllable_room(src, values['L'], line['syllable'], where)
             path = VOICE_FOLDER + fill(line['file'], values, where) + EXTENSION
             jobs.append(Job(path, 'voice', recipe))
     return jobs
+
+
+FRAMES_PER_SECOND = 30
+VOWELS = ('ah', 'ou', 'ee')
+
+
+def syllable_room(src, number, vowel, where):
+    """Seconds from a vowel's syllable in a pick-accent level's opening to the level's next voice:
+    the next vowel's syllable, or after the last the animal's "click the right one"."""
+    row = src.pick_accent.get(str(number))
+    if not row:
+        raise SourceError('%s: pick_accent_levels.json has no letter %d' % (where, number))
+    fields = [f.strip() for f in row['opening'].split('|')]
+    try:
+        frames = [int(v) for v in fields[3].split(',')] + [int(fields[5])]
+    except (IndexError, ValueError):
+        raise SourceError('%s: letter %d: the opening names no vowel and click-correct frames' % (where, number))
+    i = VOWELS.index(vowel)
+    return (frames[i + 1] - frames[i]) / FRAMES_PER_SECOND
 
 
 def expand_line(src, line, where):
