@@ -1,54 +1,10 @@
 // The tiles as the game draws them: every letter drawing of every tile keeps its ink (the letter,
 // its marks and its joining strokes) inside the tile's plate, clear of the plate's border.
 #include "MissingLetterTestSupport.hpp"
-
-#include "rt/Symbol.hpp"
-#include "rt/render/Painter.hpp"
-
-#include <cairo.h>
-
-#include <algorithm>
-#include <cstdint>
+#include "../TextPicture.hpp"
 
 namespace game::test {
 namespace {
-
-/// Where a text run inks when drawn alone in black, in its symbol's units (empty when it inks
-/// nothing); drawn with the origin at the middle of a picture `SIDE` units wide and high.
-rt::Rect inkOf(const rt::TextArt& text) {
-    constexpr int SIDE = 400;
-    auto sym = rt::Symbol::make("TileDrawingAlone", 1);
-    rt::TextArt black = text;
-    black.color = {0, 0, 0, 1};
-    black.x += SIDE / 2;
-    black.y += SIDE / 2;
-    sym->addArt({black});
-    auto clip = rt::Clip::make(*sym);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, SIDE, SIDE);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    rt::render::Painter painter;
-    painter.drawClip(cr, *clip, rt::render::Quality::Best);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    int left = SIDE, top = SIDE, right = -1, bottom = -1;
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < SIDE; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        for (int x = 0; x < SIDE; ++x)
-            if ((row[x] & 0xff) < 224) {  // an eighth of a pixel's cover or more
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    cairo_surface_destroy(surface);
-    if (right < 0) return rt::Rect::empty();
-    return {double(left - SIDE / 2), double(top - SIDE / 2), double(right - left + 1), double(bottom - top + 1)};
-}
 
 const rt::Placement* placed(const rt::Symbol& symbol, const std::string& name) {
     for (const rt::Placement& p : symbol.placements())
@@ -85,7 +41,8 @@ TEST_F(MissingLetterTest, EveryTileDrawingWithItsMarksStandsInsideThePlate) {
             const auto* text = std::get_if<rt::TextArt>(&a.shape);
             if (!text) continue;
             ++drawings;
-            const rt::Rect ink = inkOf(*text);
+            // An eighth of a pixel's cover or more counts as ink.
+            const rt::Rect ink = TextPicture(*text, 400, 400, {200, 200}).inkBox(224);
             ASSERT_FALSE(ink.isEmpty()) << text->text;
             const rt::Rect at{ap.x + ink.x * ap.scaleX, ap.y + ink.y * ap.scaleY, ink.width * ap.scaleX,
                               ink.height * ap.scaleY};
