@@ -541,6 +541,7 @@ std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const 
                               ") is on frame " + std::to_string(order[i].frame)};
     }
     std::vector<Keyframe> out;
+    out.reserve(order.size() + 1);  // the keys and a hold before them: keys are most of the content's memory
     PlacedProps props = base;
     for (const auto& pending : order) {
         Fields f(keys[pending.index], element(path, pending.index),
@@ -668,6 +669,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     if (const Json* cues = f.find("cues"))
         for (auto& line : readCueLines(*cues, "cues", frames)) symbol->addCueLine(std::move(line));
     if (const Json* children = f.array("children", "placements")) {
+        symbol->mutablePlacements().reserve(children->size());
         for (std::size_t i = 0; i < children->size(); ++i)
             symbol->addPlacement(readPlacement((*children)[i], element("children", i), frames, int(i)));
         // Two children on one depth at once would have no defined stacking. Sorted by depth and first

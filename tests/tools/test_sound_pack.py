@@ -24,6 +24,7 @@ import threading
 import time
 import unittest
 import unittest.mock
+import warnings
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 MAKER = os.path.join(ROOT, 'tools', 'sounds', 'make_pack.py')
@@ -429,8 +430,10 @@ class Reproducible(unittest.TestCase):
         out = tempfile.mkdtemp(prefix='sound-pack-')
         self.addCleanup(shutil.rmtree, out)
         import make_pack
+        # The maker runs in this process, where each pipe its speakers leave open would be a warning.
         with unittest.mock.patch.object(make_pack.table, 'all_jobs', lambda tools: sample), \
-                contextlib.redirect_stdout(io.StringIO()):
+                contextlib.redirect_stdout(io.StringIO()), warnings.catch_warnings():
+            warnings.simplefilter('ignore', ResourceWarning)
             status = make_pack.main([out, '--jobs', os.environ.get('SOUND_PACK_JOBS', '0')])
         self.assertEqual(status, 0)
         for job in sample:
