@@ -33,13 +33,14 @@ TEST_F(LruCacheTest, PassingTheBudgetDropsThePicturesUsedLongestAgoUntilTheNewOn
     EXPECT_EQ(cache.find("d")->name, "d");
 }
 
-TEST_F(LruCacheTest, AValueDearerThanTheBudgetStaysAloneAndClearDropsEverything) {
+TEST_F(LruCacheTest, AValueDearerThanTheBudgetStaysAloneUntilTheNextAndClearDropsEverything) {
     cache.add("a", {"a"}, 3);
     cache.add("big", {"big"}, 25);
     EXPECT_EQ(dropped, std::vector<std::string>{"a"});
     EXPECT_EQ(cache.find("big")->name, "big");
-    cache.add("free", {"free"}, 0);  // costs nothing: fits beside it
-    EXPECT_EQ(cache.size(), 2u);
+    cache.add("free", {"free"}, 0);  // the cache is over its budget: anything added drops it
+    EXPECT_EQ(dropped, (std::vector<std::string>{"a", "big"}));
+    EXPECT_EQ(cache.size(), 1u);
     cache.clear();
     EXPECT_EQ(dropped, (std::vector<std::string>{"a", "big", "free"}));
     EXPECT_EQ(cache.cost(), 0u);

@@ -12,7 +12,7 @@ namespace rt::render {
 
 /// Values by key within a budget: each value has a cost (its bytes, say), and adding one that
 /// would pass the budget first drops the values used longest ago, one by one, until it fits. A
-/// value costing more than the whole budget is kept alone. `drop` releases a value that leaves,
+/// value costing more than the whole budget is kept alone, until the next add. `drop` releases a value that leaves,
 /// by eviction or clear(); a pointer from find() or add() stays good until the next add() or clear().
 template <class T>
 class LruCache {
