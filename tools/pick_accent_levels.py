@@ -501,9 +501,9 @@ FEEDBACK_FRAMES = 60
 def feedback_symbol():
     glow = drawn("right")
     k = [{"frame": 1, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9},
-         {"frame": 2, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9, "ease": "easeOutBack"},
+         {"frame": 2, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9, "ease": "easeOutCubic"},
          {"frame": 8, "alpha": 1, "scaleX": 1, "scaleY": 1},
-         {"frame": FEEDBACK_FRAMES - 8, "alpha": 1, "ease": "easeInQuad"},
+         {"frame": FEEDBACK_FRAMES - 8, "alpha": 1, "ease": "easeInCubic"},
          {"frame": FEEDBACK_FRAMES, "alpha": 0}]
     return [symbol("PA_RightGlow", art=glow),
             symbol("PA_AnswerFeedback", FEEDBACK_FRAMES, labels=[["correct", 2]],
