@@ -465,7 +465,7 @@ def on_level(p):
     """A placement made in the exercise clip's units, moved to where the level draws the pictures."""
     return layout.moved(p, PICTURES_SCALE, PICTURES_DX, PICTURES_DY)
 CARD_W, CARD_H = 184, 250
-CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's place
+CORNER_X, CORNER_Y = -CARD_W // 2 + 34, CARD_H // 2 - 32  # the small picture's place, clear of the marks
 MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
 
 
@@ -569,7 +569,7 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 19:
         kids = [place(card, "cardMC", keys=say_keys(2, 23))]
         if letter_symbol == "C":
-            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-10, y=-CARD_H // 2 - 18, scaleX=0.44, scaleY=0.44))
+            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-10, y=-CARD_H // 2 - 40, scaleX=0.44, scaleY=0.44))
         else:
             kids.append(place("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
         sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
