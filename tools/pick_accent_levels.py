@@ -25,6 +25,7 @@ from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
+import letter_ink
 
 
 ACTOR_OPERATIONS = {
@@ -581,6 +582,57 @@ def picture_symbols(n, k, vowel, vowelled):
     return [sym] + extra
 
 
+# The vowel demonstration's sign: it comes up beside the animal a little before the first vowel
+# voice, shows the letter with the mark the animal says (the marks in the cards' colours), bobs as
+# each vowel is said, and goes before the instructions. Letters 2 and 7 need none: their birds and
+# trees are the cards, and each says its vowel on the level.
+SIGN_X, SIGN_Y, SIGN_SCALE = 600, layout.FEET_Y + 4, 1.0
+SIGN_INK_BOX = (-64, -252, 56, -130)  # the board's face, less a margin: left, top, right, bottom
+SIGN_LEAD, SIGN_STAY = 12, 45
+# Letter 19's plane flies in at frame 140, over the sign's place.
+SIGN_GONE_BY = {19: 138}
+
+
+def sign_frames(lv):
+    """The level frames the sign stands on: from a little before the first vowel voice to the
+    frame before the click-correct voice at the latest."""
+    voices = lv["demoVoice"]
+    first = max(2, voices["ah"] - SIGN_LEAD)
+    last = min(lv["clickCorrect"] - 1, voices["ee"] + SIGN_STAY, SIGN_GONE_BY.get(lv["n"], 10 ** 6))
+    return first, last
+
+
+def sign_symbol(lv, letter):
+    """The sign of letter n: the board, and the letter with each mark on the frames (of the sign's
+    own timeline, which starts with its placement) from its vowel's voice to the next one."""
+    first, last = sign_frames(lv)
+    voices = lv["demoVoice"]
+    starts = [1] + [voices[v] - first + 1 for v in VOWELS[1:]] + [last - first + 2]
+    art = drawn("sign", "stick") + drawn("sign", exclude=["stick"])
+    for k, v in enumerate(VOWELS):
+        span = (starts[k], starts[k + 1] - 1)
+        vowelled = letter["vowels"][v]
+        bare = "".join(c for c in vowelled if c not in MARKS)
+        # The letter and its mark as large as they fit on the board's face, their ink in its middle.
+        box = letter_ink.fit(vowelled, SIGN_INK_BOX, 120)
+        art += [text(vowelled, *box, VOWEL_COLOURS[v], bold=True, frames=span),
+                text(bare, *box, "#1d3557", bold=True, frames=span)]
+    return symbol("PA_VowelSign_%d" % lv["n"], last - first + 1, art=art,
+                  cues=["%d self stop" % (last - first + 1)])
+
+
+def sign_placement(lv):
+    first, last = sign_frames(lv)
+    keys = [(first, {"scaleX": 0, "scaleY": 0}, "easeOutCubic"), (first + 7, {"scaleX": 1, "scaleY": 1}, None)]
+    for v in VOWELS[1:]:
+        at = lv["demoVoice"][v]
+        keys += [(at - 1, {"scaleX": 1, "scaleY": 1}, "easeOutQuad"), (at + 3, {"scaleX": 1.12, "scaleY": 1.12}, "easeOutBounce"),
+                 (at + 12, {"scaleX": 1, "scaleY": 1}, None)]
+    keys += [(last - 6, {"scaleX": 1, "scaleY": 1}, "easeInCubic"), (last, {"scaleX": 0, "scaleY": 0}, None)]
+    return place("PA_VowelSign_%d" % lv["n"], "vowelSignMC", frames=(first, last), depth=15, pointer=False,
+                 x=SIGN_X, y=SIGN_Y, keys=[(f, {k: v * SIGN_SCALE for k, v in props.items()}, e) for f, props, e in keys])
+
+
 def level_symbols(lv, cues, labels, letter):
     n = lv["n"]
     vowels = letter["vowels"]
@@ -614,12 +666,16 @@ def level_symbols(lv, cues, labels, letter):
         kids.append(on_level(place("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
                                    keys=[{"frame": 140, "x": 1250, "y": 200, "ease": "easeOutCubic"},
                                          {"frame": 170, "x": 660, "y": 230}])))
+    signs = []
+    if n not in (2, 7):
+        kids.append(sign_placement(lv))
+        signs.append(sign_symbol(lv, letter))
     kids.append(place(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20, x=PICTURES_DX, y=PICTURES_DY,
                       scaleX=PICTURES_SCALE, scaleY=PICTURES_SCALE))
     order = ["playGame", "exercise1", "done1", "exercise2", "done2", "exercise3", "done3", "exit"]
     level = symbol("PA_Level_%d" % n, last, labels=[[name, labels[name]] for name in order],
                    children=kids, cues=cue_lines(lv, cues))
-    return [level, exercise] + pictures
+    return [level, exercise] + signs + pictures
 
 
 def shared_symbols():
