@@ -21,6 +21,7 @@ import sys
 
 from kit import data
 from kit.art import circle, framed, polygon, rect, text
+from kit.feedback import answer_feedback
 from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
@@ -494,24 +495,6 @@ def card_art(vowelled, vowel, tree=False):
     return art
 
 
-# A right answer's glow and tick: nothing on frame 1; from "correct" they come in, hold through the
-# praise and go.
-FEEDBACK_FRAMES = 60
-
-
-def feedback_symbol():
-    glow = drawn("right")
-    k = [{"frame": 1, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9},
-         {"frame": 2, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9, "ease": "easeOutCubic"},
-         {"frame": 8, "alpha": 1, "scaleX": 1, "scaleY": 1},
-         {"frame": FEEDBACK_FRAMES - 8, "alpha": 1, "ease": "easeInCubic"},
-         {"frame": FEEDBACK_FRAMES, "alpha": 0}]
-    return [symbol("PA_RightGlow", art=glow),
-            symbol("PA_AnswerFeedback", FEEDBACK_FRAMES, labels=[["correct", 2]],
-                   children=[place("PA_RightGlow", "glowMC", pointer=False, keys=k)],
-                   cues=["1 self stop", "%d self stop" % FEEDBACK_FRAMES])]
-
-
 def with_feedback(sym):
     """A picture symbol with the answer's glow over its card."""
     sym.setdefault("children", []).append(place("PA_AnswerFeedback", "feedbackMC", depth=50, pointer=False))
@@ -725,7 +708,7 @@ def main():
             write("PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
     except LevelError as e:
         sys.exit("pick_accent_levels.py: %s" % e)
-    write("PickAccentShared.json", shared_symbols() + feedback_symbol())
+    write("PickAccentShared.json", shared_symbols() + answer_feedback("PA", drawn("right")))
 
 
 if __name__ == "__main__":
