@@ -140,9 +140,6 @@ def buttons_family():
         symbol("SkipBackButton", cls="SkipButton", children=[place("SkipBackButtonArt", "artMC")]),
         symbol("ColoringEmailButton", children=[place("ColoringEmailButtonArt", "artMC")]),
         symbol("ColoringSavePhotoButton", children=[place("ColoringSavePhotoButtonArt", "artMC")]),
-        # The flash when a photo is kept: a soft warm white over the whole screen, that the
-        # button fades out.
-        symbol("CameraFlash", art=[rect(-700, -100, 2424, 968, fill="#fffdf5")]),
     ]
     return faces + buttons
 

@@ -14,13 +14,13 @@ namespace {
 constexpr double SNAPSHOT_SCALE = 2;  // 1024 x 768 stage units -> 2048 x 1536 pixels
 constexpr double FLASH_SECONDS = 0.45;
 
-/// A camera's flash over the whole screen, above everything, fading out; the picture was taken
-/// before it, so it shows in no saved painting.
+/// A camera's flash over the whole screen, above everything, fading out (the painting overlay's
+/// flash); the picture was taken before it, so it shows in no saved painting.
 void flash() {
     rt::Clip* root = rt::stage().root();
-    rt::Clip::Ptr made = rt::library().create("CameraFlash");
+    rt::Clip::Ptr made = rt::library().create("ColoringSnapshotFlash");
     if (!root || !made) {
-        rt::trace("No CameraFlash symbol");
+        rt::trace("No ColoringSnapshotFlash symbol");
         return;
     }
     made->setPointerEnabled(false);

@@ -14,12 +14,8 @@ import sys
 
 # Content folders (or files) whose pictures are still emoji, each with the work that replaces them.
 NOT_YET_DRAWN = {
-    'actors': 'the characters, drawn in art/characters/',
-    'coloring': 'the painting pages, drawn from the characters',
-    'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
     'levels/pick_object/Backgrounds.json': 'the boards and their props',
     'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
-    'levels/intro/IntroProps.json': 'the lessons\' props',
     'levels/tracing': 'the tracing boards\' effects and pens',
     'levels/missing_letter': 'the sentence card\'s sparkles and letter 28\'s fish',
 }

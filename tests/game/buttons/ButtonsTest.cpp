@@ -212,12 +212,12 @@ TEST_F(ColoringButtonsTest, EmailButtonWithAnotherParentOnlySounds) {
 /// The camera flashes on the stage's root clip once the photo is kept, and fades away.
 int flashesOn(const rt::Clip& root) {
     int n = 0;
-    for (int i = 0; i < root.numChildren(); ++i) n += root.childAt(i)->symbol().name() == "CameraFlash";
+    for (int i = 0; i < root.numChildren(); ++i) n += root.childAt(i)->symbol().name() == "ColoringSnapshotFlash";
     return n;
 }
 
 TEST_F(ColoringButtonsTest, SavePhotoStoresATwiceSizePictureClicksTheCameraAndFlashes) {
-    rt.library().add(rt::Symbol::make("CameraFlash", 1));
+    rt.library().add(rt::Symbol::make("ColoringSnapshotFlash", 1));
     rt.library().link();
     place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     tap({700, 500});
@@ -232,7 +232,7 @@ TEST_F(ColoringButtonsTest, SavePhotoStoresATwiceSizePictureClicksTheCameraAndFl
 
 TEST_F(ColoringButtonsTest, FailedPhotoSaveWritesADebugLineAndPlaysNoCameraSound) {
     rt.photos().setFailSaves(true);
-    rt.library().add(rt::Symbol::make("CameraFlash", 1));
+    rt.library().add(rt::Symbol::make("ColoringSnapshotFlash", 1));
     rt.library().link();
     place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     tap({700, 500});
