@@ -44,12 +44,9 @@ protected:
     /// Pixels of the paper, in stage units, that differ between two pictures of the stage by more
     /// than the smoothing of a picture drawn at twice the size and shown at half can make.
     int differingPixelsOnThePaper(rt::Bitmap& a, rt::Bitmap& b) const {
-        // The paper as far as both pictures of the stage reach.
-        const int right = std::min({int(BOOK.x + paper.width), a.width, b.width});
-        const int bottom = std::min({int(BOOK.y + paper.height), a.height, b.height});
         int n = 0;
-        for (int y = int(BOOK.y); y < bottom; ++y)
-            for (int x = int(BOOK.x); x < right; ++x)
+        for (int y = int(BOOK.y); y < int(BOOK.y + paper.height); ++y)
+            for (int x = int(BOOK.x); x < int(BOOK.x + paper.width); ++x)
                 if (!near(at(a, {double(x), double(y)}), at(b, {double(x), double(y)}), 64)) ++n;
         return n;
     }
