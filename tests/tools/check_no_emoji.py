@@ -14,10 +14,7 @@ import sys
 
 # Content folders (or files) whose pictures are still emoji, each with the work that replaces them.
 NOT_YET_DRAWN = {
-    'levels/pick_object/Backgrounds.json': 'the boards and their props',
     'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
-    'levels/tracing': 'the tracing boards\' effects and pens',
-    'levels/missing_letter': 'the sentence card\'s sparkles and letter 28\'s fish',
 }
 
 # Texts a part of the game's behaviour gives word for word; none holds an emoji today.
