@@ -151,9 +151,12 @@ def buttons_family():
 # The story page grows by the content scale, the children only by as much and 30 apart, so on
 # the widest screens the page must be narrow: four cells a row, clear of the children's faces
 # from 5:4 to 21:9 (docs/layout.md).
-CELL = 72           # side of a letter cell
-COL_STEP = 80       # cell centres, right to left
-ROW_STEP = 80
+CELL = 72           # side of a letter cell: the tile drawing (82 across) is drawn this size
+COL_STEP = 80       # cell centres, right to left, a gap between the tiles
+ROW_STEP = 76
+# The rows sit this far below the page's centre, so that the top row stays clear of the tab with
+# the activity's picture.
+ROWS_DOWN = 14
 COLUMNS = 4
 PAGE_SPACING = 1400  # page 2 stands this far left of page 1, beyond the widest window
 # The letter menu stands in stage coordinates: the main timeline places it at (0, 0), and its
@@ -172,7 +175,7 @@ def cell_positions(count):
         row, col = divmod(i, COLUMNS)
         in_row = min(COLUMNS, count - row * COLUMNS)
         first = (in_row - 1) * COL_STEP / 2
-        out.append((round(first - col * COL_STEP), round(-ROW_STEP * (rows - 1) / 2 + row * ROW_STEP)))
+        out.append((round(first - col * COL_STEP), round(ROWS_DOWN - ROW_STEP * (rows - 1) / 2 + row * ROW_STEP)))
     return out
 
 
@@ -185,13 +188,14 @@ LOCK_AT = (-34, -34)
 def letter_menu_family():
     half = CELL // 2
     letter_art = symbol("MenuLetterArt", frames=28, art=[
-        text(l, -half, -half - 10, CELL, CELL, 56, color="#1d3557", bold=True, frames=(i + 1, i + 1))
+        text(l, -half, -half - 8, CELL, CELL, 50, color="#1d3557", bold=True, frames=(i + 1, i + 1))
         for i, l in enumerate(LETTERS)])
-    shadow, face, light = (drawn("tile", part=p) for p in ("shadow", "face", "light-face"))
+    tile = CELL / 82
+    shadow, face, light = (drawn("tile", tile, part=p) for p in ("shadow", "face", "light-face"))
     colour_art = symbol("MenuColorArt", frames=28, art=[
         item for i, c in enumerate(CELL_COLOURS)
         for item in framed(shadow + [dict(face[0], fill=c)] + light, (i + 1, i + 1))])
-    veil = symbol("MenuLockVeil", art=drawn("tile", part="locked", hidden=True))
+    veil = symbol("MenuLockVeil", art=drawn("tile", tile, part="locked", hidden=True))
     lock = symbol("MenuLockArt", children=[place("MenuLockBadge", "badge", x=LOCK_AT[0], y=LOCK_AT[1])])
     badge = symbol("MenuLockBadge", art=drawn("lock", 0.9))
     # A cell: open on frame 1, locked at "locked" (frame 2): stone, its letter grey, a padlock.

@@ -16,8 +16,9 @@ Both clips stand on the stage centre (512, 384), so their own units run from -51
 over its box from the box's width and vertical place.
 """
 
-from kit.art import glyph, polygon, rect, text
-from kit.output import write
+from kit.art import polygon, rect, text
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import key, place, symbol
 import coloring_content
 
@@ -25,12 +26,12 @@ import coloring_content
 FORM_FONT = 'Comic Neue'
 NAVY = '#1d3557'
 BLUE = '#457b9d'
-FIELD_FILL = '#1d3557'
-HINT = '#a8c5da'
+FIELD_FILL, FIELD_EDGE = '#f4f8fb', '#8fb3cc'
+HINT = '#587890'
 
-# The Gregorian months as the picker shows them, January first.
-MONTHS = ['يناير', 'فبراير', 'مارس', 'أبريل', 'مايو', 'يونيو',
-          'يوليو', 'أغسطس', 'سبتمبر', 'أكتوبر', 'نوفمبر', 'ديسمبر']
+# The Gregorian months as the picker shows them, January first, in the language of the form's labels.
+MONTHS = ['January', 'February', 'March', 'April', 'May', 'June',
+          'July', 'August', 'September', 'October', 'November', 'December']
 
 # The container's timeline: the stops and exits that the code scripts, and the stretches between.
 OPENED = 16           # the fields appear and the form waits
@@ -52,6 +53,12 @@ BIRTHDAY_LABEL_Y = -140
 PICKER_Y = -55
 BUTTONS_Y = 252
 PRIVACY_Y = 318
+
+
+def icon(name, x, y, size):
+    """The art of a drawing of art/controls/, size units across, centred on x, y."""
+    scale = size / 64
+    return Drawing(ROOT / 'art' / 'controls' / (name + '.svg')).items(origin=(-x / scale, -y / scale), scale=scale)
 
 
 def fade(first, last, start, end, ease='easeOutCubic'):
@@ -99,7 +106,7 @@ def saving_mask():
 def sending_card():
     return symbol('EmailFormSendingCard', art=[
         rect(-290, -46, 580, 92, fill='#ffffff', stroke=BLUE, sw=4, radius=30),
-        glyph('✉️', -200, 0, 48),
+        *icon('mail', -200, 0, 48),
         text('Sending…', -150, -40, 300, 80, 36, NAVY, font=FORM_FONT, bold=True),
     ])
 
@@ -107,7 +114,7 @@ def sending_card():
 def failed_card():
     return symbol('EmailFormFailedCard', art=[
         rect(-400, -46, 800, 92, fill='#ffe3e3', stroke='#c1121f', sw=4, radius=24),
-        glyph('⚠️', -350, 0, 44),
+        *icon('warning', -350, 0, 44),
         text('Could not send. Try again, or press Not now.', -320, -40, 700, 80, 28, '#9d0208', font=FORM_FONT,
              bold=True),
     ])
@@ -116,7 +123,7 @@ def failed_card():
 def thanks_card():
     return symbol('EmailFormThanksCard', art=[
         rect(-280, -110, 560, 220, fill='#ffffff', stroke='#2a9d8f', sw=8, radius=40),
-        glyph('🎉', 0, -40, 80),
+        *icon('party', 0, -40, 80),
         text('Thank you!', -260, 20, 520, 70, 48, '#2a9d8f', font=FORM_FONT, bold=True),
     ])
 
@@ -138,9 +145,9 @@ def form():
     ]
     return symbol('EmailFormMC', cls='EmailForm', children=children, art=[
         rect(-PANEL_W // 2, -PANEL_H // 2, PANEL_W, PANEL_H, fill='#ffffff', stroke=BLUE, sw=8, radius=40),
-        glyph('✉️', -250, -310, 56),
+        *icon('mail', -250, -310, 56),
         text('Sign up', -200, -345, 400, 70, 50, NAVY, font=FORM_FONT, bold=True),
-        glyph('✏️', 250, -310, 50),
+        *icon('pencil', 250, -310, 56),
         text('For a grown-up: tell us who is learning', -380, -282, 760, 36, 22, BLUE, font=FORM_FONT),
         text('Birthday', -200, BIRTHDAY_LABEL_Y - 18, 400, 36, 24, BLUE, font=FORM_FONT, bold=True),
     ])
@@ -149,7 +156,7 @@ def form():
 def target():
     # The box a native field is laid over: the field is as wide as it and stands on its top edge.
     return symbol('EmailFormTarget', art=[
-        rect(-FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, fill=FIELD_FILL, radius=18)])
+        rect(-FIELD_W // 2, -FIELD_H // 2, FIELD_W, FIELD_H, fill=FIELD_FILL, stroke=FIELD_EDGE, sw=3, radius=18)])
 
 
 def hint(name, word):
@@ -168,7 +175,7 @@ def submit_button():
 
 def cancel_button():
     return symbol('EmailForm_CancelButton', cls='VemTouchButton', art=[
-        rect(-120, -40, 240, 80, fill='#e63946', stroke='#9d0208', sw=4, radius=30),
+        rect(-120, -40, 240, 80, fill=BLUE, stroke=NAVY, sw=4, radius=30),
         text('Not now', -110, -35, 220, 70, 34, '#ffffff', font=FORM_FONT, bold=True),
     ])
 
@@ -214,7 +221,7 @@ def number_box():
 
 def month_clip():
     return symbol('EmailFormMC_Month', frames=12, art=[
-        text(name, -110, 0, 220, DISPLAY_H, 36, NAVY, font='Amiri', bold=True, frames=(i + 1, i + 1))
+        text(name, -110, 0, 220, DISPLAY_H, 32, NAVY, font=FORM_FONT, bold=True, frames=(i + 1, i + 1))
         for i, name in enumerate(MONTHS)])
 
 
@@ -240,29 +247,32 @@ def overlay():
         # (the code fits it to the screen first), so the picture shows the painting and nothing of
         # the menus, the page or the banner, which comes in on frame 2.
         place('ColoringSnapshotPictureFrame', 'pictureFrameMC', frames=(1, 1), depth=3),
-        place('ColoringSnapshotBanner', 'backgroundMC', frames=(2, OVERLAY_FAIL_EXIT), depth=1, y=BANNER_Y,
+        place('ColoringSnapshotBanner', 'backgroundMC', frames=(2, OVERLAY_FAIL_EXIT), depth=1, x=BANNER_X, y=BANNER_Y,
               keys=[key(2, alpha=1)] + leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)
               + leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
-        place('ColoringSnapshotSending', 'sendingMC', frames=(2, OVERLAY_WAIT), depth=2, y=BANNER_Y),
-        place('ColoringSnapshotSent', 'sentMC', frames=(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), depth=2, y=BANNER_Y,
+        place('ColoringSnapshotSending', 'sendingMC', frames=(2, OVERLAY_WAIT), depth=2, x=BANNER_X, y=BANNER_Y),
+        place('ColoringSnapshotSent', 'sentMC', frames=(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT), depth=2, x=BANNER_X, y=BANNER_Y,
               keys=leaving(OVERLAY_SUCCESS, OVERLAY_SUCCESS_EXIT)),
-        place('ColoringSnapshotFailed', 'failedMC', frames=(OVERLAY_FAIL, OVERLAY_FAIL_EXIT), depth=2, y=BANNER_Y,
+        place('ColoringSnapshotFailed', 'failedMC', frames=(OVERLAY_FAIL, OVERLAY_FAIL_EXIT), depth=2, x=BANNER_X, y=BANNER_Y,
               keys=leaving(OVERLAY_FAIL, OVERLAY_FAIL_EXIT)),
     ])
 
 
-BANNER_Y = -320
+# The banner stands at the top, between the menus' buttons on every screen shape: the stage's
+# x 463..783, clear of the Next button on the left and of the leave button on the right from 5:4
+# to 21:9.
+BANNER_X, BANNER_Y = 111, -326
 
 
 def banner():
     return symbol('ColoringSnapshotBanner', art=[
-        rect(-260, -40, 520, 80, fill='#ffffff', stroke='#2a9d8f', sw=5, radius=30),
-        glyph('📷', -200, 0, 48),
+        rect(-160, -40, 320, 80, fill='#ffffff', stroke='#2a9d8f', sw=5, radius=30),
+        *icon('camera', -122, 0, 44),
     ])
 
 
 def banner_text(name, words, color):
-    return symbol(name, art=[text(words, -160, -36, 400, 72, 30, color, font=FORM_FONT, bold=True)])
+    return symbol(name, art=[text(words, -96, -36, 252, 72, 21, color, font=FORM_FONT, bold=True)])
 
 
 def picture_frame():

@@ -17,7 +17,7 @@ output is committed.
 import math
 
 from kit import data
-from kit.art import circle, ellipse, glyph, path, polygon, rect, star, text
+from kit.art import circle, ellipse, path, polygon, rect, star, text
 from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
@@ -248,6 +248,11 @@ def letter_symbols(n):
     ]
 
 
+def hand_art(x, y, scale):
+    """The pointing hand of art/controls/hand.svg, its middle on x, y."""
+    return Drawing(ROOT / 'art' / 'controls' / 'hand.svg').items(origin=(-x / scale, -y / scale), scale=scale)
+
+
 def shared_symbols():
     out = []
     # The soft light behind each letter card, breathing by itself.
@@ -262,7 +267,7 @@ def shared_symbols():
                                                      (20, {'scaleX': 1.3, 'scaleY': 1.3, 'alpha': 0}, None),
                                                      (40, {'alpha': 0}, None)]),
         place('IntroTapHintHand', 'handMC', keys=[(1, {'y': 12}, SINE), (20, {'y': -8}, SINE), (40, {'y': 12}, None)])]))
-    out.append(symbol('IntroTapHintHand', art=[glyph('👆', 0, 30, 72)]))
+    out.append(symbol('IntroTapHintHand', art=hand_art(0, 30, 0.66)))
     out.append(symbol('IntroTapHintRing', art=[circle(0, 0, 34, stroke='#ffffff', sw=6), circle(0, 0, 34, stroke=GOLD, sw=3)]))
     # The tap overlay of the first stop: a big round button that grows in, then pulses from "loop".
     out.append(symbol('IntroPart2ButtonOverlay', frames=40, labels=[('loop', 11)], children=[
@@ -275,7 +280,7 @@ def shared_symbols():
     out[-1]['hitArea'] = [circle(0, 0, 120)]
     out.append(symbol('IntroOverlayButton', art=[
         circle(0, 6, 100, fill='#00000022'), circle(0, 0, 100, fill='#ffffff', stroke='#2a9d8f', sw=10),
-        circle(0, 0, 78, fill='#e9f7f5'), glyph('👆', 0, 8, 96)]))
+        circle(0, 0, 78, fill='#e9f7f5')] + hand_art(0, 4, 0.95)))
     out.append(symbol('IntroOverlayRing', art=[circle(0, 0, 104, stroke='#ffffff', sw=8)]))
     # Lesson 1: the lion's jet wings, flames on from "fireOn", off on "fireOff".
     out += lesson_wings('Intro1_LionWings', [('fireOff', 1), ('fireOn', 2)], FLYING_LION)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Measures where each of the 28 letters puts its ink when Amiri sets it alone at 100 px, and
-writes tools/data/letter_ink.json, by which the generators fit a letter into a box: the letter's
-logical width and height, and its ink box measured from the logical box's top-left corner.
+"""Measures where each of the 28 letters, and each of them with its three short vowels, puts its ink
+when Amiri sets it alone at 100 px, and writes tools/data/letter_ink.json, by which the generators
+fit a letter into a box: the letter's logical width and height, and its ink box measured from the
+logical box's top-left corner.
 Text art is centred by its logical box, and some letters reach far below it or beside it (jeem,
 ain, meem), so only the ink tells whether a letter stays on its paper or board. Run it after
 changing the letters; it needs pango-view (Debian package pango1.0-tools).
@@ -88,11 +89,12 @@ def measure(letter, folder):
 
 def main():
     with open(os.path.join(ROOT, 'tools', 'data', 'letters.json'), encoding='utf-8') as f:
-        letters = [l['letter'] for l in json.load(f)['letters']]
+        letters = [t for l in json.load(f)['letters'] for t in [l['letter']] + [l['vowels'][v] for v in ('ah', 'ou', 'ee')]]
     with tempfile.TemporaryDirectory() as tmp:
         boxes = {l: measure(l, tmp) for l in letters}
     with open(OUT, 'w', encoding='utf-8') as f:
-        json.dump({'_about': 'Each letter set alone in Amiri at %d px, as tools/letter_ink.py measured it: the '
+        json.dump({'_about': 'Each letter, alone and with each short vowel, set in Amiri at %d px, as '
+                             'tools/letter_ink.py measured it: the '
                              'logical width and height, and the ink box [x, y, width, height] from the logical '
                              "box's top-left corner." % SIZE, 'size': SIZE, 'letters': boxes},
                   f, ensure_ascii=False, indent=1)

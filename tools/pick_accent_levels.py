@@ -21,10 +21,12 @@ import sys
 
 from kit import data
 from kit.art import circle, framed, polygon, rect, text
+from kit.feedback import answer_feedback
 from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
+import letter_ink
 
 
 ACTOR_OPERATIONS = {
@@ -465,7 +467,7 @@ def on_level(p):
     """A placement made in the exercise clip's units, moved to where the level draws the pictures."""
     return layout.moved(p, PICTURES_SCALE, PICTURES_DX, PICTURES_DY)
 CARD_W, CARD_H = 184, 250
-CORNER_X, CORNER_Y = CARD_W // 2 - 34, CARD_H // 2 - 32  # the small picture's place
+CORNER_X, CORNER_Y = -CARD_W // 2 + 34, CARD_H // 2 - 32  # the small picture's place, clear of the marks
 MARKS = "\u064e\u064f\u0650"  # fatha, damma, kasra
 
 
@@ -495,24 +497,6 @@ def card_art(vowelled, vowel, tree=False):
     art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], bold=True),
             text(bare, *box, 112, "#1d3557", bold=True)]
     return art
-
-
-# A right answer's glow and tick: nothing on frame 1; from "correct" they come in, hold through the
-# praise and go.
-FEEDBACK_FRAMES = 60
-
-
-def feedback_symbol():
-    glow = drawn("right")
-    k = [{"frame": 1, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9},
-         {"frame": 2, "alpha": 0, "scaleX": 0.9, "scaleY": 0.9, "ease": "easeOutCubic"},
-         {"frame": 8, "alpha": 1, "scaleX": 1, "scaleY": 1},
-         {"frame": FEEDBACK_FRAMES - 8, "alpha": 1, "ease": "easeInCubic"},
-         {"frame": FEEDBACK_FRAMES, "alpha": 0}]
-    return [symbol("PA_RightGlow", art=glow),
-            symbol("PA_AnswerFeedback", FEEDBACK_FRAMES, labels=[["correct", 2]],
-                   children=[place("PA_RightGlow", "glowMC", pointer=False, keys=k)],
-                   cues=["1 self stop", "%d self stop" % FEEDBACK_FRAMES])]
 
 
 def with_feedback(sym):
@@ -573,7 +557,7 @@ def picture_symbols(n, k, vowel, vowelled):
     if n == 19:
         kids = [place(card, "cardMC", keys=say_keys(2, 23))]
         if letter_symbol == "C":
-            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-10, y=-CARD_H // 2 - 18, scaleX=0.44, scaleY=0.44))
+            kids.append(place("PA19_CrowPlane", "crowPlaneMC", x=-10, y=-CARD_H // 2 - 40, scaleX=0.44, scaleY=0.44))
         else:
             kids.append(place("PA19_FlagPole", "artMC", x=-CARD_W // 2 + 24, y=-CARD_H // 2 + 6))
         sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
@@ -583,6 +567,57 @@ def picture_symbols(n, k, vowel, vowelled):
     sym = symbol(name, 24, labels=[["say", 2]], children=kids, cues=["1 self stop", "24 self stop"])
     extra.append(symbol(card, art=card_art(vowelled, vowel)))
     return [sym] + extra
+
+
+# The vowel demonstration's sign: it comes up beside the animal a little before the first vowel
+# voice, shows the letter with the mark the animal says (the marks in the cards' colours), bobs as
+# each vowel is said, and goes before the instructions. Letters 2 and 7 need none: their birds and
+# trees are the cards, and each says its vowel on the level.
+SIGN_X, SIGN_Y, SIGN_SCALE = 600, layout.FEET_Y + 4, 1.0
+SIGN_INK_BOX = (-64, -252, 56, -130)  # the board's face, less a margin: left, top, right, bottom
+SIGN_LEAD, SIGN_STAY = 12, 45
+# Letter 19's plane flies in at frame 140, over the sign's place.
+SIGN_GONE_BY = {19: 138}
+
+
+def sign_frames(lv):
+    """The level frames the sign stands on: from a little before the first vowel voice to the
+    frame before the click-correct voice at the latest."""
+    voices = lv["demoVoice"]
+    first = max(2, voices["ah"] - SIGN_LEAD)
+    last = min(lv["clickCorrect"] - 1, voices["ee"] + SIGN_STAY, SIGN_GONE_BY.get(lv["n"], 10 ** 6))
+    return first, last
+
+
+def sign_symbol(lv, letter):
+    """The sign of letter n: the board, and the letter with each mark on the frames (of the sign's
+    own timeline, which starts with its placement) from its vowel's voice to the next one."""
+    first, last = sign_frames(lv)
+    voices = lv["demoVoice"]
+    starts = [1] + [voices[v] - first + 1 for v in VOWELS[1:]] + [last - first + 2]
+    art = drawn("sign", "stick") + drawn("sign", exclude=["stick"])
+    for k, v in enumerate(VOWELS):
+        span = (starts[k], starts[k + 1] - 1)
+        vowelled = letter["vowels"][v]
+        bare = "".join(c for c in vowelled if c not in MARKS)
+        # The letter and its mark as large as they fit on the board's face, their ink in its middle.
+        box = letter_ink.fit(vowelled, SIGN_INK_BOX, 120)
+        art += [text(vowelled, *box, VOWEL_COLOURS[v], bold=True, frames=span),
+                text(bare, *box, "#1d3557", bold=True, frames=span)]
+    return symbol("PA_VowelSign_%d" % lv["n"], last - first + 1, art=art,
+                  cues=["%d self stop" % (last - first + 1)])
+
+
+def sign_placement(lv):
+    first, last = sign_frames(lv)
+    keys = [(first, {"scaleX": 0, "scaleY": 0}, "easeOutCubic"), (first + 7, {"scaleX": 1, "scaleY": 1}, None)]
+    for v in VOWELS[1:]:
+        at = lv["demoVoice"][v]
+        keys += [(at - 1, {"scaleX": 1, "scaleY": 1}, "easeOutQuad"), (at + 3, {"scaleX": 1.12, "scaleY": 1.12}, "easeOutBounce"),
+                 (at + 12, {"scaleX": 1, "scaleY": 1}, None)]
+    keys += [(last - 6, {"scaleX": 1, "scaleY": 1}, "easeInCubic"), (last, {"scaleX": 0, "scaleY": 0}, None)]
+    return place("PA_VowelSign_%d" % lv["n"], "vowelSignMC", frames=(first, last), depth=15, pointer=False,
+                 x=SIGN_X, y=SIGN_Y, keys=[(f, {k: v * SIGN_SCALE for k, v in props.items()}, e) for f, props, e in keys])
 
 
 def level_symbols(lv, cues, labels, letter):
@@ -618,12 +653,16 @@ def level_symbols(lv, cues, labels, letter):
         kids.append(on_level(place("PickAccentButton_19C", "crowPlane", frames=(140, S - 1), depth=11,
                                    keys=[{"frame": 140, "x": 1250, "y": 200, "ease": "easeOutCubic"},
                                          {"frame": 170, "x": 660, "y": 230}])))
+    signs = []
+    if n not in (2, 7):
+        kids.append(sign_placement(lv))
+        signs.append(sign_symbol(lv, letter))
     kids.append(place(exercise["name"], "exerciseMC_%d" % n, frames=(S, last), depth=20, x=PICTURES_DX, y=PICTURES_DY,
                       scaleX=PICTURES_SCALE, scaleY=PICTURES_SCALE))
     order = ["playGame", "exercise1", "done1", "exercise2", "done2", "exercise3", "done3", "exit"]
     level = symbol("PA_Level_%d" % n, last, labels=[[name, labels[name]] for name in order],
                    children=kids, cues=cue_lines(lv, cues))
-    return [level, exercise] + pictures
+    return [level, exercise] + signs + pictures
 
 
 def shared_symbols():
@@ -673,7 +712,7 @@ def main():
             write("PA_Level_%d.json" % n, level_symbols(lv, cues, labels, letters[n]))
     except LevelError as e:
         sys.exit("pick_accent_levels.py: %s" % e)
-    write("PickAccentShared.json", shared_symbols() + feedback_symbol())
+    write("PickAccentShared.json", shared_symbols() + answer_feedback("PA", drawn("right")))
 
 
 if __name__ == "__main__":

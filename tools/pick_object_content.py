@@ -15,7 +15,9 @@ import math
 
 from kit import data, props
 from kit.art import circle, ellipse, framed, glyph, path, polygon, rect, text
-from kit.output import write
+from kit.feedback import answer_feedback
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
 
@@ -76,6 +78,8 @@ BOARD_W = 180
 # The characters stand between the boards.
 FEET_Y = layout.FEET_Y
 TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
+# What the animal keeps free between its drawing and the right board, for its gestures.
+ANIMAL_CLEARANCE = 26
 
 
 # --- the pictures -------------------------------------------------------------------------------
@@ -240,8 +244,10 @@ def picture_symbol():
     art = list(card)
     for i, key in enumerate(KEYS):
         art += picture_art(key, i + 1)
+    # The glow and tick of a right answer stand over the card on every picture's frame.
+    glow = place('PO_AnswerFeedback', 'feedbackMC', frames=(1, len(KEYS)), depth=50, pointer=False)
     s = symbol('POButton_AllObjects', frames=len(KEYS), cls='PickObjectExerciseButton',
-               labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art)
+               labels=[(k, i + 1) for i, k in enumerate(KEYS)], art=art, children=[glow])
     s['hitArea'] = [{k: v for k, v in card[0].items() if k not in ('fill', 'stroke', 'strokeWidth')}]
     return s
 
@@ -294,6 +300,13 @@ def easels_symbol():
         for side in (2, 1) for dx in (-60, 60)])
 
 
+def animal_x(animal):
+    """Where the animal stands: at its place beside Velka, or further left when its drawing (a
+    tail, a wing, a snout) would reach the right board's edge."""
+    right = Drawing(ROOT / 'art' / 'characters' / (animal + '.svg')).bbox(exclude=['rig'])[2]
+    return min(ANIMAL_X, BOARD_X[1] - BOARD_W / 2 - BOARD_RIM - ANIMAL_CLEARANCE - right)
+
+
 def background_symbols():
     out = [board_symbol('PO_BoardsDark', '#1d3557', '#8d6e63'), board_symbol('PO_BoardsLight', '#fffaf0', '#8d6e63'),
            easels_symbol()]
@@ -304,7 +317,7 @@ def background_symbols():
             place('Background%d' % n, 'sceneryMC'),
             place('PO_Easels', 'easelsMC'),
             place('PO_BoardsDark' if wants_dark_board(n) else 'PO_BoardsLight', 'boardsMC'),
-            place(LETTERS[n - 1]['animalClass'], 'actor', x=ANIMAL_X, y=FEET_Y),
+            place(LETTERS[n - 1]['animalClass'], 'actor', x=animal_x(LETTERS[n - 1]['animal']), y=FEET_Y),
         ]))
         frames.append(place(name, 'backgroundMC', frames=(n, n)))
     out.append(symbol('PO_Backgrounds', frames=28, children=frames))
@@ -366,7 +379,8 @@ def level_symbol():
 def main():
     write('PickObjectGameMC_v2.json', [level_symbol()])
     write('Backgrounds.json', background_symbols() + [foreground_symbol()])
-    write('Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()])
+    write('Exercise.json', [exercise_symbol(), picture_symbol(), word_symbol()] +
+          answer_feedback('PO', Drawing(ROOT / 'art' / 'cards' / 'right-square.svg').items()))
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompletedLetterMC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enums/Character.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enums/Constants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameBase.cpp

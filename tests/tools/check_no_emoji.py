@@ -14,11 +14,7 @@ import sys
 
 # Content folders (or files) whose pictures are still emoji, each with the work that replaces them.
 NOT_YET_DRAWN = {
-    'actors': 'the characters, drawn in art/characters/',
-    'coloring': 'the painting pages, drawn from the characters',
-    'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
     'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
-    'levels/intro/IntroProps.json': 'the lessons\' props',
 }
 
 # Texts a part of the game's behaviour gives word for word; none holds an emoji today.

@@ -8,6 +8,7 @@ The frames that the code scripts are fixed by game/classes/MainMC*.cpp; the acti
 and holders come from tools/data/activities.json, the home and menu choreography from
 tools/data/main_cues.json; the places of the labels and the art are chosen here.
 """
+import math
 import os
 import sys
 
@@ -16,6 +17,7 @@ from kit import data  # noqa: E402
 from kit.art import rect, text  # noqa: E402
 from kit.output import ROOT, write  # noqa: E402
 from kit.svg import Drawing  # noqa: E402
+import letter_ink  # noqa: E402
 import scenery_art  # noqa: E402
 from kit.timeline import key, place, symbol  # noqa: E402
 
@@ -27,6 +29,7 @@ WIDE_LEFT, WIDE_RIGHT = -700, 1724
 
 MAIN_FRAMES = 1466
 HOME_ENTER = 240          # after the sign-up check at 235, before the launch music at 250
+CELEBRATION, CELEBRATION_VOICE = 732, 745
 START_BUTTON_ENTER = 1057
 SKIP_START_BUTTON = 1070
 SHOW_STORY, HIDE_STORY, STORY_END = 1174, 1207, 1241
@@ -57,7 +60,7 @@ HOME_AT = (942, 92)
 def main_timeline():
     labels = [
         ["homeEnter", HOME_ENTER],
-        ["homeEnterLevelComplete", 732],
+        ["homeEnterLevelComplete", CELEBRATION],
         ["startButtonEnter", START_BUTTON_ENTER],
         ["skipStartButtonAnimateIn", SKIP_START_BUTTON],
         ["showStoryMenu", SHOW_STORY],
@@ -96,6 +99,13 @@ def main_timeline():
         place("HomeButton", "homeButtonMC", frames=(SHOW_SKILL, SKILL_END), depth=43, x=HOME_AT[0], y=HOME_AT[1]),
         place("MainMenuScoreboard", "scoreboardMC", frames=(SHOW_SKILL, SKILL_END), depth=44, x=90, y=72),
         place("FaderTransitionMC", "faderMC", frames=(SKILL_REST, 1307), depth=800),
+        # The letter-complete celebration: the letter comes up big on its rosette with the voice,
+        # confetti bursting from it while the children cheer, and goes before the begin button.
+        place("LevelCompleteMC", "levelCompleteMC", frames=(CELEBRATION, START_BUTTON_ENTER - 1), depth=30, pointer=False,
+              x=512, y=430, keys=[key(CELEBRATION, scaleX=0, scaleY=0), key(CELEBRATION_VOICE - 1, "easeOutBounce", scaleX=0, scaleY=0),
+                                  key(CELEBRATION_VOICE + 17, scaleX=0.9, scaleY=0.9),
+                                  key(START_BUTTON_ENTER - 20, "easeInCubic", scaleX=0.9, scaleY=0.9, alpha=1),
+                                  key(START_BUTTON_ENTER - 4, scaleX=0, scaleY=0, alpha=0)]),
     ]
     for a in ACTIVITIES:
         span = a["frames"]
@@ -113,6 +123,47 @@ def main_timeline():
     ]
     return symbol("MainMC", frames=MAIN_FRAMES, labels=labels, children=kids,
                   art=[rect(WIDE_LEFT, -100, WIDE_RIGHT - WIDE_LEFT, 968, fill="#fdf6e3")], cues=main_cues())
+
+
+CELEBRATION_ART = ROOT / "art" / "controls" / "celebration.svg"
+CONFETTI = ["red", "star", "blue", "green", "pink", "star", "purple", "red", "green", "star", "blue", "pink",
+            "purple", "star", "green", "blue"]
+CONFETTI_FRAMES = 80
+
+
+def celebration():
+    """The rosette with the completed letter, its turning rays and its bursts of confetti."""
+    art = Drawing(CELEBRATION_ART)
+    letters = data.letters()
+    # The rays have twelve points: a turn of 30 degrees brings them back as they were, so the loop
+    # does not jump.
+    rays = symbol("CelebrationRays", 90, children=[
+        place("CelebrationRaysArt", keys=[key(1, "linear", rotation=0), key(90, rotation=29.67)])])
+    letter_art = [text(l["letter"], *letter_ink.fit(l["letter"], (-76, -76, 76, 76), 170), "#1d3557", bold=True,
+                       frames=(i + 1, i + 1)) for i, l in enumerate(letters)]
+    pieces = []
+    for i, colour in enumerate(CONFETTI):
+        angle = math.radians(-90 + i * 360 / len(CONFETTI) + (9 if i % 2 else -5))
+        reach = 190 + 70 * ((i * 7) % 5) / 4
+        out_x, out_y = reach * math.cos(angle), reach * math.sin(angle)
+        spin = 200 if i % 2 else -240
+        pieces.append(place("CelebrationConfetti_" + colour, depth=i, keys=[
+            key(1, "easeOutCubic", x=0, y=0, scaleX=0.4, scaleY=0.4, rotation=0, alpha=1),
+            key(22, "linear", x=out_x, y=out_y, scaleX=1.2, scaleY=1.2, rotation=spin / 3, alpha=1),
+            key(55, "easeInCubic", x=out_x * 1.08, y=out_y + 80, scaleX=1.2, scaleY=1.2, rotation=spin * 2 / 3, alpha=1),
+            key(70, x=out_x * 1.12, y=out_y + 140, scaleX=1.2, scaleY=1.2, rotation=spin, alpha=0)]))
+    return [
+        symbol("LevelCompleteMC", children=[
+            place("CelebrationRays", "raysMC", depth=0),
+            place("CelebrationMedal", "medalMC", depth=1),
+            place("CompletedLetterMC", "completedLetterMC", depth=2),
+            place("ConfettiBurst", "confettiMC", depth=3)]),
+        symbol("CelebrationMedal", art=art.items("medal")),
+        rays,
+        symbol("CelebrationRaysArt", art=art.items("rays")),
+        symbol("CompletedLetterMC", len(letters), art=letter_art),
+        symbol("ConfettiBurst", CONFETTI_FRAMES, children=pieces),
+    ] + [symbol("CelebrationConfetti_" + c, art=art.items("confetti-" + c)) for c in sorted(set(CONFETTI))]
 
 
 def fader():
@@ -156,6 +207,6 @@ def backgrounds():
 
 
 if __name__ == "__main__":
-    write("MainMC.json", [main_timeline()])
+    write("MainMC.json", [main_timeline()] + celebration())
     write("FaderTransitionMC.json", fader())
     write("Backgrounds.json", backgrounds())

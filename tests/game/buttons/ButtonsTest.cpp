@@ -209,20 +209,35 @@ TEST_F(ColoringButtonsTest, EmailButtonWithAnotherParentOnlySounds) {
     EXPECT_EQ(rt.takeDebugLines(), Strings{"play: pop2b"});
 }
 
-TEST_F(ColoringButtonsTest, SavePhotoStoresATwiceSizePictureAndClicksTheCamera) {
+/// The camera flashes on the stage's root clip once the photo is kept, and fades away.
+int flashesOn(const rt::Clip& root) {
+    int n = 0;
+    for (int i = 0; i < root.numChildren(); ++i) n += root.childAt(i)->symbol().name() == "ColoringSnapshotFlash";
+    return n;
+}
+
+TEST_F(ColoringButtonsTest, SavePhotoStoresATwiceSizePictureClicksTheCameraAndFlashes) {
+    rt.library().add(rt::Symbol::make("ColoringSnapshotFlash", 1));
+    rt.library().link();
     place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     tap({700, 500});
     ASSERT_EQ(rt.photos().savedCount(), 1u);
     EXPECT_EQ(rt.photos().lastSaved()->width, 2048);
     EXPECT_EQ(rt.photos().lastSaved()->height, 1536);
     EXPECT_EQ(effectsPlayed(), Strings{"camera_click"});
+    EXPECT_EQ(flashesOn(*rt.stage().root()), 1);
+    rt.stage().advance(1000);
+    EXPECT_EQ(flashesOn(*rt.stage().root()), 0) << "the flash is gone";
 }
 
 TEST_F(ColoringButtonsTest, FailedPhotoSaveWritesADebugLineAndPlaysNoCameraSound) {
     rt.photos().setFailSaves(true);
+    rt.library().add(rt::Symbol::make("ColoringSnapshotFlash", 1));
+    rt.library().link();
     place("ColoringSavePhotoButton", "cameraButtonMC", 700, 500);
     tap({700, 500});
     EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_EQ(flashesOn(*rt.stage().root()), 0) << "no flash for a picture not kept";
     const Strings lines = rt.takeDebugLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("photo not saved: ", 0), 0u) << lines[0];

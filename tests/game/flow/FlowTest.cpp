@@ -202,6 +202,23 @@ TEST_F(Flow, StoryLetterOnePlaysSixActivitiesThenTheCelebrationAndCountsTheLette
     expectGolden("story_letter_1");
 }
 
+TEST_F(Flow, TheLetterCompleteCelebrationShowsTheLetterJustCompletedBigUntilTheBeginButtonComes) {
+    store()->set(Constants::LETTERS_COMPLETED_ID, 6);
+    launchToHomeIdle();
+    main->gotoAndPlay("homeEnterLevelComplete");
+    ASSERT_TRUE(runToFrame(790));
+    rt::Clip* celebration = find("levelCompleteMC");
+    ASSERT_TRUE(celebration);
+    EXPECT_TRUE(celebration->isVisible() && celebration->scaleX() > 0.8) << "grown by the time the children jump";
+    rt::Clip* letter = find("levelCompleteMC/completedLetterMC");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->currentFrame(), 6) << "the sixth letter was the one just completed";
+    frames(30);
+    EXPECT_EQ(letter->currentFrame(), 6) << "and it stays";
+    ASSERT_TRUE(runToLabel("skipStartButtonAnimateIn"));
+    EXPECT_FALSE(find("levelCompleteMC")) << "gone when the begin button stands";
+}
+
 TEST_F(Flow, ReplayAndBackGiveFreshTopMenusAndHolder) {
     launchToHomeIdle();
     openStoryMenu();

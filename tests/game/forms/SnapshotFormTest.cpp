@@ -158,6 +158,48 @@ TEST_P(SnapshotPictureTest, ThePictureShowsThePaintingFramedAndNothingOfTheMenus
     EXPECT_LE(paper.right(), 1024);
 }
 
+class SnapshotBannerTest : public SnapshotFormTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    SnapshotBannerTest()
+        : SnapshotFormTest(rt::headless::HeadlessOptions{.screenWidth = GetParam().first, .screenHeight = GetParam().second}) {}
+};
+
+TEST_P(SnapshotBannerTest, TheSendingAndTheFailureCoverNoButtonOfTheColoringScreen) {
+    storeUser("Sara");
+    watchContainer();
+    launchToColoring();
+    ASSERT_TRUE(runUntil([&] { return find("topLeftMenuMC/nextButtonMC") && find("topLeftMenuMC/nextButtonMC")->isVisible(); }));
+    rt.http().respondWith(reply("[{\"status\":\"rejected\"}]"));
+    MainMC::checkIfRegistered(false);
+    ASSERT_TRUE(overlay());
+    std::vector<std::pair<std::string, rt::Rect>> buttons;
+    for (const char* menu : {"topLeftMenuMC", "topRightMenuMC"})
+        for (int i = 0; i < find(menu)->numChildren(); ++i) {
+            const rt::Clip* c = find(menu)->childAt(i);
+            if (c->isVisible()) buttons.emplace_back(c->name(), c->bounds());
+        }
+    for (const char* button : {"coloringContentMC/cameraButtonMC", "coloringContentMC/emailButtonMC"})
+        buttons.emplace_back(button, find(button)->bounds());
+    ASSERT_GE(buttons.size(), 6u);
+    bool failed = false;
+    for (int i = 0; i < 200 && overlay(); ++i) {
+        for (const char* part : {"backgroundMC", "sendingMC", "failedMC"}) {
+            const rt::Clip* shown = overlay()->childByName(part);
+            if (!shown || !shown->isVisible() || shown->alpha() == 0) continue;
+            failed |= std::string(part) == "failedMC";
+            for (const auto& [name, b] : buttons)
+                EXPECT_FALSE(shown->bounds().intersects(b)) << part << " covers " << name << " on frame " << i;
+        }
+        if (HasFailure()) return;
+        frame();
+    }
+    EXPECT_TRUE(failed) << "the failure was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SnapshotBannerTest,
+                         ::testing::Values(std::pair{1280, 1024}, std::pair{1024, 768}, std::pair{1920, 1080},
+                                           std::pair{2560, 1080}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, SnapshotPictureTest,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2560, 1080}));
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <variant>
 
 namespace game {
 namespace {
@@ -246,6 +247,34 @@ TEST_F(PickAccentContentTest, AWrongPressInLetterNineteenMakesTheCrowOfThePlaneP
     EXPECT_EQ(planeCrow->currentLabel(), "incorrect");
     EXPECT_NE(level->childByName("crowPA19")->currentLabel(), "incorrect");
     EXPECT_EQ(takePlayed().back(), "animal_no_sound_19_crow");
+}
+
+TEST_F(PickAccentContentTest, TheDemonstrationShowsTheLetterWithEachVowelOnASignWhileTheVowelIsSaid) {
+    // The marks fatha, damma and kasra, in the order of the voices ah, ou and ee.
+    const std::string marks[] = {"\u064e", "\u064f", "\u0650"};
+    for (const Row& row : rows()) {
+        // The birds of letter 2 and the trees of letter 7 are its cards and say each vowel themselves.
+        if (row.letter == 2 || row.letter == 7) continue;
+        SCOPED_TRACE("letter " + std::to_string(row.letter));
+        auto level = startLevel(row.letter);
+        for (int v = 0; v < 3; ++v) {
+            runToFrame(*level, row.demoVoice[v] + 12);
+            const rt::Clip* sign = level->childByName("vowelSignMC");
+            ASSERT_TRUE(sign) << "vowel " << v + 1;
+            EXPECT_TRUE(sign->isVisible() && sign->alpha() == 1 && sign->scaleX() >= 0.95) << "vowel " << v + 1;
+            std::set<int> shown;
+            for (const rt::Art& art : sign->symbol().art()) {
+                const auto* text = std::get_if<rt::TextArt>(&art.shape);
+                if (!text || !art.covers(sign->currentFrame())) continue;
+                for (int m = 0; m < 3; ++m)
+                    if (text->text.find(marks[m]) != std::string::npos) shown.insert(m);
+            }
+            EXPECT_EQ(shown, std::set<int>{v}) << "vowel " << v + 1;
+        }
+        runToFrame(*level, row.clickCorrect);
+        EXPECT_FALSE(level->childByName("vowelSignMC")) << "the sign has gone before the instructions";
+        root().removeChild(level.get());
+    }
 }
 
 TEST_F(PickAccentContentTest, ThePeacocksFeathersAndTheCaterpillarsToolAreSetOnFrameOne) {
