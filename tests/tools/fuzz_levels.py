@@ -29,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -231,6 +232,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--timeout", type=float, default=120, help="seconds before a case counts as a hang")
     ap.add_argument("--frames", type=int, default=90)
+    ap.add_argument("--seconds", type=float, help="start no case after this many seconds; the figures count the cases run")
     ap.add_argument("--only", type=int, help="run the one case of this seed")
     ap.add_argument("--keep", help="with --only: the folder to leave the case's content in")
     args = ap.parse_args()
@@ -243,9 +245,16 @@ def main():
     counts = {"clean error": 0, "run": 0, "abort": 0, "hang": 0}
     bad = []
     seeds = range(args.seed, args.seed + args.cases)
+    end = time.monotonic() + args.seconds if args.seconds else None
+
+    def one(seed):
+        if end and time.monotonic() > end:
+            return None
+        return run_case(args.program, files, seed, args.timeout, args.frames)
+
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for i, (seed, rel, outcome, text) in enumerate(
-                pool.map(lambda s: run_case(args.program, files, s, args.timeout, args.frames), seeds)):
+        done = [r for r in pool.map(one, seeds) if r]
+        for i, (seed, rel, outcome, text) in enumerate(done):
             counts[outcome] += 1
             if outcome in ("abort", "hang"):
                 bad.append((seed, rel, outcome, text))
@@ -254,7 +263,7 @@ def main():
     for seed, rel, outcome, text in bad:
         print("--- seed %d (%s): %s\n%s" % (seed, rel, outcome, "\n".join(text.splitlines()[:30])))
     print("cases %d, clean errors %d, runs %d, aborts %d, hangs %d" %
-          (args.cases, counts["clean error"], counts["run"], counts["abort"], counts["hang"]))
+          (len(done), counts["clean error"], counts["run"], counts["abort"], counts["hang"]))
     return 1 if bad else 0
 
 
