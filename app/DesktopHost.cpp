@@ -1,5 +1,7 @@
 #include "DesktopHost.hpp"
 
+#include "Complain.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
 #include "rt/ContentLoader.hpp"
@@ -19,7 +21,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <limits>
 #include <random>
 #include <thread>
@@ -68,7 +69,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
     look.appId = ALIFBA_APP_ID;
     auto window = rt::desktop::Window::open(look, error);
     if (!window) {
-        std::cerr << "alifba: " << error << " (without a display, run with --headless)\n";
+        complain(error + " (without a display, run with --headless)");
         return 1;
     }
     auto device = std::make_shared<rt::desktop::DesktopDevice>();
@@ -96,7 +97,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
         game::registerClasses(runtime.library().classes());
         game::MainMC::setDevelopmentSwitches(options.dev);
         if (auto loadError = rt::loadContentFolder(contentDir, runtime.library())) {
-            std::cerr << "alifba: cannot load the content: " << loadError->text() << "\n";
+            complain("cannot load the content: " + loadError->text());
             return 2;
         }
         auto& stage = runtime.stage();
@@ -104,7 +105,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
         const std::string rootSymbol = rootName(options, runtime.library());
         auto root = runtime.library().create(rootSymbol);
         if (!root) {
-            std::cerr << "alifba: the content has no symbol '" << rootSymbol << "'\n";
+            complain("the content has no symbol '" + rootSymbol + "'");
             return 2;
         }
         stage.setRoot(std::move(root));

@@ -1,5 +1,6 @@
 #include "HeadlessHost.hpp"
 
+#include "Complain.hpp"
 #include "InputScript.hpp"
 
 #include "game/Registration.hpp"
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -73,7 +73,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
         std::string error;
         auto events = readInputScript(*options.inputFile, error);
         if (!events) {
-            std::cerr << "alifba: " << options.inputFile->string() << ": " << error << "\n";
+            complain(options.inputFile->string() + ": " + error);
             return 2;
         }
         input = std::move(*events);
@@ -102,7 +102,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     game::registerClasses(rt.library().classes());
     game::MainMC::setDevelopmentSwitches(options.dev);
     if (auto error = rt::loadContentFolder(contentDir, rt.library())) {
-        std::cerr << "alifba: cannot load the content: " << error->text() << "\n";
+        complain("cannot load the content: " + error->text());
         return 2;
     }
 
@@ -131,7 +131,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
     const std::string rootSymbol = rootName(options, rt.library());
     auto root = rt.library().create(rootSymbol);
     if (!root) {
-        std::cerr << "alifba: the content has no symbol '" << rootSymbol << "'\n";
+        complain("the content has no symbol '" + rootSymbol + "'");
         return 2;
     }
     rt::Clip* rootClip = root.get();
@@ -164,7 +164,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
         const auto error = picture ? rt::render::writePng(*picture, *options.screenshot)
                                    : std::optional<std::string>("the stage could not be drawn");
         if (error) {
-            std::cerr << "alifba: cannot write the screenshot: " << *error << "\n";
+            complain("cannot write the screenshot: " + *error);
             return 1;
         }
     }

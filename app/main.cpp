@@ -1,4 +1,5 @@
 #include "HeadlessHost.hpp"
+#include "Complain.hpp"
 #include "Options.hpp"
 #ifdef ALIFBA_HAS_DESKTOP
 #include "DesktopHost.hpp"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "alifba: " << error << "\n" << app::usage();
+        app::complain(error);
+        std::cerr << app::usage();
         return 2;
     }
     if (options->help || options->version) {
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
 #ifdef ALIFBA_HAS_DESKTOP
     if (!options->headless) return app::runDesktop(*options, content, assets);
 #else
-    if (!options->headless) std::cerr << "alifba: this build has no window; running headless\n";
+    if (!options->headless) app::complain("this build has no window; running headless");
 #endif
     return app::runHeadless(*options, content, assets);
 }

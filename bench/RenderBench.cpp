@@ -2,12 +2,14 @@
 #include "rt/Jpeg.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 #include "rt/render/CairoRenderer.hpp"
+#include "rt/render/FieldPainter.hpp"
 #include "rt/render/Painter.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -118,6 +120,30 @@ void BM_StageCaptureAtScale2WithJpeg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StageCaptureAtScale2WithJpeg)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// A sign-up field drawn once a frame while focused, filled with this many characters: 254 is the
+// most a field holds (the e-mail field); 300000 what a paste could once put in one.
+void BM_FocusedTextFieldFilledToTheEnd(benchmark::State& state) {
+    rt::render::FieldPainter fields;
+    rt::TextFieldStyle style;
+    style.size = 34;
+    style.align = rt::TextFieldStyle::Align::Center;
+    rt::render::FieldLook look;
+    for (std::int64_t i = 0; i < state.range(0); ++i) look.text += char('a' + i % 26);
+    look.caret = look.anchor = look.text.size();
+    look.focused = true;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 60);
+    cairo_t* cr = cairo_create(surface);
+    double scroll = 0;
+    for (auto _ : state) {
+        fields.draw(cr, style, {10, 5, 580, 50}, look, scroll);
+        cairo_surface_flush(surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_FocusedTextFieldFilledToTheEnd)->Arg(100)->Arg(254)->Arg(300000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -21,12 +21,16 @@ struct FieldSetup {
     std::string_view hintText;
     rt::TextFieldStyle::Keyboard keyboard;
     const char* returnKey;
+    std::size_t maxLength;
 };
 
 const FieldSetup FIELDS[3] = {
-    {"nameTargetMC", "nameHintMC", EmailForm::NAME_HINT_TEXT, rt::TextFieldStyle::Keyboard::Default, "next"},
-    {"countryTargetMC", "countryHintMC", EmailForm::COUNTRY_HINT_TEXT, rt::TextFieldStyle::Keyboard::Default, "next"},
-    {"emailTargetMC", "emailHintMC", EmailForm::EMAIL_HINT_TEXT, rt::TextFieldStyle::Keyboard::Email, "done"},
+    {"nameTargetMC", "nameHintMC", EmailForm::NAME_HINT_TEXT, rt::TextFieldStyle::Keyboard::Default, "next",
+     EmailForm::NAME_MAX_LENGTH},
+    {"countryTargetMC", "countryHintMC", EmailForm::COUNTRY_HINT_TEXT, rt::TextFieldStyle::Keyboard::Default, "next",
+     EmailForm::COUNTRY_MAX_LENGTH},
+    {"emailTargetMC", "emailHintMC", EmailForm::EMAIL_HINT_TEXT, rt::TextFieldStyle::Keyboard::Email, "done",
+     EmailForm::EMAIL_MAX_LENGTH},
 };
 
 } // namespace
@@ -85,6 +89,7 @@ void EmailForm::addNativeTextFields() {
         field->setSoftKeyboardType(setup.keyboard);
         field->setReturnKeyLabel(setup.returnKey);
         field->setAutoCorrect(true);
+        field->setMaxLength(setup.maxLength);
         field->setTextAlign(rt::TextFieldStyle::Align::Center);
         field->setFontFamily(std::string(FONT));
         field->setFontSize(FONT_SIZE);

@@ -6,6 +6,7 @@
 #include "rt/Clip.hpp"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,11 @@ public:
     static constexpr std::string_view NAME_HINT_TEXT = "name";
     static constexpr std::string_view COUNTRY_HINT_TEXT = "country";
     static constexpr std::string_view EMAIL_HINT_TEXT = "email";
+    /// The most characters each field holds: room for any real name or country, and the longest
+    /// e-mail address mail can carry. The three with the date stay far below the store's bound.
+    static constexpr std::size_t NAME_MAX_LENGTH = 100;
+    static constexpr std::size_t COUNTRY_MAX_LENGTH = 100;
+    static constexpr std::size_t EMAIL_MAX_LENGTH = 254;
     static constexpr std::uint32_t COLOR_ACTIVE = 0xFFAA4C;
     static constexpr std::string_view SUBJECT = "Prilo Game User Registration";
     static constexpr std::string_view FONT = "Comic Sans MS";

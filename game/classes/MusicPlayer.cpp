@@ -4,7 +4,9 @@
 #include "game/classes/enums/GameMode.hpp"
 #include "game/classes/enums/GameType.hpp"
 
+#include "rt/Debug.hpp"
 #include "rt/Easing.hpp"
+#include "rt/Event.hpp"
 #include "rt/Runtime.hpp"
 #include "rt/Sound.hpp"
 #include "rt/Tween.hpp"
@@ -74,7 +76,10 @@ void MusicPlayer::playMusic() {
     stopMusic();
     MusicState& s = state();
     if (auto path = fileNameAtIndex(s.currentLetter)) {
-        s.sound = std::make_shared<rt::Sound>(*path);
+        // Streamed: a recording put in place of a loop may be any length. A file that cannot play
+        // says so in the debug output, as voices and effects do.
+        s.sound = std::make_shared<rt::Sound>(*path, true);
+        s.sound->listen(rt::ErrorEvent::IO_ERROR, nullptr, [](rt::Event& e) { rt::trace(static_cast<rt::ErrorEvent&>(e).text()); });
         // Started silent: the fade-in below brings it up, with no blip at full volume first.
         s.channel = s.sound->play(0, kLoopForever, 0, 0);
     }

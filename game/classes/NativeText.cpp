@@ -45,6 +45,11 @@ void NativeText::setAutoCorrect(bool on) {
     if (m_st) m_st->setStyle(m_style);
 }
 
+void NativeText::setMaxLength(std::size_t characters) {
+    m_style.maxLength = characters;
+    if (m_st) m_st->setStyle(m_style);
+}
+
 void NativeText::setTextAlign(rt::TextFieldStyle::Align align) {
     m_style.align = align;
     if (m_st) m_st->setStyle(m_style);

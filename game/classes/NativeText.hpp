@@ -4,6 +4,7 @@
 #include "rt/TextInput.hpp"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
     void setReturnKeyLabel(std::string label);
     void setSoftKeyboardType(rt::TextFieldStyle::Keyboard type);
     void setAutoCorrect(bool on);
+    /// The most characters the input holds (0: no bound); typed or pasted text beyond it is cut.
+    void setMaxLength(std::size_t characters);
     void setTextAlign(rt::TextFieldStyle::Align align);
     void setFontFamily(std::string family);
     void setColor(rt::Color color);

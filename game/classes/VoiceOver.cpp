@@ -39,18 +39,6 @@ RunScoped<VoiceState> g_state;
 
 VoiceState& state() { return g_state.get(); }
 
-// "{L}_{A}" of the letter and animal current now.
-std::string letterAndAnimal() {
-    VoiceOver::updateGameLogicInfo();
-    const VoiceState& s = state();
-    return std::to_string(s.letter) + "_" + s.animal;
-}
-
-std::string letterOnly() {
-    VoiceOver::updateGameLogicInfo();
-    return std::to_string(state().letter);
-}
-
 } // namespace
 
 void VoiceOver::playAudioInDirectory(std::string_view folder, std::string_view fileName) {
@@ -119,6 +107,18 @@ std::string VoiceOver::defaultFilePath(std::string_view path) {
     return out;
 }
 
+void VoiceOver::sayForLetter(std::string_view folder, std::string pattern) {
+    // The progress model puts the letter back when the child leaves an activity, while the level
+    // still plays behind the closing fader: it has no letter left to speak of.
+    const int letter = GameLogic::currentLetter();
+    if (letter < 1 || letter > GameLogic::MAX_LETTERS) return;
+    updateGameLogicInfo();
+    const VoiceState& s = state();
+    for (std::size_t at; (at = pattern.find("{L}")) != std::string::npos;) pattern.replace(at, 3, std::to_string(letter));
+    for (std::size_t at; (at = pattern.find("{A}")) != std::string::npos;) pattern.replace(at, 3, s.animal);
+    playAudioInDirectory(folder, pattern);
+}
+
 void VoiceOver::onIOErrorEvent(rt::ErrorEvent& event) { rt::trace(event.text()); }
 
 void VoiceOver::playHomepageFile(std::string_view name) { playAudioInDirectory(HOMEPAGE_DIR, name); }
@@ -136,58 +136,58 @@ void VoiceOver::homepageVelkaWelcome() { playHomepageFile("homepage_velka_intro_
 void VoiceOver::homepageTemborWelcome() { playHomepageFile("homepage_tembor_intro_1"); }
 void VoiceOver::homepageFinishedLetter() { playHomepageFile("homepage_velka_congrats_1"); }
 
-void VoiceOver::introKidsCallCharacter() { playIntroFile("intro_1_call_" + letterAndAnimal()); }
-void VoiceOver::introCharacterHello() { playIntroFile("intro_2_hello_" + letterAndAnimal()); }
-void VoiceOver::introWhatItLooksLike() { playIntroFile("intro_3_how_it_looks_" + letterAndAnimal()); }
-void VoiceOver::introTapOnLetter() { playIntroFile("intro_4_tap_to_hear_" + letterAndAnimal()); }
-void VoiceOver::introLetsStartLesson() { playIntroFile("intro_5_lets_start" + letterAndAnimal()); }
-void VoiceOver::introPronounceLetter() { playIntroFile("intro_6_pronounce_" + letterOnly()); }
+void VoiceOver::introKidsCallCharacter() { sayForLetter(INTROS_DIR, "intro_1_call_{L}_{A}"); }
+void VoiceOver::introCharacterHello() { sayForLetter(INTROS_DIR, "intro_2_hello_{L}_{A}"); }
+void VoiceOver::introWhatItLooksLike() { sayForLetter(INTROS_DIR, "intro_3_how_it_looks_{L}_{A}"); }
+void VoiceOver::introTapOnLetter() { sayForLetter(INTROS_DIR, "intro_4_tap_to_hear_{L}_{A}"); }
+void VoiceOver::introLetsStartLesson() { sayForLetter(INTROS_DIR, "intro_5_lets_start{L}_{A}"); }
+void VoiceOver::introPronounceLetter() { sayForLetter(INTROS_DIR, "intro_6_pronounce_{L}"); }
 
 void VoiceOver::tracingVelkasTurn() { playTracingFile("tracing_1_velka_turn"); }
 void VoiceOver::tracingTemborsTurn() { playTracingFile("tracing_2_tembor_turn"); }
-void VoiceOver::tracingVelkasTurnAlternate() { playTracingFile("tracing_1_alternate_" + letterAndAnimal()); }
-void VoiceOver::tracingTemborsTurnAlternate() { playTracingFile("tracing_2_alternate_" + letterAndAnimal()); }
-void VoiceOver::tracingCharacterInstructions() { playTracingFile("tracing_3_connect_dots_" + letterAndAnimal()); }
+void VoiceOver::tracingVelkasTurnAlternate() { sayForLetter(TRACING_DIR, "tracing_1_alternate_{L}_{A}"); }
+void VoiceOver::tracingTemborsTurnAlternate() { sayForLetter(TRACING_DIR, "tracing_2_alternate_{L}_{A}"); }
+void VoiceOver::tracingCharacterInstructions() { sayForLetter(TRACING_DIR, "tracing_3_connect_dots_{L}_{A}"); }
 void VoiceOver::tracingCongrats() { playTracingFile("tracing_4_congratulations"); }
 void VoiceOver::tracingCongratsShort() { playTracingFile("tracing_4_congratulations_short"); }
 
-void VoiceOver::accentAh() { playAccentFile("pa_1_" + letterAndAnimal() + "_ah"); }
-void VoiceOver::accentOu() { playAccentFile("pa_1_" + letterAndAnimal() + "_ou"); }
-void VoiceOver::accentEe() { playAccentFile("pa_1_" + letterAndAnimal() + "_ee"); }
-void VoiceOver::accentAhForArt() { playAccentFile("pa_1_" + letterAndAnimal() + "_ah_art"); }
-void VoiceOver::accentOuForArt() { playAccentFile("pa_1_" + letterAndAnimal() + "_ou_art"); }
-void VoiceOver::accentEeForArt() { playAccentFile("pa_1_" + letterAndAnimal() + "_ee_art"); }
-void VoiceOver::accentClickCorrect() { playAccentFile("pa_2_click_correct_" + letterAndAnimal()); }
-void VoiceOver::accentReadyGo() { playAccentFile("pa_3_ready_go_" + letterAndAnimal()); }
-void VoiceOver::accentGoodJob() { playGenericAnimalFile("animal_well_done_" + letterAndAnimal()); }
-void VoiceOver::accentNextExercise() { playGenericAnimalFile("animal_next_exercise_" + letterAndAnimal()); }
+void VoiceOver::accentAh() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ah"); }
+void VoiceOver::accentOu() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ou"); }
+void VoiceOver::accentEe() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ee"); }
+void VoiceOver::accentAhForArt() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ah_art"); }
+void VoiceOver::accentOuForArt() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ou_art"); }
+void VoiceOver::accentEeForArt() { sayForLetter(PICK_ACCENT_DIR, "pa_1_{L}_{A}_ee_art"); }
+void VoiceOver::accentClickCorrect() { sayForLetter(PICK_ACCENT_DIR, "pa_2_click_correct_{L}_{A}"); }
+void VoiceOver::accentReadyGo() { sayForLetter(PICK_ACCENT_DIR, "pa_3_ready_go_{L}_{A}"); }
+void VoiceOver::accentGoodJob() { sayForLetter(ANIMAL_DIR, "animal_well_done_{L}_{A}"); }
+void VoiceOver::accentNextExercise() { sayForLetter(ANIMAL_DIR, "animal_next_exercise_{L}_{A}"); }
 
-void VoiceOver::objectInstructions() { playPickObjectFile("po_1_instructions_" + letterAndAnimal()); }
+void VoiceOver::objectInstructions() { sayForLetter(PICK_OBJECT_DIR, "po_1_instructions_{L}_{A}"); }
 void VoiceOver::sayObject(std::string_view objectKey) { playPickObjectFile("po_object_" + std::string(objectKey)); }
 
-void VoiceOver::missingLetterInstructions() { playMissingLetterFile("ml_1_instructions_" + letterAndAnimal()); }
-void VoiceOver::missingLetterFullSentence() { playMissingLetterFile("ml_2_" + letterOnly() + "_sentence"); }
+void VoiceOver::missingLetterInstructions() { sayForLetter(MISSING_LETTER_DIR, "ml_1_instructions_{L}_{A}"); }
+void VoiceOver::missingLetterFullSentence() { sayForLetter(MISSING_LETTER_DIR, "ml_2_{L}_sentence"); }
 void VoiceOver::missingLetterWord(int wordNumber) {
-    playMissingLetterFile("ml_3_" + letterOnly() + "_word_" + std::to_string(wordNumber));
+    sayForLetter(MISSING_LETTER_DIR, "ml_3_{L}_word_" + std::to_string(wordNumber));
 }
-void VoiceOver::missingLetterWellDone() { playGenericAnimalFile("animal_well_done_" + letterAndAnimal()); }
-void VoiceOver::missingLetterNextExercise() { playGenericAnimalFile("animal_next_exercise_" + letterAndAnimal()); }
+void VoiceOver::missingLetterWellDone() { sayForLetter(ANIMAL_DIR, "animal_well_done_{L}_{A}"); }
+void VoiceOver::missingLetterNextExercise() { sayForLetter(ANIMAL_DIR, "animal_next_exercise_{L}_{A}"); }
 
 void VoiceOver::coloringTemborIntro() { playColoringFile("coloring_1_tembor_love_coloring"); }
 void VoiceOver::coloringVelkaIntro() { playColoringFile("coloring_2_velka_instructions"); }
 void VoiceOver::coloringVelkaCongrats() { playColoringFile("coloring_3_velka_congrats"); }
 
-void VoiceOver::animalAwesome() { playGenericAnimalFile("animal_awesome_" + letterAndAnimal()); }
-void VoiceOver::animalCorrect() { playGenericAnimalFile("animal_correct_" + letterAndAnimal()); }
-void VoiceOver::animalExcellent() { playGenericAnimalFile("animal_excellent_" + letterAndAnimal()); }
-void VoiceOver::animalGreat() { playGenericAnimalFile("animal_great_" + letterAndAnimal()); }
-void VoiceOver::animalNopeTryAgain() { playGenericAnimalFile("animal_oh_no_" + letterAndAnimal()); }
-void VoiceOver::animalNo() { playGenericAnimalFile("animal_no_" + letterAndAnimal()); }
-void VoiceOver::animalNoNo() { playGenericAnimalFile("animal_no_no_" + letterAndAnimal()); }
-void VoiceOver::animalNoSound() { playGenericAnimalFile("animal_no_sound_" + letterAndAnimal()); }
-void VoiceOver::animalOhThatsNotRight() { playGenericAnimalFile("animal_oh_thats_not_right_" + letterAndAnimal()); }
-void VoiceOver::animalTryAgain() { playGenericAnimalFile("animal_try_again_" + letterAndAnimal()); }
-void VoiceOver::animalWellDone() { playGenericAnimalFile("animal_well_done_" + letterAndAnimal()); }
+void VoiceOver::animalAwesome() { sayForLetter(ANIMAL_DIR, "animal_awesome_{L}_{A}"); }
+void VoiceOver::animalCorrect() { sayForLetter(ANIMAL_DIR, "animal_correct_{L}_{A}"); }
+void VoiceOver::animalExcellent() { sayForLetter(ANIMAL_DIR, "animal_excellent_{L}_{A}"); }
+void VoiceOver::animalGreat() { sayForLetter(ANIMAL_DIR, "animal_great_{L}_{A}"); }
+void VoiceOver::animalNopeTryAgain() { sayForLetter(ANIMAL_DIR, "animal_oh_no_{L}_{A}"); }
+void VoiceOver::animalNo() { sayForLetter(ANIMAL_DIR, "animal_no_{L}_{A}"); }
+void VoiceOver::animalNoNo() { sayForLetter(ANIMAL_DIR, "animal_no_no_{L}_{A}"); }
+void VoiceOver::animalNoSound() { sayForLetter(ANIMAL_DIR, "animal_no_sound_{L}_{A}"); }
+void VoiceOver::animalOhThatsNotRight() { sayForLetter(ANIMAL_DIR, "animal_oh_thats_not_right_{L}_{A}"); }
+void VoiceOver::animalTryAgain() { sayForLetter(ANIMAL_DIR, "animal_try_again_{L}_{A}"); }
+void VoiceOver::animalWellDone() { sayForLetter(ANIMAL_DIR, "animal_well_done_{L}_{A}"); }
 
 void VoiceOver::velkaIncorrect() { playGenericVelkaFile("velka_incorrect"); }
 void VoiceOver::velkaOhIncorrect() { playGenericVelkaFile("velka_oh_incorrect"); }

@@ -14,7 +14,8 @@ namespace game {
 
 /// The voice-over player: one operation per recorded line, each building the file name from
 /// fixed text, the current letter {L} and that letter's animal {A}, and playing it on the one
-/// shared voice channel. A new line first stops the one before it.
+/// shared voice channel. A new line first stops the one before it. A line of the letter is not
+/// played while there is no current letter.
 class VoiceOver {
 public:
     static constexpr double VOICE_OVER_VOLUME = 1;
@@ -182,6 +183,9 @@ public:
 
 private:
     static void onIOErrorEvent(rt::ErrorEvent& event);
+    /// Plays the line of `folder` named by `pattern`, {L} replaced by the current letter and {A}
+    /// by its animal; nothing while the progress model has no letter.
+    static void sayForLetter(std::string_view folder, std::string pattern);
 
     static void playHomepageFile(std::string_view name);
     static void playIntroFile(std::string_view name);

@@ -10,6 +10,13 @@ namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The start of well-formed text of at most `characters` code points.
+std::string_view firstCharacters(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (; end < text.size() && characters > 0; --characters) end = EditableText::nextBoundary(text, end);
+    return text.substr(0, end);
+}
+
 } // namespace
 
 std::string EditableText::clean(std::string_view text, bool keepLineBreaks) {
@@ -49,8 +56,13 @@ std::size_t EditableText::nextBoundary(std::string_view text, std::size_t offset
     return offset;
 }
 
+std::size_t EditableText::length(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
+}
+
 void EditableText::setText(std::string_view text) {
     m_text = clean(text, m_multiline);
+    if (m_maxLength > 0) m_text.resize(firstCharacters(m_text, m_maxLength).size());
     m_caret = m_anchor = m_text.size();
 }
 
@@ -72,8 +84,13 @@ bool EditableText::removeSelection() {
 }
 
 bool EditableText::insert(std::string_view text) {
-    const std::string add = clean(text, m_multiline);
+    std::string add = clean(text, m_multiline);
     bool changed = removeSelection();
+    if (m_maxLength > 0) {
+        // Cleaned first, so what is dropped takes no room.
+        const std::size_t kept = length(m_text);
+        add.resize(kept >= m_maxLength ? 0 : firstCharacters(add, m_maxLength - kept).size());
+    }
     if (!add.empty()) {
         m_text.insert(m_caret, add);
         m_caret += add.size();

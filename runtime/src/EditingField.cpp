@@ -32,7 +32,7 @@ void FieldFocus::clear() {
 }
 
 EditingField::EditingField(FieldFocus& focus, TextFieldStyle style)
-    : m_focus(&focus), m_style(std::move(style)), m_edit(m_style.multiline) {}
+    : m_focus(&focus), m_style(std::move(style)), m_edit(m_style.multiline, m_style.maxLength) {}
 
 EditingField::~EditingField() {
     if (FieldFocus* f = m_focus.get()) f->lose(*this, false);
@@ -40,8 +40,8 @@ EditingField::~EditingField() {
 
 void EditingField::setStyle(const TextFieldStyle& style) {
     m_style = style;
-    // A single-line field drops the line breaks a multi-line one had.
-    EditableText edit(style.multiline);
+    // A single-line field drops the line breaks a multi-line one had, a shorter one the end.
+    EditableText edit(style.multiline, style.maxLength);
     edit.setText(m_edit.text());
     m_edit = edit;
 }

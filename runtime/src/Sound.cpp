@@ -7,7 +7,7 @@ namespace rt {
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume, double pan) {
     Runtime* rt = Runtime::currentOrNull();
     if (!rt || !rt->platform().audio) return nullptr;
-    SoundRequest req{m_path, startMs, loops, volume, pan};
+    SoundRequest req{m_path, startMs, loops, volume, pan, m_stream};
     Weak<Sound> self(this);
     return rt->platform().audio->play(req, [self](std::string text) {
         if (Sound* s = self.get()) {

@@ -11,6 +11,8 @@
 #include <cairo.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -382,17 +384,34 @@ TEST_F(SoundTest, StopFreezesThePositionAndDroppedChannelsPlayOnToTheirEnd) {
 }
 
 TEST_F(SoundTest, BadFileGivesASilentChannelAndItsErrorFromTheQueue) {
+    // A voice of a minute and a second, one past the size bound, and 200 MB that are no sound
+    // (their tail a hole in the file, so nothing large is written).
+    writeSilentMp3(assets / "mp3s/minute.mp3", int(std::ceil(61000 / FRAME_MS)));
+    writeSilentMp3(assets / "mp3s/large.mp3", 4);
+    fs::resize_file(assets / "mp3s/large.mp3", SdlAudioDevice::MAX_CLIP_BYTES + 1);
+    {
+        std::ofstream noise(assets / "mp3s/noise.mp3", std::ios::binary);
+        std::uint32_t x = 12345;
+        for (int i = 0; i < 64 * 1024; ++i) noise.put(char((x = x * 1103515245 + 12345) >> 24));
+    }
+    fs::resize_file(assets / "mp3s/noise.mp3", 200u << 20);
     start();
     struct Case {
         const char* path;
+        bool stream;
         const char* error;
     };
-    const Case cases[] = {{"mp3s/missing.mp3", "Sound file not found: mp3s/missing.mp3"},
-                          {"mp3s/broken.mp3", "Sound file unreadable: mp3s/broken.mp3"},
-                          {"../outside.mp3", "Sound file refused"},
-                          {"/etc/hostname", "Sound file refused"}};
+    const Case cases[] = {{"mp3s/missing.mp3", false, "Sound file not found: mp3s/missing.mp3"},
+                          {"mp3s/broken.mp3", false, "Sound file unreadable: mp3s/broken.mp3"},
+                          {"mp3s/broken.mp3", true, "Sound file unreadable: mp3s/broken.mp3"},
+                          {"mp3s/noise.mp3", false, "Sound file unreadable: mp3s/noise.mp3"},
+                          {"mp3s/noise.mp3", true, "Sound file unreadable: mp3s/noise.mp3"},
+                          {"mp3s/minute.mp3", false, "Sound file too long: mp3s/minute.mp3 (61.0 s"},
+                          {"mp3s/large.mp3", false, "Sound file too large: mp3s/large.mp3 (8388609 bytes"},
+                          {"../outside.mp3", false, "Sound file refused"},
+                          {"/etc/hostname", false, "Sound file refused"}};
     for (const auto& c : cases) {
-        Sound sound(c.path);
+        Sound sound(c.path, c.stream);
         std::vector<std::string> errors;
         sound.listen(ErrorEvent::IO_ERROR, nullptr,
                      [&](Event& e) { errors.push_back(static_cast<ErrorEvent&>(e).text()); });
@@ -408,6 +427,33 @@ TEST_F(SoundTest, BadFileGivesASilentChannelAndItsErrorFromTheQueue) {
         ch->stop();
         EXPECT_FALSE(ch->isPlaying());
     }
+}
+
+// Music is read from its file as it plays: longer than any voice may be, one stream at a time.
+TEST_F(SoundTest, AStreamPlaysFromItsFileAndTheNextStreamTakesItsPlace) {
+    writeSilentMp3(assets / "mp3s/minute.mp3", int(std::ceil(61000 / FRAME_MS)));
+    start();
+    auto first = Sound("mp3s/minute.mp3", true).play(0, 3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(started(first)) << "a stream longer than a voice's bound did not play";
+    const double p0 = first->position();
+    first->pause();
+    now += 500;
+    EXPECT_NEAR(first->position(), p0, 1e-6);
+    first->resume();
+    now += 20;
+    EXPECT_NEAR(first->position(), p0 + 20, 1e-6);
+
+    auto second = Sound("mp3s/short.mp3", true).play();
+    bool complete = false;
+    second->listen(SoundChannel::SOUND_COMPLETE, nullptr, [&](Event&) { complete = true; });
+    ASSERT_TRUE(started(second));
+    EXPECT_FALSE(first->isPlaying()) << "two streams at once";
+    const double stoppedAt = first->position();
+    now += 100;
+    EXPECT_DOUBLE_EQ(first->position(), stoppedAt);
+    ASSERT_TRUE(passUntil([&] { return complete; })) << "the stream never ended";
+    EXPECT_NEAR(second->position(), 8 * FRAME_MS, 1);
 }
 
 TEST_F(SoundTest, StartBeyondTheEndPlaysNothingAndCompletes) {

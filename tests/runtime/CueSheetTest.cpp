@@ -158,12 +158,15 @@ TEST(CueSheetLoadBlocks, ABlockNameIsDefinedOnceAcrossTheFolder) {
 // Blocks are content too: a chain of them, a block using the next twice at every level and a huge
 // block frame each end in a load error naming the file, the symbol or block and the line.
 TEST(CueSheetLoadBlocks, DeepDoublingOrFarBlocksAreLoadErrors) {
-    const auto chain = [](const std::string& prefix, int length, const std::string& body) {
+    // Blocks prefix0 .. prefix(length-1), each using the next `uses` times, the last saying hello.
+    const auto chain = [](const std::string& prefix, int length, int uses) {
         std::string out;
-        for (int i = 0; i < length; ++i)
-            out += "\"" + prefix + std::to_string(i) + "\": [" +
-                   (i + 1 < length ? body + "\"1 use " + prefix + std::to_string(i + 1) + "\"" : "\"1 self hello\"") +
-                   "], ";
+        for (int i = 0; i < length; ++i) {
+            std::string body;
+            const std::string next = "\"1 use " + prefix + std::to_string(i + 1) + "\"";
+            for (int u = 0; i + 1 < length && u < uses; ++u) body += (u ? ", " : "") + next;
+            out += "\"" + prefix + std::to_string(i) + "\": [" + (i + 1 < length ? body : "\"1 self hello\"") + "], ";
+        }
         return out;
     };
     struct Case {
@@ -174,25 +177,14 @@ TEST(CueSheetLoadBlocks, DeepDoublingOrFarBlocksAreLoadErrors) {
         std::vector<std::string> message;
     };
     const std::vector<Case> cases = {
-        {"a chain of 10,000 blocks", chain("c", 10000, ""), "\"2 use c0\"", "Level5.json", "Level5", "cues[0]",
+        {"a chain of 10,000 blocks", chain("c", 10000, 1), "\"2 use c0\"", "Level5.json", "Level5", "cues[0]",
          {"blocks nest more than 64 deep (from block 'c0')"}},
-        {"a block using the next twice, 40 deep", chain("d", 40, "\"1 use d" /* completed below */), "\"1 use d0\"",
-         "Level5.json", "Level5", "cues[0]", {"the sheet expands to more than 100000 cues (through block 'd0')"}},
+        {"a block using the next twice, 40 deep", chain("d", 40, 2), "\"1 use d0\"", "Level5.json", "Level5",
+         "cues[0]", {"the sheet expands to more than 100000 cues (through block 'd0')"}},
         {"a block frame past any frame count", "\"far\": [\"2147483647 self hello\"], ", "\"2 use far\"",
          "blocks.json", "<file>", "cueBlocks.far[0]", {"frame '2147483647'", "to 100000"}},
     };
-    for (auto c : cases) {
-        if (c.what[2] == 'b' && c.what[8] == 'u') {
-            // Each block of the doubling chain uses the next twice.
-            std::string doubled;
-            for (int i = 0; i < 40; ++i) {
-                const std::string next = "d" + std::to_string(i + 1);
-                doubled += "\"d" + std::to_string(i) + "\": [" +
-                           (i + 1 < 40 ? "\"1 use " + next + "\", \"1 use " + next + "\"" : std::string("\"1 self hello\"")) +
-                           "], ";
-            }
-            c.blocks = doubled;
-        }
+    for (const auto& c : cases) {
         ScratchFolder folder{"cue-sheet-test"};
         folder.write("props.json", kProps);
         folder.write("blocks.json", "{\"cueBlocks\": {" + c.blocks.substr(0, c.blocks.size() - 2) + "}}");
@@ -211,7 +203,7 @@ TEST(CueSheetLoadBlocks, DeepDoublingOrFarBlocksAreLoadErrors) {
     ScratchFolder folder{"cue-sheet-test"};
     folder.write("props.json", kProps);
     folder.write("blocks.json", "{\"cueBlocks\": {" + [&] {
-        std::string b = chain("c", 64, "");
+        std::string b = chain("c", 64, 1);
         return b.substr(0, b.size() - 2);
     }() + "}}");
     folder.write("Level5.json", level("\"3 use c0\""));

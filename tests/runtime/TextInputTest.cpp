@@ -52,6 +52,34 @@ TEST(EditableText, EditsKeepTheTextOnCharacterBoundaries) {
     EXPECT_EQ(lines.text(), "a\nb") << "a multi-line text keeps its line breaks";
 }
 
+TEST(EditableText, AMaximumLengthCutsWhatComesInAtACharacter) {
+    // Four characters at most; "سارة" is four two-byte letters.
+    const struct {
+        const char* what;
+        std::function<void(EditableText&)> edit;
+        const char* text;
+        std::size_t caret;
+    } cases[] = {
+        {"typing stops at the bound", [](EditableText& e) { for (char c : std::string("abcdef")) e.insert(std::string(1, c)); },
+         "abcd", 4},
+        {"a paste keeps its start, cut after a whole letter", [](EditableText& e) { e.insert("xسارة"); }, "xسار", 7},
+        {"a paste over a selection has the selection's room",
+         [](EditableText& e) { e.insert("abcd"); e.setCaret(1); e.setCaret(3, true); e.insert("XYZ"); }, "aXYd", 3},
+        {"dropped controls take no room", [](EditableText& e) { e.insert("\u202Eab\x01\u2066cd"); }, "abcd", 4},
+        {"text set by code is cut too", [](EditableText& e) { e.setText("سارة and more"); }, "سارة", 8},
+    };
+    for (const auto& c : cases) {
+        EditableText e(false, 4);
+        c.edit(e);
+        EXPECT_EQ(e.text(), c.text) << c.what;
+        EXPECT_EQ(e.caret(), c.caret) << c.what;
+    }
+    EditableText full(false, 4);
+    full.insert("abcd");
+    EXPECT_FALSE(full.insert("e")) << "a full text refuses more";
+    EXPECT_EQ(full.text(), "abcd");
+}
+
 /// The fake fields of a headless run, with a log of what each raised.
 class FakeFieldTest : public ::testing::Test, public Trackable {
 protected:

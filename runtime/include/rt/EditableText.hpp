@@ -10,13 +10,18 @@ namespace rt {
 /// The text of a field being edited, with its caret and selection: byte offsets into the UTF-8
 /// text, always on character boundaries. The selection runs between the anchor and the caret.
 /// Text that comes in is cleaned: invalid UTF-8 and control characters are dropped (line breaks
-/// too, unless the text is multi-line).
+/// too, unless the text is multi-line). With a maximum length, the text holds at most that many
+/// characters (code points): what comes in beyond it is cut at a character.
 class EditableText {
 public:
-    explicit EditableText(bool multiline = false) : m_multiline(multiline) {}
+    explicit EditableText(bool multiline = false, std::size_t maxLength = 0)
+        : m_multiline(multiline), m_maxLength(maxLength) {}
 
     const std::string& text() const { return m_text; }
-    /// Replaces the text (cleaned); the caret goes to the end, with no selection.
+    /// The most characters the text holds; 0: no bound.
+    std::size_t maxLength() const { return m_maxLength; }
+    /// Replaces the text (cleaned, cut to the maximum length); the caret goes to the end, with no
+    /// selection.
     void setText(std::string_view text);
     std::size_t caret() const { return m_caret; }
     std::size_t anchor() const { return m_anchor; }
@@ -25,8 +30,9 @@ public:
     std::pair<std::size_t, std::size_t> selection() const;
     std::string selectedText() const;
 
-    /// Puts the typed or pasted text in place of the selection, or at the caret; false when
-    /// nothing changed (no selection and nothing left after cleaning).
+    /// Puts the typed or pasted text in place of the selection, or at the caret, as much of its
+    /// start as the maximum length leaves room for; false when nothing changed (no selection and
+    /// nothing left after cleaning, or no room).
     bool insert(std::string_view text);
     /// Removes the selection, or the character before the caret; false when nothing changed.
     bool backspace();
@@ -44,6 +50,8 @@ public:
     static std::size_t nextBoundary(std::string_view text, std::size_t offset);
     /// The text with invalid UTF-8 and control characters dropped (line breaks kept when asked).
     static std::string clean(std::string_view text, bool keepLineBreaks);
+    /// The number of characters (code points) of well-formed UTF-8 text.
+    static std::size_t length(std::string_view text);
 
 private:
     bool removeSelection();
@@ -51,6 +59,7 @@ private:
     std::string m_text;
     std::size_t m_caret = 0, m_anchor = 0;
     bool m_multiline;
+    std::size_t m_maxLength;
 };
 
 } // namespace rt

@@ -37,6 +37,9 @@ struct SoundRequest {
     int loops = 0;         // times played again after the first
     double volume = 1;
     double pan = 0;
+    /// Read from the file as it plays rather than decoded whole first: for long sounds such as
+    /// music. One plays at a time (a new one stops the one before), always centred.
+    bool stream = false;
 };
 
 /// The sound backend. A missing or unreadable file still gives a channel, and its load error
@@ -54,13 +57,15 @@ public:
 /// is dispatched on the Sound as an ErrorEvent of type IO_ERROR.
 class Sound : public EventDispatcher {
 public:
-    explicit Sound(std::string path) : m_path(std::move(path)) {}
+    /// `stream`: see SoundRequest::stream.
+    explicit Sound(std::string path, bool stream = false) : m_path(std::move(path)), m_stream(stream) {}
     const std::string& path() const { return m_path; }
     /// nullptr when no sound could start, or when the run has no audio device at all.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pan = 0);
 
 private:
     std::string m_path;
+    bool m_stream;
 };
 
 } // namespace rt

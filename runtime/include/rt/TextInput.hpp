@@ -3,6 +3,7 @@
 #include "rt/EventDispatcher.hpp"
 #include "rt/Geometry.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct TextFieldStyle {
     bool italic = false;
     /// Several lines: Enter starts a new line instead of only raising its key events.
     bool multiline = false;
+    /// The most characters (code points) the field holds, 0 for no bound: text typed, pasted or
+    /// set beyond it is cut.
+    std::size_t maxLength = 0;
 };
 
 /// The keys a text field tells apart; every other key is Other, and typed text is Character.

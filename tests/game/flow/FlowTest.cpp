@@ -122,6 +122,26 @@ TEST_F(Flow, DevelopmentStartPlaysOnThroughTheStoryOrderOfThatLetter) {
     EXPECT_EQ(GameLogic::lettersCompleted(), 0) << "letter 7 is not the next new one";
 }
 
+// Leave pressed in an activity's first second: the level still plays behind the closing fader
+// after the letter was put back, and it says nothing that needs the letter it had.
+TEST_F(Flow, AnActivityLeftAtOnceAsksForNoVoiceOfTheLetterItLeft) {
+    for (const char* type : STORY_ORDER) {
+        for (int pass : {1, 5, 15, 29}) {
+            MainMC::setDevelopmentSwitches({.startGameType = type, .startLetter = 28});
+            trace.clear();
+            launch();
+            frames(pass);
+            tap("topRightMenuMC/leaveButtonMC");
+            frames(90);
+            for (const auto& line : trace) {
+                if (line.rfind("sound play mp3s/voiceover/", 0) != 0) continue;
+                EXPECT_TRUE(line.find("_0_") == std::string::npos && line.find("unknown character") == std::string::npos)
+                    << type << ", left at pass " << pass << ": " << line;
+            }
+        }
+    }
+}
+
 class HubLog : public rt::Trackable {
 public:
     void onEvent(rt::Event& e) { heard.push_back(e.type()); }

@@ -1,5 +1,7 @@
 #include "FormsTestSupport.hpp"
 
+#include "rt/EditableText.hpp"
+
 #include <algorithm>
 
 namespace game::test {
@@ -81,6 +83,22 @@ TEST_F(EmailFormTest, FieldsLieOverTheirTargetsInStageUnits) {
         EXPECT_NEAR(v.width, box.width, 1) << i;
         EXPECT_EQ(v.height, 2 * 34 * 1.0 - 34) << i;
     }
+}
+
+// Five pastes of a long name once filled the store past what it reads back; each field holds what
+// it is for, and what is pasted or typed beyond is cut.
+TEST_F(EmailFormTest, EachFieldHoldsAsMuchAsItsValueNeedsAndCutsTheRest) {
+    launchToForm();
+    for (int paste = 0; paste < 5; ++paste) field(0)->textInput(std::string(220000, 'n'));
+    std::string countries;
+    for (int i = 0; i < 50000; ++i) countries += "الأردن";
+    field(1)->textInput(countries);
+    field(2)->textInput(std::string(1000, 'a') + "@example.org");
+    field(2)->type("x");
+    EXPECT_EQ(field(0)->text(), std::string(EmailForm::NAME_MAX_LENGTH, 'n'));
+    EXPECT_EQ(rt::EditableText::length(field(1)->text()), EmailForm::COUNTRY_MAX_LENGTH);
+    EXPECT_EQ(field(1)->text().rfind("الأردن", 0), 0u);
+    EXPECT_EQ(field(2)->text(), std::string(EmailForm::EMAIL_MAX_LENGTH, 'a'));
 }
 
 TEST_F(EmailFormTest, AnAcceptedSendStoresWhatWasSentAndTheNextLaunchShowsNoForm) {

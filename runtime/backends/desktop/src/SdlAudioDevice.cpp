@@ -12,8 +12,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -35,6 +37,65 @@ bool insideAssets(const std::string& path) {
            std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
 }
 
+// How far past an ID3 tag the first frame of MPEG audio may begin.
+constexpr std::size_t SNIFF_BYTES = 64 * 1024;
+
+// The length in bytes of the MPEG audio frame whose header is at h, or 0 when h holds none.
+std::size_t mpegFrameLength(const unsigned char* h) {
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return 0;
+    const int version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+    const int layer = (h[1] >> 1) & 3;    // 1: III, 2: II, 3: I
+    const int rateIndex = h[2] >> 4, sampleIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
+    if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3) return 0;
+    static const int kbps[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // 1, I
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // 1, II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // 1, III
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // 2 and 2.5, I
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // 2 and 2.5, II and III
+    };
+    static const int hz[3] = {44100, 48000, 32000};
+    const bool v1 = version == 3;
+    const int table = v1 ? 3 - layer : (layer == 3 ? 3 : 4);
+    const long bitrate = kbps[table][rateIndex] * 1000L;
+    const long rate = hz[sampleIndex] >> (v1 ? 0 : version == 2 ? 1 : 2);
+    if (layer == 3) return std::size_t((12 * bitrate / rate + padding) * 4);
+    return std::size_t((layer == 1 && !v1 ? 72 : 144) * bitrate / rate + padding);
+}
+
+// Whether the file begins as audio the mixer reads: a RIFF WAVE, Ogg or FLAC header, or MPEG audio
+// (after an ID3 tag) whose first frame is followed by another or by the end of the file. Only the
+// head of the file is read, so a large file that is no sound is turned away at once.
+bool looksLikeAudio(const std::filesystem::path& file, std::uintmax_t size) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[12] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) && in.gcount() < 4) return false;
+    if (std::memcmp(head, "OggS", 4) == 0 || std::memcmp(head, "fLaC", 4) == 0) return true;
+    if (std::memcmp(head, "RIFF", 4) == 0) return std::memcmp(head + 8, "WAVE", 4) == 0;
+    std::uintmax_t from = 0;
+    if (std::memcmp(head, "ID3", 3) == 0) {
+        // The tag's size is four 7-bit bytes; a footer adds ten more.
+        from = 10 + (std::uintmax_t(head[6] & 0x7F) << 21 | std::uintmax_t(head[7] & 0x7F) << 14 |
+                     std::uintmax_t(head[8] & 0x7F) << 7 | std::uintmax_t(head[9] & 0x7F));
+        if (head[5] & 0x10) from += 10;
+    }
+    if (from >= size) return false;
+    std::vector<unsigned char> window(std::size_t(std::min<std::uintmax_t>(SNIFF_BYTES + 8192, size - from)));
+    in.clear();
+    in.seekg(std::streamoff(from));
+    in.read(reinterpret_cast<char*>(window.data()), std::streamsize(window.size()));
+    const std::size_t got = std::size_t(in.gcount());
+    for (std::size_t at = 0; at + 4 <= got && at <= SNIFF_BYTES; ++at) {
+        const std::size_t length = mpegFrameLength(&window[at]);
+        if (length == 0) continue;
+        const std::size_t next = at + length;
+        if (from + next >= size) return true;
+        if (next + 4 <= got && mpegFrameLength(&window[next]) != 0 && ((window[next + 1] ^ window[at + 1]) & 0xFE) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class SdlChannel;
@@ -52,13 +113,19 @@ struct SdlAudioDevice::Impl {
     std::map<std::uint64_t, std::function<void(std::string)>> handlers;
     std::vector<std::function<void()>> errors;  // load errors waiting for the stage's queue
 
+    // The streamed sound playing or waiting to: the mixer plays one music at a time.
+    std::shared_ptr<SdlChannel> streaming;
+
     struct Job {
         std::uint64_t id;
         std::string path;
+        bool stream;
     };
     struct Decoded {
         std::uint64_t id;
-        Mix_Chunk* chunk;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;  // a stream, opened
+        double seconds = 0;          // its length; 0 or less when unknown
         std::string error;
     };
     std::thread worker;
@@ -70,6 +137,7 @@ struct SdlAudioDevice::Impl {
     std::uint64_t nextId = 1;
 
     void decodeLoop();
+    Decoded open(const Job& job) const;
     void release(int mix, const SdlChannel* holder);
 };
 
@@ -97,15 +165,18 @@ public:
         }
         const double e = elapsed();
         if (!std::isfinite(m_duration)) return m_request.startMs + e;
-        // Each repetition plays from the start position to the end of the file.
-        const double span = m_duration - m_request.startMs;
-        if (e >= span * (double(m_request.loops) + 1)) return m_duration;
-        return m_request.startMs + std::fmod(e, span);
+        // A decoded sound repeats from its start position, a stream from the file's beginning.
+        const double first = m_duration - m_request.startMs;
+        const double again = isStream() ? m_duration : first;
+        if (e < first) return m_request.startMs + e;
+        if (e >= first + again * double(m_request.loops)) return m_duration;
+        return m_duration - again + std::fmod(e - first, again);
     }
     void stop() override {
         if (!isPlaying()) return;
         m_final = position();
         if (m_state == State::Playing && m_mix >= 0 && m_device.lock()) Mix_HaltChannel(m_mix);
+        if (m_state == State::Playing && holdsMusic()) Mix_HaltMusic();
         releaseMix();
         freeChunks();
         m_state = State::Stopped;
@@ -118,6 +189,7 @@ public:
         m_before = elapsed();
         m_running = false;
         if (m_mix >= 0 && m_device.lock()) Mix_Pause(m_mix);
+        if (holdsMusic()) Mix_PauseMusic();
     }
     void resume() override {
         if (!m_paused) return;
@@ -128,6 +200,7 @@ public:
             m_runStart = m_clock();
             m_running = true;
             if (m_mix >= 0 && m_device.lock()) Mix_Resume(m_mix);
+            if (holdsMusic()) Mix_ResumeMusic();
         }
     }
     bool isPaused() const override { return m_paused; }
@@ -137,6 +210,7 @@ public:
         m_volume = std::clamp(v, 0.0, 1.0);
         if (m_state == State::Playing && m_mix >= 0 && m_device.lock())
             Mix_Volume(m_mix, int(std::lround(m_volume * MIX_MAX_VOLUME)));
+        if (m_state == State::Playing && holdsMusic()) Mix_VolumeMusic(int(std::lround(m_volume * MIX_MAX_VOLUME)));
     }
     double pan() const override { return m_pan; }
     void setPan(double p) override {
@@ -146,6 +220,7 @@ public:
 
     // The device's side.
     State state() const { return m_state; }
+    bool isStream() const { return m_request.stream; }
     /// A sound without a mixer: its time runs, it never ends.
     void runWithoutMixer() {
         m_state = State::Playing;
@@ -159,6 +234,15 @@ public:
         freeChunks();
         m_state = State::Silent;
     }
+    /// Takes the opened stream and its length (0 or less: unknown); false when the start position
+    /// lies at or beyond its end.
+    bool takeStream(Mix_Music* music, double seconds) {
+        m_music = music;
+        m_duration = seconds > 0 ? seconds * 1000 : std::numeric_limits<double>::infinity();
+        if (m_request.startMs >= m_duration) return false;
+        m_state = State::Ready;
+        return true;
+    }
     /// Takes the decoded file; false when the start position lies at or beyond its end.
     bool take(Mix_Chunk* chunk, int frequency, int frameBytes) {
         m_base = chunk;
@@ -171,6 +255,10 @@ public:
         return true;
     }
     void start() {
+        if (isStream()) {
+            startStream();
+            return;
+        }
         Mix_Volume(m_mix, int(std::lround(m_volume * MIX_MAX_VOLUME)));
         applyPan();
         if (Mix_PlayChannel(m_mix, m_part ? m_part : m_base, m_request.loops) < 0) {
@@ -197,19 +285,51 @@ public:
             m_state = State::Stopped;
         }
         if (m_mix >= 0) Mix_HaltChannel(m_mix);
+        if (holdsMusic()) Mix_HaltMusic();
         m_mix = -1;
         freeChunks();
+        m_paused = false;
+    }
+    /// Another stream takes the mixer's music: this one stops where it is.
+    void displace() {
+        m_final = position();
+        freeChunks();
+        m_state = State::Stopped;
         m_paused = false;
     }
 
 private:
     double elapsed() const { return m_before + (m_running ? m_clock() - m_runStart : 0); }
+    // Whether the mixer's one music is this stream's now.
+    bool holdsMusic() const {
+        auto d = m_device.lock();
+        return isStream() && m_music && d && d->streaming.get() == this;
+    }
+    void startStream() {
+        if (!holdsMusic()) return;
+        Mix_VolumeMusic(int(std::lround(m_volume * MIX_MAX_VOLUME)));
+        // The mixer counts plays, -1 for ever; the request counts repetitions after the first.
+        const int plays = m_request.loops >= std::numeric_limits<int>::max() - 1 ? -1 : m_request.loops + 1;
+        if (Mix_FadeInMusicPos(m_music, plays, 0, m_request.startMs / 1000) < 0) {
+            diag(std::string("sound: cannot start '") + m_request.path + "': " + Mix_GetError());
+            fail();
+            return;
+        }
+        m_state = State::Playing;
+        m_before = 0;
+        m_runStart = m_clock();
+        m_running = true;
+    }
     void applyPan() {
         // Centred is full on both sides; towards one side the other fades out.
         const double left = m_pan <= 0 ? 1 : 1 - m_pan, right = m_pan >= 0 ? 1 : 1 + m_pan;
         Mix_SetPanning(m_mix, std::uint8_t(std::lround(left * 255)), std::uint8_t(std::lround(right * 255)));
     }
     void releaseMix() {
+        if (auto d = m_device.lock(); d && d->streaming.get() == this) {
+            // Kept alive by the caller, who holds a handle while it calls in.
+            d->streaming.reset();
+        }
         const int mix = m_mix;
         m_mix = -1;
         if (mix < 0) return;
@@ -218,7 +338,10 @@ private:
     void freeChunks() {
         if (m_part) Mix_FreeChunk(m_part);
         if (m_base) Mix_FreeChunk(m_base);
+        // Freeing the music the mixer plays halts it first.
+        if (m_music) Mix_FreeMusic(m_music);
         m_part = m_base = nullptr;
+        m_music = nullptr;
     }
 
     std::weak_ptr<SdlAudioDevice::Impl> m_device;
@@ -230,6 +353,7 @@ private:
     double m_volume, m_pan;
     Mix_Chunk* m_base = nullptr;
     Mix_Chunk* m_part = nullptr;  // the file from the start position on, sharing the base's samples
+    Mix_Music* m_music = nullptr; // a stream's open file
     double m_duration = 0;        // ms of the whole file
     double m_before = 0;          // ms played before the current run
     double m_runStart = 0;
@@ -253,18 +377,66 @@ void SdlAudioDevice::Impl::decodeLoop() {
             job = std::move(jobs.front());
             jobs.pop_front();
         }
-        Decoded out{job.id, nullptr, {}};
-        std::error_code ec;
-        const auto file = root / job.path;
-        if (!std::filesystem::is_regular_file(file, ec)) {
-            out.error = "Sound file not found: " + job.path;
-        } else {
-            out.chunk = Mix_LoadWAV(file.c_str());
-            if (!out.chunk) out.error = "Sound file unreadable: " + job.path + " (" + Mix_GetError() + ")";
-        }
+        Decoded out = open(job);
         std::lock_guard lock(mutex);
         decoded.push_back(std::move(out));
     }
+}
+
+SdlAudioDevice::Impl::Decoded SdlAudioDevice::Impl::open(const Job& job) const {
+    Decoded out{job.id};
+    std::error_code ec;
+    const auto file = root / job.path;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        out.error = "Sound file not found: " + job.path;
+        return out;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const auto unreadable = [&](const std::string& why) { out.error = "Sound file unreadable: " + job.path + " (" + why + ")"; };
+    if (ec || !looksLikeAudio(file, size)) {
+        unreadable("no mp3, wav or ogg audio at its start");
+        return out;
+    }
+    if (!job.stream && size > MAX_CLIP_BYTES) {
+        out.error = "Sound file too large: " + job.path + " (" + std::to_string(size) + " bytes; a voice or effect is at most " +
+                    std::to_string(MAX_CLIP_BYTES) + ")";
+        return out;
+    }
+    // Opened as a stream first: its length is known before a sample is decoded.
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+        unreadable(Mix_GetError());
+        return out;
+    }
+    out.seconds = Mix_MusicDuration(music);
+    if (job.stream) {
+        out.music = music;
+        return out;
+    }
+    Mix_FreeMusic(music);
+    const auto tooLong = [&](double seconds) {
+        char length[32];
+        std::snprintf(length, sizeof length, "%.1f", seconds);
+        out.error = "Sound file too long: " + job.path + " (" + length + " s; a voice or effect is at most " +
+                    std::to_string(int(MAX_CLIP_SECONDS)) + " s)";
+    };
+    if (out.seconds > MAX_CLIP_SECONDS) {
+        tooLong(out.seconds);
+        return out;
+    }
+    out.chunk = Mix_LoadWAV(file.c_str());
+    if (!out.chunk) {
+        unreadable(Mix_GetError());
+        return out;
+    }
+    // A length the header understated shows once decoded.
+    const double decodedSeconds = double(out.chunk->alen) / frameBytes / frequency;
+    if (decodedSeconds > MAX_CLIP_SECONDS + 1) {
+        Mix_FreeChunk(out.chunk);
+        out.chunk = nullptr;
+        tooLong(decodedSeconds);
+    }
+    return out;
 }
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, std::function<double()> clockMs)
@@ -318,11 +490,15 @@ SdlAudioDevice::~SdlAudioDevice() {
         d.wake.notify_all();
         d.worker.join();
     }
-    for (auto& out : d.decoded)
+    for (auto& out : d.decoded) {
         if (out.chunk) Mix_FreeChunk(out.chunk);
+        if (out.music) Mix_FreeMusic(out.music);
+    }
     // Channels the game still holds stop here and never touch the mixer again.
     auto owners = std::move(d.owners);
     auto loading = std::move(d.loading);
+    auto streaming = std::move(d.streaming);
+    if (streaming) streaming->detach();
     for (auto& ch : owners)
         if (ch) ch->detach();
     for (auto& [id, ch] : loading) ch->detach();
@@ -358,22 +534,22 @@ std::shared_ptr<SoundChannel> SdlAudioDevice::play(const SoundRequest& request,
         return ch;
     }
     int mix = -1;
-    for (int i = 0; i < int(d.owners.size()); ++i)
+    for (int i = 0; !request.stream && i < int(d.owners.size()); ++i)
         if (!d.owners[i] && !Mix_Playing(i)) {
             mix = i;
             break;
         }
-    if (mix < 0) {
+    if (mix < 0 && !request.stream) {
         diag("sound: all " + std::to_string(CHANNELS) + " channels are busy; '" + request.path + "' was not played");
         return nullptr;
     }
     auto ch = std::make_shared<SdlChannel>(m_impl, request, d.clock, mix);
-    d.owners[mix] = ch;
+    if (mix >= 0) d.owners[mix] = ch;
     const std::uint64_t id = d.nextId++;
     d.loading.emplace(id, ch);
     {
         std::lock_guard lock(d.mutex);
-        d.jobs.push_back({id, request.path});
+        d.jobs.push_back({id, request.path, request.stream});
     }
     d.wake.notify_one();
     if (onLoadError) d.handlers[id] = std::move(onLoadError);
@@ -392,14 +568,28 @@ void SdlAudioDevice::poll() {
         for (auto& out : done) {
             auto it = d.loading.find(out.id);
             auto handler = d.handlers.extract(out.id);
-            if (it == d.loading.end()) {
+            const auto drop = [&] {
                 if (out.chunk) Mix_FreeChunk(out.chunk);
+                if (out.music) Mix_FreeMusic(out.music);
+            };
+            if (it == d.loading.end()) {
+                drop();
                 continue;
             }
             auto ch = std::move(it->second);
             d.loading.erase(it);
             if (ch->state() != SdlChannel::State::Loading) {
-                if (out.chunk) Mix_FreeChunk(out.chunk);
+                drop();
+            } else if (out.music) {
+                if (!ch->takeStream(out.music, out.seconds)) {
+                    ch->end();
+                    completed.push_back(ch);
+                    continue;
+                }
+                // One music at a time: the stream playing before stops where it is.
+                if (d.streaming && d.streaming != ch && d.streaming->isPlaying()) d.streaming->displace();
+                d.streaming = ch;
+                if (!ch->isPaused()) ch->start();
             } else if (!out.chunk) {
                 ch->fail();
                 if (handler) d.errors.push_back([fn = std::move(handler.mapped()), text = out.error] { fn(text); });
@@ -416,6 +606,10 @@ void SdlAudioDevice::poll() {
                 ch->end();
                 completed.push_back(ch);
             }
+        }
+        if (auto ch = d.streaming; ch && ch->state() == SdlChannel::State::Playing && !ch->isPaused() && !Mix_PlayingMusic()) {
+            ch->end();
+            completed.push_back(ch);
         }
     }
     for (auto& ch : completed) {
