@@ -15,7 +15,8 @@ import math
 
 from kit import data
 from kit.art import circle, ellipse, framed, glyph, path, polygon, rect, text
-from kit.output import write
+from kit.output import ROOT, write
+from kit.svg import Drawing
 from kit.timeline import place, symbol
 import layout
 
@@ -81,16 +82,12 @@ TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 # --- the pictures -------------------------------------------------------------------------------
 
 EMOJI = {
-    'alligator': '🐊', 'apple': '🍎', 'arabicCoffee': '☕', 'axe': '🪓', 'bag': '🎒', 'ball': '⚽', 'bee': '🐝',
-    'bell': '🔔', 'bird': '🐦', 'boat': '🛶', 'bowl': '🥣', 'box': '📦', 'branch': '🌿', 'bucket': '🪣',
-    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'carrot': '🥕',
-    'chicken': '🐔', 'comb': '🪮', 'corn': '🌽', 'crab': '🦀', 'crown': '👑', 'cruiseShip': '🚢', 'cucumber': '🥒',
-    'donkey': '🫏', 'door': '🚪', 'dress': '👗', 'envelope': '✉️', 'flower': '🌹', 'fly': '🪰', 'fox': '🦊',
-    'garlic': '🧄', 'gift': '🎁', 'gold': '🪙', 'grapes': '🍇',
-    'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡', 'limon': '🍋', 'mast': '⛵',
-    'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paper': '📄', 'parrot': '🦜', 'pear': '🍐', 'pearl': '🦪',
-    'phone': '☎️', 'pineapple': '🍍', 'plane': '✈️', 'rope': '🪢', 'rose': '🌼', 'sand': '🏖️',
-    'sandals': '🩴', 'star': '⭐', 'sun': '☀️', 'thread': '🧵', 'tomatoes': '🍅', 'tree': '🌳', 'watermelon': '🍉',
+    'arabicCoffee': '☕', 'axe': '🪓', 'ball': '⚽', 'bee': '🐝', 'bird': '🐦', 'boat': '🛶', 'box': '📦', 'branch': '🌿',
+    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'comb': '🪮', 'crab': '🦀', 'cruiseShip': '🚢',
+    'envelope': '✉️', 'flower': '🌹', 'gift': '🎁', 'grapes': '🍇', 'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡',
+    'limon': '🍋', 'mast': '⛵', 'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paper': '📄', 'pear': '🍐', 'pearl': '🦪',
+    'phone': '☎️', 'plane': '✈️', 'rose': '🌼', 'sand': '🏖️', 'sandals': '🩴', 'star': '⭐', 'sun': '☀️',
+    'tomatoes': '🍅', 'tree': '🌳',
 }
 EMOJI_SIZE = 132
 
@@ -221,14 +218,31 @@ DRAWN = ['cushion', 'deer', 'ghutra', 'honey', 'hoopoeBird', 'hyena', 'ladybug',
          'pomegranate', 'pumpkin', 'ruby']
 
 
-# The objects that are animals of the cast are drawn from the animal's own drawing.
+# The objects that are animals of the cast are drawn from the animal's own drawing; every other
+# object is its own drawing, art/objects/<key>.svg, in card units about its middle.
 CAST_ANIMALS = {letter['animal'] for letter in data.letters()}
 ANIMAL_SIZE = 150
+OBJECT_ART = ROOT / 'art' / 'objects'
+# A drawing keeps this far inside the card's edge, clear of its rim.
+CARD_MARGIN = 12
+
+
+def object_drawing(key):
+    source = OBJECT_ART / (key + '.svg')
+    art = Drawing(source)
+    x0, y0, x1, y1 = art.bbox()
+    inside = CARD / 2 - CARD_MARGIN
+    if min(x0, y0) < -inside or max(x1, y1) > inside:
+        raise SystemExit('%s: the drawing runs over the card (%g, %g to %g, %g; the card keeps %g about the middle)'
+                         % (source, x0, y0, x1, y1, inside))
+    return art.items()
 
 
 def picture_art(key, frame):
     if key in CAST_ANIMALS:
         return picture(key, ANIMAL_SIZE, frames=(frame, frame))
+    if (OBJECT_ART / (key + '.svg')).exists():
+        return framed(object_drawing(key), (frame, frame))
     if key in EMOJI:
         return [glyph(EMOJI[key], 0, 0, EMOJI_SIZE, frames=(frame, frame))]
     return framed(drawing(key), (frame, frame))
