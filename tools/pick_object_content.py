@@ -82,12 +82,9 @@ TEMBOR_X, VELKA_X, ANIMAL_X = 398, 512, 634
 # --- the pictures -------------------------------------------------------------------------------
 
 EMOJI = {
-    'arabicCoffee': '☕', 'axe': '🪓', 'ball': '⚽', 'bee': '🐝', 'bird': '🐦', 'boat': '🛶', 'box': '📦', 'branch': '🌿',
-    'building': '🏢', 'butterfly': '🦋', 'cactus': '🌵', 'car': '🚗', 'comb': '🪮', 'crab': '🦀', 'cruiseShip': '🚢',
-    'envelope': '✉️', 'flower': '🌹', 'gift': '🎁', 'grapes': '🍇', 'jellyfish': '🪼', 'kangaroo': '🦘', 'light': '💡',
-    'limon': '🍋', 'mast': '⛵', 'mushroom': '🍄', 'nail': '💅', 'olives': '🫒', 'paper': '📄', 'pear': '🍐', 'pearl': '🦪',
-    'phone': '☎️', 'plane': '✈️', 'rose': '🌼', 'sand': '🏖️', 'sandals': '🩴', 'star': '⭐', 'sun': '☀️',
-    'tomatoes': '🍅', 'tree': '🌳',
+    'arabicCoffee': '☕', 'axe': '🪓', 'ball': '⚽', 'bee': '🐝', 'boat': '🛶', 'butterfly': '🦋', 'comb': '🪮',
+    'cruiseShip': '🚢', 'flower': '🌹', 'gift': '🎁', 'jellyfish': '🪼', 'kangaroo': '🦘', 'limon': '🍋', 'mushroom': '🍄',
+    'paper': '📄', 'pear': '🍐', 'pearl': '🦪', 'phone': '☎️', 'sandals': '🩴', 'star': '⭐',
 }
 EMOJI_SIZE = 132
 
