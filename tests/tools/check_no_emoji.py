@@ -18,7 +18,6 @@ NOT_YET_DRAWN = {
     'coloring': 'the painting pages, drawn from the characters',
     'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
     'levels/pick_object/Backgrounds.json': 'the boards and their props',
-    'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
     'levels/intro/IntroProps.json': 'the lessons\' props',
     'levels/tracing': 'the tracing boards\' effects and pens',
     'levels/missing_letter': 'the sentence card\'s sparkles and letter 28\'s fish',
