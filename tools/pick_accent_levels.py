@@ -480,13 +480,17 @@ def say_keys(first, last, lift=0):
     ]
 
 
+TREE_SCALE = 0.84
+
+
 def card_art(vowelled, vowel, tree=False):
     """The letter with its vowel, big: the letter itself dark over the same text in the vowel's
     colour, so that only the vowel mark shows in colour, on a card framed in that colour. A tree
     card stands before its tree: the crown above the card's top edge, the trunk under its foot."""
     bare = "".join(c for c in vowelled if c not in MARKS)
     box = (-CARD_W // 2, -CARD_H // 2 + 54, CARD_W, 150)
-    art = drawn("tree-crown") if tree else []
+    # The crown keeps within the card's width, so that cards side by side stay apart.
+    art = drawn("tree-crown", scale=TREE_SCALE) if tree else []
     art += drawn("card", exclude=["frame-" + v for v in VOWELS]) + drawn("card", "frame-" + vowel, hidden=True)
     art += [text(vowelled, *box, 112, VOWEL_COLOURS[vowel], bold=True),
             text(bare, *box, 112, "#1d3557", bold=True)]

@@ -14,6 +14,7 @@ import math
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -136,6 +137,28 @@ class Sources(unittest.TestCase):
         self.write(tools, 'voices', voices)
         self.assertIn('made 0 of 4 files', make(out, tools))
         self.assertNotIn('mp3s/voiceover/generic/velka/velka_yippe.mp3', self.stamps(out))
+
+    def test_a_run_stopped_half_way_keeps_what_it_made(self):
+        tools, _ = self.fixture()
+        out = self.out()
+        # A sox that holds the sound effect back until the run has been stopped.
+        go = os.path.join(tools, 'go')
+        slow_sox = os.path.join(tools, 'slow-sox')
+        with open(slow_sox, 'w') as f:
+            f.write('#!/bin/sh\ncase "$*" in *synth*) while [ ! -e %s ]; do sleep 0.05; done;; esac\nexec %s "$@"\n'
+                    % (go, shutil.which('sox')))
+        os.chmod(slow_sox, 0o755)
+        run = subprocess.Popen([sys.executable, MAKER, out, '--tools', tools, '--sox', slow_sox, '--jobs', '2'],
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        deadline = time.monotonic() + 120
+        while len(self.stamps(out)) < 4 and run.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        run.send_signal(signal.SIGINT)
+        time.sleep(0.5)
+        open(go, 'w').close()
+        run.communicate(timeout=60)
+        # The next run makes only what the stopped one had not finished: the effect.
+        self.assertIn('made 1 of 5 files', make(out, tools))
 
     def test_a_recording_at_the_same_path_takes_the_place_of_the_made_file(self):
         tools, _ = self.fixture()

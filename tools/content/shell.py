@@ -50,7 +50,7 @@ def main_cues():
 # the story page, which grows by the content scale while they only move 30 apart, leaves their
 # faces free up to 21:9, and near enough that a 5:4 screen, which cuts the stage's sides, shows
 # them whole; the home button keeps inside the top right corner when it grows on wide screens.
-KIDS_X = (120, 905)
+KIDS_X = (126, 905)
 HOME_AT = (942, 92)
 
 

@@ -204,6 +204,16 @@ def main(argv=None):
             pass
 
     failed = []
+    # The manifest names only files known to be made from their sources: those left as they were
+    # and those made in this run. It is written as the run goes, so a run stopped half way
+    # (a build interrupted) keeps what it made.
+    pending = {job.path for job, _ in todo}
+    made = set()
+
+    def save_manifest():
+        write_manifest(manifest_path, {path: digest for path, digest in new.items()
+                                       if path not in pending or path in made})
+
     workers = args.jobs if args.jobs > 0 else default_workers()
     tools.speakers = english.Speakers(tools.festival, tools.htsvoice, workers)
     # One speaker's lines after another's, so each festival process says all its lines in a row.
@@ -214,21 +224,21 @@ def main(argv=None):
             # A whole pack takes minutes: a line at each tenth of it shows how far it is.
             step = max(100, len(todo) // 10)
             for count, done in enumerate(concurrent.futures.as_completed(running), 1):
-                if count % step == 0 and count < len(todo):
-                    print('sound pack: %d of %d files made' % (count, len(todo)), flush=True)
                 job = running[done]
                 try:
                     done.result()
+                    made.add(job.path)
                 except subprocess.CalledProcessError as e:
                     why = e.stderr if isinstance(e.stderr, str) else (e.stderr or b'').decode('utf-8', 'replace')
                     failed.append((job.path, '%s failed: %s' % (os.path.basename(e.cmd[0]), why.strip())))
                 except Exception as e:  # noqa: BLE001 - every fault is reported with its file
                     failed.append((job.path, str(e)))
+                if count % step == 0 and count < len(todo):
+                    save_manifest()
+                    print('sound pack: %d of %d files made' % (count, len(todo)), flush=True)
     finally:
         tools.speakers.close()
-    for path, _ in failed:
-        new.pop(path, None)
-    write_manifest(manifest_path, new)
+        save_manifest()
 
     print('sound pack: made %d of %d files in %s' % (len(todo) - len(failed), len(jobs), out_dir))
     for path, why in sorted(failed):

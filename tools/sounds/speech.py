@@ -19,12 +19,14 @@ RATE = 32000  # festival's voice speaks at 32 kHz; the Arabic runs are brought t
 ARABIC_SPEED = 0.85
 # A syllable on its own: said at this speed (words per minute), then its vowel stretched (keeping
 # its pitch, the consonant before it left as said) until the vowel lasts SYLLABLE_VOWEL seconds and
-# the whole at least SYLLABLE_LENGTH, but never longer than SYLLABLE_MAX with its silences: the
-# pick-accent levels say the three syllables at least 34 frames (1.13 s) apart.
+# the whole at least SYLLABLE_LENGTH, but never longer than SYLLABLE_MAX with its silences, nor than
+# the room its level leaves it before the next voice (the recipe's "room", less ROOM_MARGIN for the
+# encoder's frames).
 SYLLABLE_SPEED = 90
 SYLLABLE_LENGTH = 0.5
 SYLLABLE_VOWEL = 0.6
 SYLLABLE_MAX = 0.9
+ROOM_MARGIN = 0.03
 FRAME = 0.01  # seconds per frame where levels and vowels are looked at
 LEAD, GAP, TAIL = 0.05, 0.12, 0.1  # seconds of silence
 SYLLABLE_LEAD, SYLLABLE_TAIL = 0.02, 0.03
@@ -70,7 +72,7 @@ def say_arabic(tools, recipe, text, tmp, name):
     sox(tools, raw, wav, 'rate', '-v', str(RATE))
     samples = trimmed(read_wav(wav))
     if recipe['syllable']:
-        samples = stretched(tools, samples, tmp)
+        samples = stretched(tools, samples, tmp, recipe.get('room'))
     return samples
 
 
@@ -102,10 +104,10 @@ def vowel_onset(samples, energy):
     return at
 
 
-def stretched(tools, samples, tmp):
+def stretched(tools, samples, tmp, room=None):
     """A syllable slowed from its vowel on (sox tempo, which keeps the pitch) to its length and vowel
     length, the consonant before the vowel kept as it was said; or quickened where it would not
-    fit SYLLABLE_MAX."""
+    fit SYLLABLE_MAX or its room."""
     energy = frame_energies(samples)
     if not any(vowel_frames(energy)):
         return samples
@@ -113,8 +115,9 @@ def stretched(tools, samples, tmp):
     consonant, rest = samples[:onset], samples[onset:]
     before, length = len(consonant) / RATE, len(rest) / RATE
     vowel = sum(vowel_frames(energy)) * FRAME
+    longest = min(SYLLABLE_MAX, room - ROOM_MARGIN) if room else SYLLABLE_MAX
     factor = min(max((SYLLABLE_LENGTH - before) / length, SYLLABLE_VOWEL / vowel),
-                 (SYLLABLE_MAX - SYLLABLE_EDGES - before) / length)
+                 (longest - SYLLABLE_EDGES - before) / length)
     if abs(factor - 1) <= 0.01:
         return samples
     src, dst = os.path.join(tmp, 'vowel.wav'), os.path.join(tmp, 'slow.wav')

@@ -76,6 +76,8 @@ class Sources:
         data = os.path.join(tools_dir, 'data')
         sounds = os.path.join(tools_dir, 'sounds')
         self.letters = read_json(os.path.join(data, 'letters.json'))['letters']
+        levels = os.path.join(data, 'pick_accent_levels.json')
+        self.pick_accent = read_json(levels)['letters'] if os.path.isfile(levels) else {}
         self.voices = read_json(os.path.join(sounds, 'voices.json'))
         self.effects = read_json(os.path.join(sounds, 'effects.json'))
         self.music = read_json(os.path.join(sounds, 'music.json'))
@@ -138,9 +140,33 @@ def voice_jobs(src):
                 'text': text,
                 'segments': segments(language, text),
             }
+            # A syllable of a level's opening ("syllable": its vowel) must end before the next voice.
+            if isinstance(line.get('syllable'), str):
+                if line['syllable'] not in VOWELS or 'L' not in values:
+                    raise SourceError('%s: "syllable" names a vowel (ah, ou, ee) on a line for each letter' % where)
+                recipe['room'] = syllable_room(src, values['L'], line['syllable'], where)
             path = VOICE_FOLDER + fill(line['file'], values, where) + EXTENSION
             jobs.append(Job(path, 'voice', recipe))
     return jobs
+
+
+FRAMES_PER_SECOND = 30
+VOWELS = ('ah', 'ou', 'ee')
+
+
+def syllable_room(src, number, vowel, where):
+    """Seconds from a vowel's syllable in a pick-accent level's opening to the level's next voice:
+    the next vowel's syllable, or after the last the animal's "click the right one"."""
+    row = src.pick_accent.get(str(number))
+    if not row:
+        raise SourceError('%s: pick_accent_levels.json has no letter %d' % (where, number))
+    fields = [f.strip() for f in row['opening'].split('|')]
+    try:
+        frames = [int(v) for v in fields[3].split(',')] + [int(fields[5])]
+    except (IndexError, ValueError):
+        raise SourceError('%s: letter %d: the opening names no vowel and click-correct frames' % (where, number))
+    i = VOWELS.index(vowel)
+    return (frames[i + 1] - frames[i]) / FRAMES_PER_SECOND
 
 
 def expand_line(src, line, where):

@@ -173,10 +173,14 @@ TEST_F(ColoringGameTest, PaintedPageShowsTheStrokesUnderTheOutline) {
         rt::Bitmap shot = picture();
         const std::string file = std::string(PICTURE_DIR) + "/coloring_page_" + std::to_string(letter) + ".png";
         EXPECT_FALSE(rt::render::writePng(shot, file).has_value());
+        // A point of a stroke may lie under one of the page's lines: one of three points along
+        // the stroke shows its colour.
         for (int i = 0; i < 3; ++i) {
-            const rt::Point p = onPaper(*game, 40 + 20 * 15, 110 + i * 100 + 30 * std::sin(20 * 0.5));
-            EXPECT_TRUE(near(at(shot, p), rt::Color::rgb(ColoringBook::COLORS[swatches[i]]), 40))
-                << "letter " << letter << " stroke " << i;
+            const auto shows = [&](int k) {
+                const rt::Point p = onPaper(*game, 40 + k * 15, 110 + i * 100 + 30 * std::sin(k * 0.5));
+                return near(at(shot, p), rt::Color::rgb(ColoringBook::COLORS[swatches[i]]), 40);
+            };
+            EXPECT_TRUE(shows(20) || shows(18) || shows(22)) << "letter " << letter << " stroke " << i;
         }
         m_root->removeChild(game);
         frames(1);

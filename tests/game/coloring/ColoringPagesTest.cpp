@@ -14,8 +14,10 @@ struct Mask {
     std::vector<std::uint8_t> on;
 };
 
-/// The paper in stage units: where the book puts it.
-constexpr int PAPER_X = 262, PAPER_Y = 118, PAPER_W = 540, PAPER_H = 410;
+/// The paper in stage units, where the book puts it on a 4:3 screen: the page drawn at the book's
+/// scale from (233.6, 276), and the whole pixels inside it.
+constexpr double BOOK_SCALE = 0.58, PAGE_X = 233.6, PAGE_Y = 276;
+constexpr int PAPER_X = 234, PAPER_Y = 276, PAPER_W = 556, PAPER_H = 255;
 
 /// The mask of the paper in a picture of the stage drawn `scale` times larger, each scale x scale
 /// block of pixels averaged into one.
@@ -79,7 +81,9 @@ TEST_F(ColoringTest, EveryPageHasTheSameLinesOnASmallScreenAndOnALargeOne) {
     auto clip = rt.library().create("ColoringOutlines");
     ASSERT_TRUE(clip);
     rt::Clip* page = m_root->addChild(std::move(clip));
-    page->setPosition(PAPER_X, PAPER_Y);
+    page->setPosition(PAGE_X, PAGE_Y);
+    page->setScaleX(BOOK_SCALE);
+    page->setScaleY(BOOK_SCALE);
     painter->setClipCaching(false);
     for (int letter = 1; letter <= 28; ++letter) {
         SCOPED_TRACE("letter " + std::to_string(letter));

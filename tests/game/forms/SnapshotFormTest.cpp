@@ -141,8 +141,11 @@ TEST_P(SnapshotPictureTest, ThePictureShowsThePaintingFramedAndNothingOfTheMenus
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 12;
     };
     const std::array<int, 3> red{0xbe, 0x1e, 0x2d}, mat{0xfd, 0xf6, 0xe3};
-    // The stroke shows across the whole paper.
-    for (int i = 1; i < 10; ++i) EXPECT_TRUE(near(at(paper.x + paper.width * i / 10, y), red)) << "stroke at " << i;
+    // The stroke shows across the whole paper (beside the page's lines, which lie over it).
+    for (int i = 1; i < 10; ++i) {
+        const double x = paper.x + paper.width * i / 10;
+        EXPECT_TRUE(near(at(x, y), red) || near(at(x + 6, y), red) || near(at(x - 6, y), red)) << "stroke at " << i;
+    }
     // Everything of the stage beyond the paper's frame is the mat: no button, lantern, child or banner.
     const rt::Rect framed = paper.inflated(30);
     int stray = 0;
