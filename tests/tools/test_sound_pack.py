@@ -243,7 +243,8 @@ def doubled(letter, vowel):
 
 class Speakers(unittest.TestCase):
     """Each English speaker is a festival process of about 330 MB: the maker keeps only as many
-    alive as it has workers, and never closes one while a line is being said with it."""
+    alive as it has workers and the memory holds, and never closes one while a line is being said
+    with it."""
 
     def test_no_more_speakers_live_than_the_limit_and_none_closed_while_speaking(self):
         live, most, faults, lock = set(), [0], [], threading.Lock()
@@ -267,22 +268,35 @@ class Speakers(unittest.TestCase):
                 with lock:
                     live.discard(self)
 
-        real = english.Speaker, english.derive_voice
-        english.Speaker, english.derive_voice = FakeSpeaker, lambda source, path, voice: None
-        try:
-            speakers = english.Speakers('festival', 'voice.htsvoice', 2)
+        # The machine's free memory: room for one more speaker, then for none once others took it.
+        free = [english.SPEAKER_MEMORY + english.MEMORY_RESERVE]
 
-            def say(n):
-                with speakers.use({'pitch': n % 5}) as speaker:
-                    speaker.speak('line %d' % n, None)
+        def run(limit, lines):
+            real = english.Speaker, english.derive_voice
+            english.Speaker, english.derive_voice = FakeSpeaker, lambda source, path, voice: None
+            try:
+                speakers = english.Speakers('festival', 'voice.htsvoice', limit, available=lambda: free[0])
 
-            with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
-                list(pool.map(say, range(200)))
-            speakers.close()
-        finally:
-            english.Speaker, english.derive_voice = real
+                def say(n):
+                    with speakers.use({'pitch': n % 5}) as speaker:
+                        speaker.speak('line %d' % n, None)
+
+                with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+                    list(pool.map(say, range(lines)))
+                speakers.close()
+            finally:
+                english.Speaker, english.derive_voice = real
+
+        run(2, 200)
         self.assertEqual(faults, [])
         self.assertLessEqual(most[0], 2)
+        self.assertEqual(live, set())
+
+        # With the memory gone, the lines are still all said, by one speaker at a time.
+        free[0], most[0] = 0, 0
+        run(4, 60)
+        self.assertEqual(faults, [])
+        self.assertEqual(most[0], 1)
         self.assertEqual(live, set())
 
 

@@ -152,13 +152,30 @@ class Speaker:
         self.process.wait()
 
 
+# What one more speaker's process needs, and what is left to the rest of the machine.
+SPEAKER_MEMORY = 400 << 20
+MEMORY_RESERVE = 1 << 30
+
+
+def memory_available():
+    """The memory the system can give now (MemAvailable), or None where it does not say."""
+    try:
+        with open('/proc/meminfo') as f:
+            return next(int(line.split()[1]) << 10 for line in f if line.startswith('MemAvailable:'))
+    except (OSError, StopIteration, ValueError):
+        return None
+
+
 class Speakers:
     """The festival processes of the speakers met so far, each started when its first line comes.
-    An HTS voice takes about 330 MB in its process, so at most `limit` of them live at once: a
-    speaker not in use is closed, the one used longest ago first, to make room for another."""
+    An HTS voice takes about 330 MB in its process, so at most `limit` of them live at once, and
+    one more is started only while the machine has the memory for it (other programs, or other
+    makers, may be taking it meanwhile); a speaker not in use is closed, the one used longest ago
+    first, to make room for another. One speaker may always live, so the making goes on."""
 
-    def __init__(self, festival, source, limit):
+    def __init__(self, festival, source, limit, available=memory_available):
         self.festival, self.source, self.limit = festival, source, max(1, limit)
+        self.available = available
         self.folder = tempfile.mkdtemp(prefix='sound-voices-')
         self.changed = threading.Condition()
         self.voice_files = {}
@@ -170,10 +187,11 @@ class Speakers:
         """The speaker of `voice`, kept alive while the `with` block speaks with it."""
         key = json.dumps(voice, sort_keys=True)
         with self.changed:
-            while key not in self.speakers and len(self.speakers) >= self.limit:
+            while key not in self.speakers and not self.room_for_one_more():
                 idle = next((k for k in self.speakers if not self.users[k]), None)
                 if idle is None:
-                    self.changed.wait()
+                    # Wait for a speaker to be free, looking at the memory again now and then.
+                    self.changed.wait(timeout=1.0)
                     continue
                 self.speakers.pop(idle).close()
                 del self.users[idle]
@@ -193,6 +211,14 @@ class Speakers:
             with self.changed:
                 self.users[key] -= 1
                 self.changed.notify_all()
+
+    def room_for_one_more(self):
+        if not self.speakers:
+            return True
+        if len(self.speakers) >= self.limit:
+            return False
+        free = self.available()
+        return free is None or free >= SPEAKER_MEMORY + MEMORY_RESERVE
 
     def close(self):
         for speaker in self.speakers.values():
