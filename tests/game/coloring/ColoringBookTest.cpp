@@ -51,7 +51,8 @@ protected:
         return n;
     }
 
-    static constexpr rt::Point BOOK{100, 80};
+    // The paper (960 units wide) stands whole on the 1024-unit stage.
+    static constexpr rt::Point BOOK{32, 80};
     ColoringBook* book = nullptr;
     rt::Rect paper;  // the canvas's own drawing, before any stroke
 };
