@@ -150,7 +150,7 @@ class Sources(unittest.TestCase):
         os.chmod(slow_sox, 0o755)
         run = subprocess.Popen([sys.executable, MAKER, out, '--tools', tools, '--sox', slow_sox, '--jobs', '2'],
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + 600  # a loaded machine makes voices slowly
+        deadline = time.monotonic() + 120
         while len(self.stamps(out)) < 4 and run.poll() is None and time.monotonic() < deadline:
             time.sleep(0.05)
         run.send_signal(signal.SIGINT)
