@@ -11,6 +11,9 @@ std::shared_ptr<BitmapClip> BitmapClip::make(std::shared_ptr<const BitmapData> p
     return clip;
 }
 
-void BitmapClip::setBitmapData(std::shared_ptr<const BitmapData> picture) { m_picture = std::move(picture); }
+void BitmapClip::setBitmapData(std::shared_ptr<const BitmapData> picture) {
+    m_picture = std::move(picture);
+    ++m_serial;
+}
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "RenderSupport.hpp"
 
+#include "rt/BitmapClip.hpp"
 #include "rt/Graphics.hpp"
 #include "rt/render/Png.hpp"
 
@@ -458,6 +459,145 @@ TEST_F(PainterTest, TextBoundsAreItsInkSoTilesMeetWhereTheirLettersMeet) {
     EXPECT_FALSE(a->overlaps(*b)) << "the boxes overlap by 50 units, the letters do not";
     b->setX(150 + bounds.width - 1);
     EXPECT_TRUE(a->overlaps(*b)) << "letters side by side meet";
+}
+
+// A window keeps its picture: each frame gives only the rows where something changed, where it
+// was and where it is.
+TEST_F(PainterTest, FrameChangesAreTheRowsOfWhatChangedAndNothingWhenNothingDid) {
+    symbol("Box").addArt({rect(0, 0, 40, 20, RED)});
+    auto& scene = symbol("Scene");
+    auto& ground = scene.place("ground", "Box", 1, 1, -1, 0, 0);
+    ground.keys[0].props.scaleX = 26;
+    ground.keys[0].props.scaleY = 39;
+    scene.place("a", "Box", 1, 1, 0, 100, 100);
+    scene.place("b", "Box", 1, 1, 1, 120, 105);
+    scene.place("c", "Box", 1, 1, 2, 300, 500);
+    rt.stage().setRoot(make("Scene"));
+    rt.stage().advanceFrames(1);
+    Clip* root = rt.stage().root();
+    Clip *a = root->childByName("a"), *b = root->childByName("b"), *c = root->childByName("c");
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    const render::PixelRect whole{0, 0, 1024, 768};
+    auto rows = [&] {
+        auto rects = painter.frameChanges(rt.stage(), toDevice, 1024, 768);
+        std::vector<std::pair<int, int>> out;
+        for (const auto& r : rects) {
+            EXPECT_EQ(r.x, 0);
+            EXPECT_EQ(r.width, 1024) << "changes come as whole rows";
+            out.emplace_back(r.y, r.y + r.height);
+        }
+        return out;
+    };
+    ASSERT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, 768}})) << "the first frame is drawn whole";
+    EXPECT_TRUE(rows().empty()) << "nothing changed";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> mustHold;  // rows that must be drawn
+    };
+    const Case cases[] = {
+        {"stacked anew where two overlap", [&] { root->swapChildren(a, b); }, {105, 119}},
+        {"a move: where it was and where it is", [&] { a->setY(300); }, {100, 119, 300, 319}},
+        {"a tint", [&] { c->setColorTransform(ColorTransform{0.5, 1, 1, 1, 0, 0, 0, 0}); }, {500, 519}},
+        {"hidden: its old place", [&] { c->setVisible(false); }, {500, 519}},
+        {"removed: its old place", [&] { root->removeChild(b); }, {105, 124}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        const auto got = rows();
+        for (int y : k.mustHold)
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [y](auto r) { return r.first <= y && y < r.second; }))
+                << k.what << ": row " << y << " is not drawn";
+        long long covered = 0;
+        for (auto [top, bottom] : got) covered += bottom - top;
+        EXPECT_LT(covered, 200) << k.what << ": far more than the change is drawn";
+        EXPECT_TRUE(rows().empty()) << k.what << ": the frame after it changes nothing";
+    }
+    // Most of the screen changing draws it whole.
+    root->childByName("ground")->setAlpha(0.5);
+    EXPECT_EQ(painter.frameChanges(rt.stage(), toDevice, 1024, 768), std::vector<render::PixelRect>{whole});
+}
+
+// The painter takes shorter ways where they give the same pixels: a fill under an opaque outline
+// wide enough to cover its edge is filled without anti-aliasing, and a turned picture whose edge
+// is clear is painted without the clip to its rectangle.
+TEST_F(PainterTest, ShortWaysGiveThePixelsOfTheLongOnes) {
+    auto surface = [](int w, int h) { return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h); };
+    auto onWhite = [](cairo_surface_t* s, double scale, double turn) {
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_translate(cr, 100.3, 90.6);
+        cairo_rotate(cr, turn);
+        cairo_scale(cr, scale, scale);
+        return cr;
+    };
+    // Pixels further apart than `levels` in a channel.
+    auto differ = [](cairo_surface_t* a, cairo_surface_t* b, int levels = 0) {
+        const Image x = Image::of(a), y = Image::of(b);
+        int n = 0;
+        for (std::size_t i = 0; i < x.pixels.size(); ++i) n += !near(x.pixels[i], y.pixels[i], levels);
+        return n;
+    };
+    // Outlined curves, turned, at the window's scale and at twice it.
+    PathArt blob;
+    blob.paint.fill = RED;
+    blob.paint.stroke = BLUE;
+    blob.paint.strokeWidth = 3;
+    blob.commands = {{PathCommand::Op::Move, {{-40, 0}}},
+                     {PathCommand::Op::Cubic, {{-15, -50}, {15, 50}, {40, 0}}},
+                     {PathCommand::Op::Quad, {{0, 40}, {-40, 0}}},
+                     {PathCommand::Op::Close, {}}};
+    for (double scale : {1.0, 2.0}) {
+        cairo_surface_t* mine = surface(200, 200);
+        cairo_t* cr = onWhite(mine, scale, 0.4);
+        painter.drawShape(cr, blob, {}, 1, render::Quality::Best);
+        cairo_destroy(cr);
+        cairo_surface_t* plain = surface(200, 200);
+        cr = onWhite(plain, scale, 0.4);
+        cairo_move_to(cr, -40, 0);
+        cairo_curve_to(cr, -15, -50, 15, 50, 40, 0);
+        cairo_curve_to(cr, 40 + 2.0 / 3 * (0 - 40), 2.0 / 3 * 40, -40 + 2.0 / 3 * (0 + 40), 2.0 / 3 * 40, -40, 0);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, RED.r / 255.0, 0, 0);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0, 0, BLUE.b / 255.0);
+        cairo_set_line_width(cr, 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(differ(mine, plain), 0) << "outlined shape at scale " << scale;
+        cairo_surface_destroy(mine);
+        cairo_surface_destroy(plain);
+    }
+    // A turned picture in memory with a clear edge.
+    auto data = std::make_shared<BitmapData>(BitmapData::make(60, 40, true));
+    for (int y = 2; y < 38; ++y)
+        for (int x = 2; x < 58; ++x) data->pixels[std::size_t(y) * 60 + x] = (x * 7 + y * 3) % 5 ? 0xff2040c0u : 0x80400000u;
+    auto picture = BitmapClip::make(data);
+    cairo_surface_t* mine = surface(200, 200);
+    cairo_t* cr = onWhite(mine, 1.3, 0.3);
+    painter.drawContent(cr, *picture);
+    cairo_destroy(cr);
+    cairo_surface_t* plain = surface(200, 200);
+    cr = onWhite(plain, 1.3, 0.3);
+    cairo_surface_t* src = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->pixels.data()),
+                                                               CAIRO_FORMAT_ARGB32, 60, 40, 240);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, 60, 40);
+    cairo_clip(cr);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    // Without the clip's mask pixman takes another way through the filter, which may round a
+    // channel the other way.
+    EXPECT_EQ(differ(mine, plain, 1), 0) << "turned picture";
+    cairo_surface_destroy(mine);
+    cairo_surface_destroy(plain);
 }
 
 } // namespace

@@ -77,6 +77,25 @@ TEST_F(WindowTest, WideWindowShowsTheFullHeightCentredAndWhatStandsBeyondTheSide
     EXPECT_TRUE(near(shown->pixel(shown->width / 2, 2), Color{255, 255, 255, 1}));
 }
 
+// A virtual display has no GPU: GL there would only be drawn by the processor.
+TEST_F(WindowTest, WithoutAGpuFramesGoToTheWindowsFramebufferWithoutGlAndChangesShow) {
+    open(1024, 768);
+    window->pollEvents(rt.stage(), device);
+    window->present(rt.stage(), painter);
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr) << "GL was made current";
+    Clip* root = rt.stage().root();
+    ASSERT_NE(root, nullptr);
+    root->setX(300);
+    window->present(rt.stage(), painter);
+    auto shown = window->readPixels();
+    ASSERT_TRUE(shown.has_value());
+    const StageView v = window->view(rt.stage());
+    const int y = shown->height / 2;
+    EXPECT_TRUE(near(shown->pixel(int(v.offsetX + 350 * v.scale), y), BLUE)) << "the move is not shown";
+    EXPECT_TRUE(near(shown->pixel(int(v.offsetX + 150 * v.scale), y), RED)) << "what came into view is not shown";
+    EXPECT_TRUE(near(shown->pixel(int(v.offsetX + 50 * v.scale), y), Color{255, 255, 255, 1})) << "the old place stays";
+}
+
 TEST_F(WindowTest, PointerPositionsArriveInStageUnitsAlsoBeyondTheSides) {
     open(1536, 768);
     std::vector<std::pair<std::string, Point>> heard;

@@ -3,6 +3,7 @@
 #include "rt/BitmapData.hpp"
 #include "rt/Clip.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -22,10 +23,13 @@ public:
     /// Scaled pictures are filtered when on, else shown with hard pixel edges.
     bool smoothing() const { return m_smoothing; }
     void setSmoothing(bool on) { m_smoothing = on; }
+    /// Changes whenever the picture is replaced (for renderers that cache).
+    std::uint64_t pictureSerial() const { return m_serial; }
 
 private:
     std::shared_ptr<const BitmapData> m_picture;
     bool m_smoothing;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace rt

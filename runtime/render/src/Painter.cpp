@@ -8,8 +8,11 @@
 #include "rt/Stage.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <numbers>
 
 namespace rt::render {
@@ -53,6 +56,17 @@ private:
     std::map<std::string, cairo_surface_t*, std::less<>> m_files;
 };
 
+// A clip's own art drawn once into a picture of its own, at a transform but for whole-pixel moves.
+struct Painter::Picture {
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+    int dx = 0, dy = 0;  // where the picture stands from the whole-pixel part of the transform
+    std::size_t bytes() const {
+        return surface ? std::size_t(cairo_image_surface_get_stride(surface.get())) *
+                             std::size_t(cairo_image_surface_get_height(surface.get()))
+                       : 0;
+    }
+};
+
 struct Painter::ClipPicture {
     Weak<const Clip> clip;
     // What the picture shows: the art items drawn, the transform but for whole-pixel moves, the
@@ -62,17 +76,65 @@ struct Painter::ClipPicture {
     ColorTransform color;
     double alpha = 1;
     cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
-    int dx = 0, dy = 0;  // where the picture stands from the whole-pixel part of the transform
+    Picture picture;
     std::uint64_t lastUsed = 0;
     bool uncacheable = false;
+};
+
+struct Painter::PictureArea {
+    double left = 0, top = 0;
+    int width = 0, height = 0;
+    bool fits = false;  // neither empty nor too big to keep
+    std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+};
+
+struct Painter::FrameClip {
+    Weak<const Clip> clip;
+    std::uint64_t seen = 0;  // the frame it was last seen in
+    // How its own drawing looked in the frame measured last.
+    bool draws = false;
+    cairo_matrix_t ctm{};
+    ColorTransform color;
+    double alpha = 1;
+    std::uint64_t group = 0;  // the groups it is blended in, and their alpha
+    std::vector<std::size_t> art;
+    std::uint64_t graphics = 0;  // the drawing's version + 1; 0 for none
+    const BitmapData* bitmap = nullptr;
+    std::uint64_t bitmapSerial = 0;
+    bool smoothing = true;
+    Rect local;         // what its own drawing may touch, in its units
+    PixelRect bounds;   // the same in device pixels
+    PixelRect subtree;  // with its children's
+    int order = -1;     // in the order of drawing
+    // Its art is shown from a picture made once (when first needed) while it looks the same.
+    bool picture = false;
+    bool uncacheable = false;
+    std::size_t pictureBytes = 0;
+    Picture kept;
+};
+
+struct Painter::Frame {
+    std::unordered_map<const Clip*, FrameClip> clips;
+    std::uint64_t serial = 0;
+    int width = 0, height = 0;
+    bool whole = true;
+    int order = 0;
+    int latestOrder = -1;  // the latest earlier order met so far in this frame
+    std::vector<PixelRect> changed;
+    std::vector<FrameClip*> settled;  // still alike: shown from pictures if this frame is drawn
+    std::vector<std::size_t> art;
 };
 
 struct Painter::Pass {
     cairo_t* cr;
     Quality quality;
+    // Drawing a measured frame: only what touches these device rectangles is drawn.
+    Frame* frame = nullptr;
+    const std::vector<PixelRect>* rects = nullptr;
     cairo_filter_t filter() const { return quality == Quality::Best ? CAIRO_FILTER_BEST : CAIRO_FILTER_GOOD; }
 };
+
+
 
 namespace {
 
@@ -140,9 +202,31 @@ void pathOf(cairo_t* cr, const std::vector<PathCommand>& commands) {
     }
 }
 
+// An opaque outline at least this wide in device pixels covers every pixel that the edge of its
+// fill crosses (a pixel lies within 1.42 of any point of it), so the fill needs no anti-aliasing:
+// the pixels come out the same, and filling without it costs a fraction.
+constexpr double EDGE_HIDING_OUTLINE = 2.9;
+
+// How much cr's matrix shrinks a length at least: the smaller singular value.
+double leastScale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double sum = m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy;
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    return std::sqrt(std::max(0.0, (sum - std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2));
+}
+
+bool fillEdgeHidden(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha) {
+    if (!(paint.stroke && paint.strokeWidth > 0) || alpha < 1 || ct.apply(*paint.stroke).a < 1) return false;
+    return paint.strokeWidth * leastScale(cr) >= EDGE_HIDING_OUTLINE;
+}
+
 // Fills, then outlines, the path that cr holds; the path is used up.
 void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha, bool roundCaps) {
     const bool stroke = paint.stroke && paint.strokeWidth > 0;
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    if ((paint.gradient || paint.fill) && fillEdgeHidden(cr, paint, ct, alpha))
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     if (paint.gradient) {
         const LinearGradient& g = *paint.gradient;
         cairo_pattern_t* pattern = cairo_pattern_create_linear(g.from.x, g.from.y, g.to.x, g.to.y);
@@ -161,6 +245,7 @@ void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double
         if (stroke) cairo_fill_preserve(cr);
         else cairo_fill(cr);
     }
+    cairo_set_antialias(cr, antialias);
     if (stroke) {
         setColor(cr, ct.apply(*paint.stroke), alpha);
         cairo_set_line_width(cr, paint.strokeWidth);
@@ -203,6 +288,49 @@ cairo_surface_t* transformedCopy(cairo_surface_t* src, const ColorTransform& ct)
     }
     cairo_surface_mark_dirty(dst);
     return dst;
+}
+
+// Curves are drawn as lines this close to them, in device pixels: for a window, a quarter pixel, which
+// no one sees but which spares much of the outlines' cost; pictures that are kept take cairo's finer
+// default.
+void setTolerance(cairo_t* cr, Quality quality) {
+    if (quality == Quality::Good) cairo_set_tolerance(cr, 0.25);
+}
+
+// Whether the two outermost rings of a picture's pixels are all clear.
+bool clearBorder(cairo_surface_t* picture) {
+    if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) return false;
+    cairo_surface_flush(picture);
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    if (w < 4 || h < 4 || !data) return false;
+    auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride); };
+    for (int x = 0; x < w; ++x)
+        if ((row(0)[x] | row(1)[x] | row(h - 2)[x] | row(h - 1)[x]) >> 24) return false;
+    for (int y = 0; y < h; ++y)
+        if ((row(y)[0] | row(y)[1] | row(y)[w - 2] | row(y)[w - 1]) >> 24) return false;
+    return true;
+}
+
+// Paints a picture standing at the origin of cr's units, filtered, its edges padded or not. Where
+// the filter reads only clear pixels across the picture's edge (two clear rings, shown at least at
+// 3/4 size), it shows the same without the clip to its rectangle, which cairo draws through a mask
+// once the picture is turned: it is painted unclipped.
+void paintImage(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter, bool pad, double alpha) {
+    cairo_save(cr);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_t* source = cairo_get_source(cr);
+    cairo_pattern_set_filter(source, filter);
+    if (leastScale(cr) >= 0.75 && clearBorder(picture)) {
+        cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
+    } else {
+        cairo_pattern_set_extend(source, pad ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+        cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
+        cairo_clip(cr);
+    }
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 // How many separately blended pieces a subtree paints, counted up to 2: one piece can take a
@@ -250,6 +378,57 @@ constexpr std::size_t MAX_PICTURE_BYTES = std::size_t(128) << 20;
 // Pictures not drawn in this many draws are let go.
 constexpr std::uint64_t PICTURE_IDLE_DRAWS = 3;
 
+// Device pixels around what a shape covers that anti-aliasing may still touch.
+constexpr int FRAME_MARGIN = 2;
+// A frame is drawn whole once its changes cover more than this share of the target.
+constexpr double FRAME_MOSTLY = 0.5;
+// Bands of changed rows closer than this are joined.
+constexpr int FRAME_BAND_GAP = 16;
+
+// The extent of a local rectangle through a matrix.
+void deviceExtent(const Rect& local, const cairo_matrix_t& m, double& l, double& t, double& r, double& b) {
+    double xs[4] = {local.x, local.right(), local.x, local.right()};
+    double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
+    l = t = 1e300;
+    r = b = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]);
+        r = std::max(r, xs[i]);
+        t = std::min(t, ys[i]);
+        b = std::max(b, ys[i]);
+    }
+}
+
+// The device pixels a local rectangle touches through a matrix, with the margin.
+PixelRect devicePixels(const Rect& local, const cairo_matrix_t& m) {
+    if (local.isEmpty()) return {};
+    double l, t, r, b;
+    deviceExtent(local, m, l, t, r, b);
+    constexpr double LIMIT = 1 << 28;
+    if (!(l > -LIMIT && t > -LIMIT && r < LIMIT && b < LIMIT)) return {-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+    const int x = int(std::floor(l)) - FRAME_MARGIN, y = int(std::floor(t)) - FRAME_MARGIN;
+    return {x, y, int(std::ceil(r)) + FRAME_MARGIN - x, int(std::ceil(b)) + FRAME_MARGIN - y};
+}
+
+bool touches(const std::vector<PixelRect>& rects, const PixelRect& r) {
+    return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return d.intersects(r); });
+}
+
+std::uint64_t mixGroup(std::uint64_t group, const Clip* clip, double alpha) {
+    std::uint64_t h = group ^ 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t v : {std::uint64_t(reinterpret_cast<std::uintptr_t>(clip)), std::bit_cast<std::uint64_t>(alpha)}) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+bool sameLook(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    // Alike but for a move by whole pixels.
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy &&
+           a.x0 - std::floor(a.x0) == b.x0 - std::floor(b.x0) && a.y0 - std::floor(a.y0) == b.y0 - std::floor(b.y0);
+}
+
 } // namespace
 
 Painter::Painter(std::filesystem::path contentDir)
@@ -277,9 +456,7 @@ void Painter::sweepClipPictures() {
     for (auto it = m_pictures->begin(); it != m_pictures->end();) {
         ClipPicture& p = it->second;
         if (!p.clip || p.lastUsed + PICTURE_IDLE_DRAWS < m_drawSerial) {
-            if (p.surface)
-                m_pictureBytes -= std::size_t(cairo_image_surface_get_stride(p.surface.get())) *
-                                  std::size_t(cairo_image_surface_get_height(p.surface.get()));
+            m_pictureBytes -= p.picture.bytes();
             it = m_pictures->erase(it);
         } else {
             ++it;
@@ -291,13 +468,17 @@ void Painter::drawStage(cairo_t* cr, Stage& stage, Quality quality) { drawClip(c
 
 void Painter::drawClip(cairo_t* cr, const Clip& clip, Quality quality, const ColorTransform& parentColor) {
     Pass pass{cr, quality};
+    cairo_save(cr);
+    setTolerance(cr, quality);
     drawTree(pass, clip, parentColor, 1);
+    cairo_restore(cr);
     sweepClipPictures();
 }
 
 void Painter::drawContent(cairo_t* cr, const Clip& clip, Quality quality) {
     Pass pass{cr, quality};
     cairo_save(cr);
+    setTolerance(cr, quality);
     drawBody(pass, clip, {}, 1);
     cairo_restore(cr);
     sweepClipPictures();
@@ -306,11 +487,20 @@ void Painter::drawContent(cairo_t* cr, const Clip& clip, Quality quality) {
 void Painter::drawShape(cairo_t* cr, const ArtShape& shape, const ColorTransform& color, double alpha,
                         Quality quality) {
     Pass pass{cr, quality};
+    cairo_save(cr);
+    setTolerance(cr, quality);
     drawArt(pass, shape, color, alpha);
+    cairo_restore(cr);
 }
 
 void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& parentColor, double inheritedAlpha) {
     if (!clip.isVisible() || clip.alpha() <= 0) return;
+    if (pass.frame) {
+        // A subtree that touches none of the rectangles is passed over whole.
+        const auto it = pass.frame->clips.find(&clip);
+        if (it != pass.frame->clips.end() && it->second.seen == pass.frame->serial && !touches(*pass.rects, it->second.subtree))
+            return;
+    }
     const Matrix m = clip.matrix();
     if (!m.isInvertible()) return;
     cairo_t* cr = pass.cr;
@@ -328,18 +518,10 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
             cairo_restore(cr);
             return;
         }
-        double xs[4] = {local.x, local.right(), local.x, local.right()};
-        double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-        for (int i = 0; i < 4; ++i) {
-            cairo_user_to_device(cr, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]);
-            r = std::max(r, xs[i]);
-            t = std::min(t, ys[i]);
-            b = std::max(b, ys[i]);
-        }
         cairo_matrix_t saved;
         cairo_get_matrix(cr, &saved);
+        double l, t, r, b;
+        deviceExtent(local, saved, l, t, r, b);
         cairo_identity_matrix(cr);
         cairo_rectangle(cr, std::floor(l) - 2, std::floor(t) - 2, std::ceil(r) - std::floor(l) + 4,
                         std::ceil(b) - std::floor(t) + 4);
@@ -366,11 +548,15 @@ void Painter::drawTree(Pass& pass, const Clip& clip, const ColorTransform& paren
 }
 
 void Painter::drawBody(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
-    // Drawing by code changes too often to be worth keeping as a picture.
-    const Graphics* g = clip.graphicsIfAny();
-    if (!(m_clipCaching && (!g || g->isEmpty()) && drawOwnArtCached(pass, clip, color, alpha)))
-        drawOwnArt(pass, clip, color, alpha);
-    drawPicture(pass, clip, color, alpha);
+    if (pass.frame) {
+        if (drawFrameArt(pass, clip, color, alpha)) drawPicture(pass, clip, color, alpha);
+    } else {
+        // Drawing by code changes too often to be worth keeping as a picture.
+        const Graphics* g = clip.graphicsIfAny();
+        if (!(m_clipCaching && (!g || g->isEmpty()) && drawOwnArtCached(pass, clip, color, alpha)))
+            drawOwnArt(pass, clip, color, alpha);
+        drawPicture(pass, clip, color, alpha);
+    }
     for (int i = 0; i < clip.numChildren(); ++i) drawTree(pass, *clip.childAt(i), color, alpha);
 }
 
@@ -388,16 +574,7 @@ void Painter::drawPicture(Pass& pass, const Clip& clip, const ColorTransform& co
     cairo_surface_t* tinted = color.isIdentity() ? nullptr : transformedCopy(picture, color);
     const auto* bitmapClip = dynamic_cast<const BitmapClip*>(&clip);
     const bool smooth = !bitmapClip || bitmapClip->smoothing();
-    cairo_t* cr = pass.cr;
-    cairo_save(cr);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, smooth ? pass.filter() : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, b->width, b->height);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    paintImage(pass.cr, tinted ? tinted : picture, smooth ? pass.filter() : CAIRO_FILTER_NEAREST, true, alpha);
     if (tinted) cairo_surface_destroy(tinted);
     cairo_surface_destroy(picture);
 }
@@ -433,10 +610,8 @@ bool Painter::drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransfor
     p.lastUsed = m_drawSerial;
     if (!same) {
         // Seen for the first time like this: drawn directly, kept if the next draw is alike.
-        if (p.surface)
-            m_pictureBytes -= std::size_t(cairo_image_surface_get_stride(p.surface.get())) *
-                              std::size_t(cairo_image_surface_get_height(p.surface.get()));
-        p.surface.reset();
+        m_pictureBytes -= p.picture.bytes();
+        p.picture.surface.reset();
         p.clip = Weak<const Clip>(&clip);
         p.art.clear();
         for (std::size_t i = 0; i < art.size(); ++i)
@@ -454,53 +629,63 @@ bool Painter::drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransfor
         return false;
     }
     if (p.uncacheable) return false;
-    if (!p.surface) {
-        Rect local;
-        for (std::size_t i : p.art) local = local.united(artBounds(art[i].shape));
-        if (local.isEmpty()) {
+    if (!p.picture.surface) {
+        const PictureArea area = pictureArea(clip, p.art, ctm);
+        if (!area.fits) {
             p.uncacheable = true;
             return false;
         }
-        double xs[4] = {local.x, local.right(), local.x, local.right()};
-        double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
-        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-        for (int i = 0; i < 4; ++i) {
-            cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]);
-            r = std::max(r, xs[i]);
-            t = std::min(t, ys[i]);
-            b = std::max(b, ys[i]);
-        }
-        l = std::floor(l) - 1;
-        t = std::floor(t) - 1;
-        const double w = std::ceil(r) + 1 - l, h = std::ceil(b) + 1 - t;
-        if (!(w > 0 && h > 0) || w * h > MAX_PICTURE_PIXELS) {
-            p.uncacheable = true;
-            return false;
-        }
-        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-        if (m_pictureBytes + bytes > MAX_PICTURE_BYTES) return false;
-        p.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
-        cairo_t* pc = cairo_create(p.surface.get());
-        cairo_set_antialias(pc, antialias);
-        cairo_matrix_t m = ctm;
-        m.x0 -= l;
-        m.y0 -= t;
-        cairo_set_matrix(pc, &m);
-        Pass sub{pc, pass.quality};
-        drawOwnArt(sub, clip, color, alpha);
-        cairo_destroy(pc);
-        cairo_surface_flush(p.surface.get());
-        p.dx = int(l - ix);
-        p.dy = int(t - iy);
-        m_pictureBytes += std::size_t(cairo_image_surface_get_stride(p.surface.get())) * std::size_t(h);
+        if (m_pictureBytes + area.bytes() > MAX_PICTURE_BYTES) return false;
+        makePicture(pass, p.picture, clip, area, ctm, color, alpha);
+        m_pictureBytes += p.picture.bytes();
     }
+    paintPicture(cr, p.picture, ctm);
+    return true;
+}
+
+Painter::PictureArea Painter::pictureArea(const Clip& clip, const std::vector<std::size_t>& art,
+                                          const cairo_matrix_t& ctm) {
+    Rect local;
+    for (std::size_t i : art) local = local.united(artBounds(clip.symbol().art()[i].shape));
+    PictureArea a;
+    if (local.isEmpty()) return a;
+    double l, t, r, b;
+    deviceExtent(local, ctm, l, t, r, b);
+    a.left = std::floor(l) - 1;
+    a.top = std::floor(t) - 1;
+    const double w = std::ceil(r) + 1 - a.left, h = std::ceil(b) + 1 - a.top;
+    if (!(w > 0 && h > 0) || w * h > MAX_PICTURE_PIXELS) return a;
+    a.width = int(w);
+    a.height = int(h);
+    a.fits = true;
+    return a;
+}
+
+void Painter::makePicture(Pass& pass, Picture& picture, const Clip& clip, const PictureArea& area,
+                          const cairo_matrix_t& ctm, const ColorTransform& color, double alpha) {
+    picture.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
+    cairo_t* pc = cairo_create(picture.surface.get());
+    cairo_set_antialias(pc, cairo_get_antialias(pass.cr));
+    cairo_set_tolerance(pc, cairo_get_tolerance(pass.cr));
+    cairo_matrix_t m = ctm;
+    m.x0 -= area.left;
+    m.y0 -= area.top;
+    cairo_set_matrix(pc, &m);
+    Pass sub{pc, pass.quality};
+    drawOwnArt(sub, clip, color, alpha);
+    cairo_destroy(pc);
+    cairo_surface_flush(picture.surface.get());
+    picture.dx = int(area.left - std::floor(ctm.x0));
+    picture.dy = int(area.top - std::floor(ctm.y0));
+}
+
+void Painter::paintPicture(cairo_t* cr, const Picture& picture, const cairo_matrix_t& ctm) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, p.surface.get(), ix + p.dx, iy + p.dy);
+    cairo_set_source_surface(cr, picture.surface.get(), std::floor(ctm.x0) + picture.dx,
+                             std::floor(ctm.y0) + picture.dy);
     cairo_paint(cr);
     cairo_restore(cr);
-    return true;
 }
 
 void Painter::drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& color, double alpha) {
@@ -604,11 +789,7 @@ void Painter::drawGlyph(Pass& pass, const GlyphArt& g, const ColorTransform& col
     cairo_save(cr);
     cairo_translate(cr, g.cx - g.size / 2, g.cy - g.size / 2);
     cairo_scale(cr, g.size / n, g.size / n);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), pass.filter());
-    cairo_rectangle(cr, 0, 0, n, n);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    paintImage(cr, tinted ? tinted : picture, pass.filter(), false, alpha);
     cairo_restore(cr);
     if (tinted) cairo_surface_destroy(tinted);
 }
@@ -623,14 +804,8 @@ void Painter::drawBitmap(Pass& pass, const BitmapArt& b, const ColorTransform& c
     cairo_save(cr);
     cairo_translate(cr, b.x, b.y);
     cairo_scale(cr, b.width / w, b.height / h);
-    cairo_set_source_surface(cr, tinted ? tinted : picture, 0, 0);
-    cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, pass.filter());
     // Padding keeps the picture's edges sharp when it is scaled.
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    paintImage(cr, tinted ? tinted : picture, pass.filter(), true, alpha);
     cairo_restore(cr);
     if (tinted) cairo_surface_destroy(tinted);
 }
@@ -657,6 +832,283 @@ Rect Painter::drawnBounds(const Clip& clip) {
         r = r.united(c->matrix().apply(drawnBounds(*c)));
     }
     return r;
+}
+
+// --- frames of a target that keeps its pixels ---------------------------------------------------
+
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (isEmpty()) return o;
+    if (o.isEmpty()) return *this;
+    const int l = std::min(x, o.x), t = std::min(y, o.y);
+    return {l, t, std::max(x + width, o.x + o.width) - l, std::max(y + height, o.y + o.height) - t};
+}
+
+PixelRect PixelRect::intersected(const PixelRect& o) const {
+    const int l = std::max(x, o.x), t = std::max(y, o.y);
+    const int r = std::min(x + width, o.x + o.width), b = std::min(y + height, o.y + o.height);
+    if (r <= l || b <= t) return {};
+    return {l, t, r - l, b - t};
+}
+
+void Painter::forgetFrame() {
+    if (!m_frame) return;
+    for (auto& [clip, f] : m_frame->clips) releasePicture(f);
+    m_frame->clips.clear();
+    m_frame->whole = true;
+}
+
+void Painter::releasePicture(FrameClip& f) {
+    m_pictureBytes -= f.pictureBytes;
+    f.pictureBytes = 0;
+    f.picture = false;
+    f.kept.surface.reset();
+}
+
+std::vector<PixelRect> Painter::frameChanges(Stage& stage, const cairo_matrix_t& toDevice, int width, int height) {
+    if (!m_frame) m_frame = std::make_unique<Frame>();
+    Frame& frame = *m_frame;
+    const PixelRect target{0, 0, width, height};
+    if (width != frame.width || height != frame.height) {
+        frame.width = width;
+        frame.height = height;
+        frame.whole = true;
+    }
+    ++frame.serial;
+    frame.order = 0;
+    frame.latestOrder = -1;
+    frame.changed.clear();
+    frame.settled.clear();
+    PixelRect all;
+    planTree(frame, stage.clip(), toDevice, {}, 1, 0, target, all);
+    // What is no longer drawn leaves its old place.
+    for (auto it = frame.clips.begin(); it != frame.clips.end();) {
+        if (it->second.seen == frame.serial) {
+            ++it;
+            continue;
+        }
+        if (it->second.draws) frame.changed.push_back(it->second.bounds);
+        releasePicture(it->second);
+        it = frame.clips.erase(it);
+    }
+    if (frame.changed.empty() && !frame.whole) return {};
+    settlePictures(frame);
+    if (frame.whole) {
+        frame.whole = false;
+        return {target};
+    }
+    return frameBands(frame.changed, target);
+}
+
+std::vector<PixelRect> frameBands(const std::vector<PixelRect>& rects, const PixelRect& target) {
+    std::vector<std::pair<int, int>> rows;
+    for (const PixelRect& r : rects) {
+        const PixelRect in = r.intersected(target);
+        if (!in.isEmpty()) rows.emplace_back(in.y, in.y + in.height);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<PixelRect> out;
+    long long covered = 0;
+    for (std::size_t i = 0; i < rows.size();) {
+        int top = rows[i].first, bottom = rows[i].second;
+        for (++i; i < rows.size() && rows[i].first <= bottom + FRAME_BAND_GAP; ++i) bottom = std::max(bottom, rows[i].second);
+        out.push_back({target.x, top, target.width, bottom - top});
+        covered += out.back().area();
+    }
+    if (double(covered) > FRAME_MOSTLY * double(target.area())) return {target};
+    return out;
+}
+
+void Painter::settlePictures(Frame& frame) {
+    // Clips that look as they did in the frame drawn before are shown from pictures from now on;
+    // those pixels come out a little differently, so they are drawn again.
+    for (FrameClip* f : frame.settled) {
+        const Clip* clip = f->clip.get();
+        if (!clip) continue;
+        const PictureArea area = pictureArea(*clip, f->art, f->ctm);
+        if (!area.fits) {
+            f->uncacheable = true;
+            continue;
+        }
+        if (m_pictureBytes + area.bytes() > MAX_PICTURE_BYTES) continue;
+        f->picture = true;
+        f->pictureBytes = area.bytes();
+        m_pictureBytes += f->pictureBytes;
+        frame.changed.push_back(f->bounds);
+    }
+    frame.settled.clear();
+}
+
+void Painter::planTree(Frame& frame, const Clip& clip, const cairo_matrix_t& parent, const ColorTransform& parentColor,
+                       double inheritedAlpha, std::uint64_t group, const PixelRect& area, PixelRect& subtree) {
+    // As drawTree goes.
+    if (!clip.isVisible() || clip.alpha() <= 0) return;
+    const Matrix m = clip.matrix();
+    if (!m.isInvertible()) return;
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_matrix_t ctm;
+    cairo_matrix_multiply(&ctm, &cm, &parent);
+    const ColorTransform color =
+        clip.colorTransform().isIdentity() ? parentColor : clip.colorTransform().concat(parentColor);
+    double alpha = inheritedAlpha * clip.alpha();
+    PixelRect inside = area;
+    if (clip.alpha() < 1 && pieces(clip) > 1) {
+        // Blended as one picture, which is only as big as what the subtree draws.
+        const Rect local = drawnBounds(clip);
+        if (local.isEmpty()) return;
+        double l, t, r, b;
+        deviceExtent(local, ctm, l, t, r, b);
+        const PixelRect g{int(std::floor(l)) - 2, int(std::floor(t)) - 2, int(std::ceil(r) - std::floor(l)) + 4,
+                          int(std::ceil(b) - std::floor(t)) + 4};
+        inside = g.intersected(area);
+        if (inside.isEmpty()) return;
+        group = mixGroup(group, &clip, alpha);
+        alpha = 1;
+    }
+    FrameClip& f = frame.clips[&clip];
+    if (f.clip.get() != &clip) {
+        // New, or in the place of one that is gone.
+        if (f.draws) frame.changed.push_back(f.bounds);
+        releasePicture(f);
+        f = FrameClip{};
+        f.clip = Weak<const Clip>(&clip);
+    }
+    f.seen = frame.serial;
+    planOwnArt(frame, f, clip, ctm, color, alpha, group, inside);
+    PixelRect below = f.draws ? f.bounds : PixelRect{};
+    for (int i = 0; i < clip.numChildren(); ++i)
+        planTree(frame, *clip.childAt(i), ctm, color, alpha, group, inside, below);
+    f.subtree = below;
+    subtree = subtree.united(below);
+}
+
+void Painter::planOwnArt(Frame& frame, FrameClip& f, const Clip& clip, const cairo_matrix_t& ctm,
+                         const ColorTransform& color, double alpha, std::uint64_t group, const PixelRect& area) {
+    std::vector<std::size_t>& art = frame.art;
+    art.clear();
+    const auto& items = clip.symbol().art();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].covers(clip.currentFrame())) art.push_back(i);
+    const Graphics* g = clip.graphicsIfAny();
+    const std::uint64_t graphics = g && !g->isEmpty() ? g->version() + 1 : 0;
+    const BitmapData* bitmap = clip.bitmapData();
+    if (bitmap && (bitmap->isEmpty() || bitmap->pixels.size() != std::size_t(bitmap->width) * std::size_t(bitmap->height)))
+        bitmap = nullptr;
+    const auto* bitmapClip = dynamic_cast<const BitmapClip*>(&clip);
+    const std::uint64_t bitmapSerial = bitmapClip ? bitmapClip->pictureSerial() : 0;
+    const bool smoothing = !bitmapClip || bitmapClip->smoothing();
+    if (art.empty() && !graphics && !bitmap) {
+        if (f.draws) frame.changed.push_back(f.bounds);
+        releasePicture(f);
+        f.draws = false;
+        return;
+    }
+    const bool sameContent = f.draws && f.art == art && f.graphics == graphics && f.bitmap == bitmap &&
+                             f.bitmapSerial == bitmapSerial && f.smoothing == smoothing;
+    if (!sameContent) {
+        Rect local;
+        for (std::size_t i : art) local = local.united(frameArtBounds(items[i].shape));
+        if (g)
+            for (const auto& shape : g->shapes()) local = local.united(frameArtBounds(shape));
+        if (bitmap) local = local.united(Rect{0, 0, double(bitmap->width), double(bitmap->height)});
+        f.local = local;
+    }
+    const PixelRect bounds = devicePixels(f.local, ctm).intersected(area);
+    const bool alike = sameContent && sameLook(f.ctm, ctm) && f.color == color && f.alpha == alpha && f.group == group;
+    const bool still = alike && f.ctm.x0 == ctm.x0 && f.ctm.y0 == ctm.y0 && f.bounds == bounds;
+    // Drawn in another order than before: what it overlaps may now stand above or below it.
+    const bool reordered = f.draws && f.order < frame.latestOrder;
+    if (f.draws) frame.latestOrder = std::max(frame.latestOrder, f.order);
+    if (!still || reordered) {
+        if (f.draws) frame.changed.push_back(f.bounds);
+        frame.changed.push_back(bounds);
+    }
+    const bool cacheable = m_clipCaching && !graphics && !art.empty();
+    if (!alike || !cacheable) {
+        releasePicture(f);
+        f.uncacheable = false;
+    } else if (!f.picture && !f.uncacheable) {
+        frame.settled.push_back(&f);
+    }
+    f.draws = true;
+    f.ctm = ctm;
+    f.color = color;
+    f.alpha = alpha;
+    f.group = group;
+    if (!sameContent) f.art.assign(art.begin(), art.end());
+    f.graphics = graphics;
+    f.bitmap = bitmap;
+    f.bitmapSerial = bitmapSerial;
+    f.smoothing = smoothing;
+    f.bounds = bounds;
+    f.order = frame.order++;
+}
+
+Rect Painter::frameArtBounds(const ArtShape& shape) {
+    // Bounds that hold all a shape may touch: curves by their control points, text by its box, its
+    // line and its ink.
+    if (const auto* path = std::get_if<PathArt>(&shape)) {
+        Rect r;
+        auto add = [&r](Point p) { r = r.united(Rect{p.x, p.y, 0, 0}); };
+        if (!path->commands.empty() && path->commands.front().op != PathCommand::Op::Move) add({0, 0});
+        for (const auto& c : path->commands) {
+            const int n = c.op == PathCommand::Op::Close  ? 0
+                          : c.op == PathCommand::Op::Quad  ? 2
+                          : c.op == PathCommand::Op::Cubic ? 3
+                                                           : 1;
+            for (int i = 0; i < n; ++i) add(c.p[std::size_t(i)]);
+        }
+        const Paint& paint = path->paint;
+        return r.inflated(paint.stroke && paint.strokeWidth > 0 ? paint.strokeWidth / 2 : 0);
+    }
+    if (const auto* t = std::get_if<TextArt>(&shape)) {
+        Rect r{t->x, t->y, t->width, t->height};
+        if (t->text.empty()) return r;
+        return r.united(textLine(*t)).united(textInk(*t)).inflated(std::max(0.0, t->outline / 2));
+    }
+    return shapeBounds(shape);
+}
+
+bool Painter::drawFrameArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha) {
+    // Whether the clip's in-memory picture is to be drawn too.
+    const auto it = pass.frame->clips.find(&clip);
+    if (it == pass.frame->clips.end() || it->second.seen != pass.frame->serial) {
+        drawOwnArt(pass, clip, color, alpha);
+        return true;
+    }
+    FrameClip& f = it->second;
+    if (!f.draws || !touches(*pass.rects, f.bounds)) return false;
+    if (!f.picture) {
+        drawOwnArt(pass, clip, color, alpha);
+        return true;
+    }
+    cairo_matrix_t ctm;
+    cairo_get_matrix(pass.cr, &ctm);
+    if (!f.kept.surface) makePicture(pass, f.kept, clip, pictureArea(clip, f.art, f.ctm), f.ctm, color, alpha);
+    paintPicture(pass.cr, f.kept, ctm);
+    return true;
+}
+
+void Painter::drawFrame(cairo_t* cr, Stage& stage, const std::vector<PixelRect>& rects,
+                        const std::function<void(cairo_t*)>& overlay) {
+    // Each rectangle on its own: cairo's rasteriser can give a pixel another coverage when the
+    // clip holds several.
+    for (const PixelRect& r : rects) {
+        cairo_save(cr);
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(cr, &toDevice);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_matrix(cr, &toDevice);
+        const std::vector<PixelRect> one{r};
+        Pass pass{cr, Quality::Good, m_frame.get(), &one};
+        setTolerance(cr, pass.quality);
+        drawTree(pass, stage.clip(), {}, 1);
+        if (overlay) overlay(cr);
+        cairo_restore(cr);
+    }
 }
 
 } // namespace rt::render

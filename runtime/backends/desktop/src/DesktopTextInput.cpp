@@ -211,6 +211,28 @@ void DesktopTextInputHost::placeInputMethod() {
     SDL_SetTextInputRect(&r);
 }
 
+std::string DesktopTextInputHost::look(double nowMs, std::vector<Rect>& areas) const {
+    // draw() starts a pending blink at nowMs, with the caret shown.
+    const bool caretShown =
+        m_restartBlink || std::fmod(std::max(0.0, nowMs - m_blinkFrom), 2 * BLINK_MS) < BLINK_MS;
+    std::string out;
+    areas.clear();
+    for (DesktopTextField* f : shownFields()) {
+        const Rect& v = f->viewport();
+        const TextFieldStyle& st = f->style();
+        areas.push_back(v);
+        out += st.font + ' ' + std::to_string(st.size) + ' ' + std::to_string(st.color.r) + ' ' +
+               std::to_string(st.color.g) + ' ' + std::to_string(st.color.b) + ' ' + std::to_string(st.color.a) + ' ' +
+               std::to_string(int(st.align)) + std::to_string(int(st.bold)) + std::to_string(int(st.italic)) +
+               std::to_string(int(st.multiline)) + ' ' + std::to_string(v.x) + ' ' + std::to_string(v.y) + ' ' + std::to_string(v.width) + ' ' +
+               std::to_string(v.height) + ' ' + std::to_string(f->editing().caret()) + ' ' +
+               std::to_string(f->editing().anchor()) + ' ' + std::to_string(f->scrollX()) + ' ' +
+               (f->hasFocus() ? (caretShown ? "F" : "f") : "-") + std::to_string(f->text().size()) + ':' + f->text() +
+               std::to_string(f->composition().size()) + ':' + f->composition() + '\n';
+    }
+    return out;
+}
+
 void DesktopTextInputHost::draw(cairo_t* cr, double nowMs) {
     if (m_restartBlink) {
         m_blinkFrom = nowMs;

@@ -7,35 +7,107 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace rt::desktop {
 
+namespace {
+
+// True when the renderer's GL is rasterised by the processor (Mesa's llvmpipe and the like, where
+// there is no GPU): the window's own framebuffer then costs a fraction of it.
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (!(info.flags & SDL_RENDERER_ACCELERATED) || std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"})
+        if (lower.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the machine has a GPU at all; without one there is no need to ask GL.
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", ec);
+}
+
+bool hintSaysNo(const char* hint) {
+    const char* v = SDL_GetHint(hint);
+    return v && (std::strcmp(v, "0") == 0 || SDL_strcasecmp(v, "false") == 0 || SDL_strcasecmp(v, "software") == 0);
+}
+
+} // namespace
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
+    // With a GPU, an accelerated renderer shows the picture as a texture. Without one (renderer
+    // null) the picture goes to the window's own framebuffer.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    int textureWidth = 0, textureHeight = 0;
+    // The window's picture, kept between frames. Without a GPU it is the framebuffer itself where
+    // its pixels are laid out as cairo's (no copy), else a picture of ours blitted into it.
+    cairo_surface_t* picture = nullptr;
+    SDL_Surface* framebuffer = nullptr;
+    void* framebufferPixels = nullptr;
+    SDL_Surface* pictureAsSdl = nullptr;
+    int pictureWidth = 0, pictureHeight = 0;
+    // The picture's content is lost (resized, remade): the next frame draws all of it.
+    bool pictureLost = true;
+    // The desktop lost what the window showed (exposed): the next frame shows all of it again.
+    bool showAll = true;
     bool closeRequested = false;
     bool active = true;
     bool mousePressed = false;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
     std::shared_ptr<DesktopTextInputHost> text;
+    // How the text fields looked when last drawn, and where.
+    std::string fieldLook;
+    std::vector<render::PixelRect> fieldRects;
     bool pressOnField = false;
     std::optional<bool> fullscreenChoice;
     bool escapeTaken = false;
 
     ~Impl() {
+        dropPicture();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    void dropPicture() {
+        if (pictureAsSdl) SDL_FreeSurface(pictureAsSdl);
+        pictureAsSdl = nullptr;
+        if (picture) cairo_surface_destroy(picture);
+        picture = nullptr;
+        pictureLost = true;
+    }
+    // Makes sure the picture (and the texture that shows it) stands for the window as it is now.
+    bool preparePicture(int w, int h);
+    // Shows these rectangles of the picture in the window.
+    void show(const std::vector<SDL_Rect>& rects);
+
     void pixelSize(int& w, int& h) const {
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
+        if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSizeInPixels(window, &w, &h);
     }
     // Mouse positions come in window units, which differ from pixels on high-density screens.
     Point mouseToStage(const Stage& stage, int x, int y) const {
@@ -93,13 +165,24 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d.window, 160, 120);
+    // A GPU shows the picture through an accelerated renderer. Without one the window's own
+    // framebuffer is cheapest: SDL would otherwise put even that through GL on the processor.
+    // GL is asked only where there is a GPU device (once loaded, its libraries stay).
+    if (!hintSaysNo(SDL_HINT_FRAMEBUFFER_ACCELERATION) && hasGpuDevice()) {
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
+        if (d.renderer && drawsOnTheProcessor(d.renderer)) {
+            SDL_DestroyRenderer(d.renderer);
+            d.renderer = nullptr;
+        }
+    }
     // Typed text is taken only while a text field has the focus.
     SDL_StopTextInput();
-    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(d.window)) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     return w;
 }
@@ -132,17 +215,26 @@ int Window::pixelHeight() const {
 
 std::optional<Bitmap> Window::readPixels() const {
     const Impl& d = *m_impl;
-    int w = 0, h = 0;
-    d.pixelSize(w, h);
-    if (w <= 0 || h <= 0 || !d.texture) return std::nullopt;
-    // After a present the back buffer's content is undefined, so the last picture is copied again.
-    SDL_RenderClear(d.renderer);
-    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+    if (!d.picture) return std::nullopt;
+    const int w = d.pictureWidth, h = d.pictureHeight;
     Bitmap b;
     b.width = w;
     b.height = h;
     b.rgb.resize(std::size_t(w) * std::size_t(h) * 3);
-    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGB24, b.rgb.data(), w * 3) != 0) return std::nullopt;
+    if (d.renderer) {
+        // After a present the back buffer's content is undefined, so the last picture is copied again.
+        SDL_RenderClear(d.renderer);
+        SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+        if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGB24, b.rgb.data(), w * 3) != 0)
+            return std::nullopt;
+        return b;
+    }
+    // What the framebuffer holds is what the window shows.
+    SDL_Surface* fb = d.framebuffer;
+    if (!fb || fb->w != w || fb->h != h) return std::nullopt;
+    if (SDL_ConvertPixels(w, h, fb->format->format, fb->pixels, fb->pitch, SDL_PIXELFORMAT_RGB24, b.rgb.data(),
+                          w * 3) != 0)
+        return std::nullopt;
     return b;
 }
 
@@ -191,6 +283,10 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 d.closeRequested = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                d.pictureLost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                d.showAll = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.active) {
                 d.active = false;
                 if (d.mousePressed || d.fingerDown) stage.postPointerUpOutside();
@@ -264,43 +360,123 @@ void Window::pollEvents(Stage& stage, DesktopDevice& device) {
     device.setScreenSize(w, h);
 }
 
+bool Window::Impl::preparePicture(int w, int h) {
+    if (!renderer) {
+        // SDL makes a new framebuffer when the window's size changes.
+        SDL_Surface* fb = SDL_GetWindowSurface(window);
+        if (!fb) {
+            diag(std::string("window: cannot reach the window's pixels: ") + SDL_GetError());
+            return false;
+        }
+        if (picture && fb == framebuffer && fb->pixels == framebufferPixels && fb->w == pictureWidth &&
+            fb->h == pictureHeight)
+            return true;
+        dropPicture();
+        framebuffer = fb;
+        framebufferPixels = fb->pixels;
+        pictureWidth = fb->w;
+        pictureHeight = fb->h;
+        const Uint32 f = fb->format->format;
+        if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) {
+            // 0xXXRRGGBB words, as cairo's RGB24: cairo draws where the window shows from.
+            picture = cairo_image_surface_create_for_data(static_cast<unsigned char*>(fb->pixels), CAIRO_FORMAT_RGB24,
+                                                          fb->w, fb->h, fb->pitch);
+        } else {
+            picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, fb->w, fb->h);
+            if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS)
+                pictureAsSdl = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(picture), fb->w, fb->h,
+                                                                 32, cairo_image_surface_get_stride(picture),
+                                                                 SDL_PIXELFORMAT_RGB888);
+        }
+    } else {
+        if (picture && texture && w == pictureWidth && h == pictureHeight) return true;
+        dropPicture();
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) {
+            diag(std::string("window: cannot make the picture of the window: ") + SDL_GetError());
+            return false;
+        }
+        pictureWidth = w;
+        pictureHeight = h;
+        picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS || (!renderer && !framebufferPixels)) {
+        diag("window: no memory for the window's picture");
+        dropPicture();
+        return false;
+    }
+    pictureLost = true;
+    return true;
+}
+
+void Window::Impl::show(const std::vector<SDL_Rect>& rects) {
+    if (rects.empty()) return;
+    if (!renderer) {
+        if (pictureAsSdl)
+            for (SDL_Rect r : rects) SDL_BlitSurface(pictureAsSdl, &r, framebuffer, &r);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        return;
+    }
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (const SDL_Rect& r : rects)
+        SDL_UpdateTexture(texture, &r, data + std::ptrdiff_t(r.y) * stride + std::ptrdiff_t(r.x) * 4, stride);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
 void Window::present(Stage& stage, render::Painter& painter) {
     Impl& d = *m_impl;
     int w = 0, h = 0;
     d.pixelSize(w, h);
-    if (w <= 0 || h <= 0) return;
-    if (!d.texture || w != d.textureWidth || h != d.textureHeight) {
-        if (d.texture) SDL_DestroyTexture(d.texture);
-        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!d.texture) {
-            diag(std::string("window: cannot make the picture of the window: ") + SDL_GetError());
-            return;
+    if (w <= 0 || h <= 0 || !d.preparePicture(w, h)) return;
+    w = d.pictureWidth;
+    h = d.pictureHeight;
+    const render::PixelRect whole{0, 0, w, h};
+    if (d.pictureLost) painter.forgetFrame();
+    const StageView v = StageView::fit(w, h, stage.width(), stage.height());
+    const Matrix vm = v.matrix();
+    cairo_matrix_t toDevice;
+    cairo_matrix_init(&toDevice, vm.a, vm.b, vm.c, vm.d, vm.tx, vm.ty);
+    // Only what changed is drawn: the stage's changes, and the text fields where they look
+    // otherwise (their caret blinks).
+    std::vector<render::PixelRect> rects = painter.frameChanges(stage, toDevice, w, h);
+    const double now = double(SDL_GetTicks());
+    if (d.text) {
+        std::vector<Rect> areas;
+        std::string look = d.text->look(now, areas);
+        if (look != d.fieldLook) {
+            std::vector<render::PixelRect> fields;
+            for (const Rect& a : areas) {
+                const Rect r = vm.apply(a);
+                const int x = int(std::floor(r.x)) - 2, y = int(std::floor(r.y)) - 2;
+                fields.push_back(render::PixelRect{x, y, int(std::ceil(r.right())) + 2 - x,
+                                                   int(std::ceil(r.bottom())) + 2 - y}
+                                     .intersected(whole));
+            }
+            for (const auto* list : {&d.fieldRects, &fields}) rects.insert(rects.end(), list->begin(), list->end());
+            rects = render::frameBands(rects, whole);
+            d.fieldLook = std::move(look);
+            d.fieldRects = std::move(fields);
         }
-        d.textureWidth = w;
-        d.textureHeight = h;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) != 0) return;
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, w, h, pitch);
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        const StageView v = StageView::fit(w, h, stage.width(), stage.height());
-        cairo_translate(cr, v.offsetX, 0);
-        cairo_scale(cr, v.scale, v.scale);
-        painter.drawStage(cr, stage);
-        if (d.text) d.text->draw(cr, double(SDL_GetTicks()));
+    if (d.pictureLost) rects = {whole};
+    if (!rects.empty()) {
+        cairo_t* cr = cairo_create(d.picture);
+        cairo_set_matrix(cr, &toDevice);
+        painter.drawFrame(cr, stage, rects, [&](cairo_t* c) {
+            if (d.text) d.text->draw(c, now);
+        });
         cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        cairo_surface_flush(d.picture);
+        d.pictureLost = false;
     }
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(d.texture);
-    SDL_RenderClear(d.renderer);
-    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-    SDL_RenderPresent(d.renderer);
+    if (d.showAll) rects = {whole};
+    d.showAll = false;
+    std::vector<SDL_Rect> shown;
+    for (const auto& r : rects) shown.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+    d.show(shown);
 }
 
 } // namespace rt::desktop

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace rt {
 class Clip;
@@ -23,6 +25,26 @@ class PngCache;
 
 /// Good suits a window redrawn many times a second; Best is for pictures that are kept.
 enum class Quality { Good, Best };
+
+/// A rectangle of device pixels.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    long long area() const { return isEmpty() ? 0 : (long long)width * height; }
+    bool intersects(const PixelRect& o) const {
+        return !isEmpty() && !o.isEmpty() && x < o.x + o.width && o.x < x + width && y < o.y + o.height &&
+               o.y < y + height;
+    }
+    PixelRect united(const PixelRect& o) const;
+    PixelRect intersected(const PixelRect& o) const;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// Full-width bands of the target's rows that hold all the rectangles (near bands joined), or the
+/// whole target when they cover most of it. Cairo's rasteriser gives a pixel the same coverage
+/// whatever limits the drawing to some rows, but not when it is limited in x: so a drawing limited
+/// to bands comes out as a whole drawing does there.
+std::vector<PixelRect> frameBands(const std::vector<PixelRect>& rects, const PixelRect& target);
 
 /// Draws display trees with cairo and pango into whatever surface a cairo context targets (a
 /// window, a snapshot, a screenshot), anti-aliased. It keeps what is costly to make: shaped text
@@ -64,6 +86,22 @@ public:
     /// Bounds of what a clip and its subtree draw, in the clip's own units (text by its laid-out
     /// line, not only its box); empty when it draws nothing.
     Rect drawnBounds(const Clip& clip);
+
+    /// For a target that keeps its pixels from one frame to the next (a window): looks at the stage
+    /// as drawStage would draw it through toDevice into a width x height target and gives the
+    /// bands (frameBands) holding the pixels that differ from the frame measured before it: where
+    /// each changed clip was and where it is now (a clip whose art is shown from a kept picture
+    /// from now on counts as changed, but only in a frame that changes anyway). Empty when nothing
+    /// changed; the whole target for the first frame, after a change of size or forgetFrame(), and
+    /// when most of it changed.
+    std::vector<PixelRect> frameChanges(Stage& stage, const cairo_matrix_t& toDevice, int width, int height);
+    /// Draws the stage as frameChanges measured it last, on white, in the rectangles only (the
+    /// overlay above it in each): cr maps stage units to the device as toDevice did. Bands come out
+    /// as a whole drawing of that frame gives them.
+    void drawFrame(cairo_t* cr, Stage& stage, const std::vector<PixelRect>& rects,
+                   const std::function<void(cairo_t*)>& overlay = nullptr);
+    /// The next frameChanges gives the whole target.
+    void forgetFrame();
     /// Forgets the kept layouts, glyph and clip pictures; PNG files stay read.
     void clearCaches();
     /// On by default; off, every clip's art is drawn anew on every draw.
@@ -72,7 +110,23 @@ public:
 private:
     struct Pass;
     struct ClipPicture;
+    struct Picture;
+    struct FrameClip;
+    struct Frame;
     bool drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
+    struct PictureArea;
+    PictureArea pictureArea(const Clip& clip, const std::vector<std::size_t>& art, const cairo_matrix_t& ctm);
+    void makePicture(Pass& pass, Picture& picture, const Clip& clip, const PictureArea& area, const cairo_matrix_t& ctm,
+                     const ColorTransform& color, double alpha);
+    void paintPicture(cairo_t* cr, const Picture& picture, const cairo_matrix_t& ctm);
+    void planTree(Frame& frame, const Clip& clip, const cairo_matrix_t& parent, const ColorTransform& parentColor,
+                  double inheritedAlpha, std::uint64_t group, const PixelRect& area, PixelRect& subtree);
+    void planOwnArt(Frame& frame, FrameClip& f, const Clip& clip, const cairo_matrix_t& ctm, const ColorTransform& color,
+                    double alpha, std::uint64_t group, const PixelRect& area);
+    void settlePictures(Frame& frame);
+    void releasePicture(FrameClip& f);
+    Rect frameArtBounds(const ArtShape& shape);
+    bool drawFrameArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
     void drawOwnArt(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
     void drawBody(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
     void drawPicture(Pass& pass, const Clip& clip, const ColorTransform& color, double alpha);
@@ -87,6 +141,7 @@ private:
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<PngCache> m_png;
     std::unique_ptr<std::map<std::pair<const Clip*, int>, ClipPicture>> m_pictures;
+    std::unique_ptr<Frame> m_frame;
     std::uint64_t m_drawSerial = 0;
     std::size_t m_pictureBytes = 0;
     bool m_clipCaching = true;

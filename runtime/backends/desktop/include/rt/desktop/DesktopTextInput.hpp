@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 union SDL_Event;
@@ -68,6 +69,9 @@ public:
     void setView(const StageView& view, double pixelsPerWindowUnit);
     /// Draws the shown fields; cr maps stage units to the window's pixels; nowMs makes the caret blink.
     void draw(cairo_t* cr, double nowMs);
+    /// How the shown fields look at nowMs (text, caret and its blink, selection, focus, place), so
+    /// that a window draws them again only when it changes; areas gets their viewports (stage units).
+    std::string look(double nowMs, std::vector<Rect>& areas) const;
 
     render::FieldPainter& painter() { return *m_painter; }
     /// The shown fields, in the order they were made.

@@ -31,8 +31,10 @@ struct WindowOptions {
 /// The game's resizable SDL2 window. It shows the full stage height scaled and centred
 /// (StageView), including what stands beyond the stage's sides; the window's size in pixels is the
 /// device's screen resolution, in full screen too. F11 toggles full screen, Escape leaves it; no key
-/// closes the window (only the window manager's close does). Opened and used on the main thread
-/// only.
+/// closes the window (only the window manager's close does). With a GPU it shows its picture
+/// through SDL's accelerated renderer; where there is none (or GL runs on the processor, as under a
+/// virtual display) cairo draws straight into the window's own framebuffer and no GL is used.
+/// Opened and used on the main thread only.
 class Window {
 public:
     /// Opens the window; nullptr and the reason in `error` when there is no display.
