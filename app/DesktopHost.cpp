@@ -4,6 +4,7 @@
 #include "game/classes/MainMC.hpp"
 #include "rt/ContentLoader.hpp"
 #include "rt/Debug.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Random.hpp"
 #include "rt/Runtime.hpp"
 #include "rt/Settings.hpp"

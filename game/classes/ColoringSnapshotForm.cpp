@@ -8,6 +8,7 @@
 #include "rt/Base64.hpp"
 #include "rt/Debug.hpp"
 #include "rt/Jpeg.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Runtime.hpp"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Runtime.hpp"
 #include "rt/Settings.hpp"
 

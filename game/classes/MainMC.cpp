@@ -17,6 +17,7 @@
 #include "game/classes/enums/MenuType.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Runtime.hpp"
 
 #include <algorithm>

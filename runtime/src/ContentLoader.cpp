@@ -541,6 +541,7 @@ std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const 
                               ") is on frame " + std::to_string(order[i].frame)};
     }
     std::vector<Keyframe> out;
+    out.reserve(order.size() + 1);  // the keys and a hold before them: keys are most of the content's memory
     PlacedProps props = base;
     for (const auto& pending : order) {
         Fields f(keys[pending.index], element(path, pending.index),
@@ -668,6 +669,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
     if (const Json* cues = f.find("cues"))
         for (auto& line : readCueLines(*cues, "cues", frames)) symbol->addCueLine(std::move(line));
     if (const Json* children = f.array("children", "placements")) {
+        symbol->mutablePlacements().reserve(children->size());
         for (std::size_t i = 0; i < children->size(); ++i)
             symbol->addPlacement(readPlacement((*children)[i], element("children", i), frames, int(i)));
         // Two children on one depth at once would have no defined stacking. Sorted by depth and first
@@ -959,18 +961,24 @@ void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& wor
 
 } // namespace
 
-std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library) {
+ContentFolder readContentFolder(const std::filesystem::path& dir) {
+    ContentFolder folder;
     try {
         const std::string dirText = dir.string();
         std::error_code ec;
-        if (!fs::is_directory(dir, ec))
-            return ContentError{dirText, kUnknownSymbol, "", "not a readable content folder"};
+        if (!fs::is_directory(dir, ec)) {
+            folder.error = ContentError{dirText, kUnknownSymbol, "", "not a readable content folder"};
+            return folder;
+        }
         std::vector<fs::path> files;
         for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code typeEc;
             if (it->path().extension() == ".json" && it->is_regular_file(typeEc)) files.push_back(it->path());
         }
-        if (ec) return ContentError{dirText, kUnknownSymbol, "", "cannot list the content folder: " + ec.message()};
+        if (ec) {
+            folder.error = ContentError{dirText, kUnknownSymbol, "", "cannot list the content folder: " + ec.message()};
+            return folder;
+        }
         std::sort(files.begin(), files.end());
 
         // The files are independent: they are read on every core, then taken in path order, so the
@@ -978,26 +986,34 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
         std::vector<LoadResult> results(files.size());
         forEachIndex(files.size(), [&](std::size_t i) { results[i] = readContentFile(files[i]); });
 
-        std::vector<std::shared_ptr<Symbol>> all;
-        std::vector<CueBlock> blocks;
         std::map<std::string, std::string, std::less<>> definedIn;
         std::map<std::string, std::string, std::less<>> blockIn;
         for (std::size_t f = 0; f < files.size(); ++f) {
             const std::string fileText = files[f].string();
             auto& loaded = results[f];
-            if (loaded.error) return loaded.error;
+            if (loaded.error) return ContentFolder{{}, {}, std::move(loaded.error)};
             for (auto& s : loaded.symbols) {
                 if (auto [it, fresh] = definedIn.emplace(s->name(), fileText); !fresh)
-                    return ContentError{fileText, s->name(), "name", "symbol " + quotedText(s->name()) + " is also defined in " + it->second};
-                all.push_back(std::move(s));
+                    return ContentFolder{{}, {}, ContentError{fileText, s->name(), "name", "symbol " + quotedText(s->name()) + " is also defined in " + it->second}};
+                folder.symbols.push_back(std::move(s));
             }
             for (auto& b : loaded.blocks) {
                 if (auto [it, fresh] = blockIn.emplace(b.name, fileText); !fresh)
-                    return ContentError{fileText, kUnknownSymbol, "cueBlocks." + b.name,
-                                        "cue block " + quotedText(b.name) + " is also defined in " + it->second};
-                blocks.push_back(std::move(b));
+                    return ContentFolder{{}, {}, ContentError{fileText, kUnknownSymbol, "cueBlocks." + b.name,
+                                        "cue block " + quotedText(b.name) + " is also defined in " + it->second}};
+                folder.blocks.push_back(std::move(b));
             }
         }
+    } catch (const std::exception& e) {
+        return ContentFolder{{}, {}, ContentError{dir.string(), kUnknownSymbol, "", e.what()}};
+    }
+    return folder;
+}
+
+std::optional<ContentError> addContent(ContentFolder folder, Library& library) {
+    if (folder.error) return folder.error;
+    try {
+        auto& all = folder.symbols;
         // Cue sheets are checked against the class registry before anything joins the library.
         std::map<std::string_view, const Symbol*, std::less<>> byName;
         for (const auto& s : all) byName.emplace(s->name(), s.get());
@@ -1006,13 +1022,27 @@ std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, 
             return library.find(name);
         };
         if (auto error = checkNesting(all, find)) return error;
-        if (auto error = bindCueSheets(all, blocks, library.classes(), find)) return error;
+        if (auto error = bindCueSheets(all, folder.blocks, library.classes(), find)) return error;
         for (auto& s : all) library.add(std::move(s));
         library.link();
         return std::nullopt;
     } catch (const std::exception& e) {
-        return ContentError{dir.string(), kUnknownSymbol, "", e.what()};
+        const std::string where = folder.symbols.empty() ? std::string{} : folder.symbols.front()->source();
+        return ContentError{where, kUnknownSymbol, "", e.what()};
     }
+}
+
+ContentFolder ContentFolder::copy() const {
+    ContentFolder out;
+    out.symbols.reserve(symbols.size());
+    for (const auto& s : symbols) out.symbols.push_back(std::make_shared<Symbol>(*s));
+    out.blocks = blocks;
+    out.error = error;
+    return out;
+}
+
+std::optional<ContentError> loadContentFolder(const std::filesystem::path& dir, Library& library) {
+    return addContent(readContentFolder(dir), library);
 }
 
 } // namespace rt

@@ -1,5 +1,7 @@
 #include "RenderSupport.hpp"
 
+#include "SharedContent.hpp"
+
 #include "rt/ContentLoader.hpp"
 #include "rt/Jpeg.hpp"
 #include "rt/render/CairoRenderer.hpp"
@@ -33,7 +35,7 @@ void expectFixtureDrawn(const Image& img, double scale) {
 class CaptureTest : public RenderTest {
 protected:
     CaptureTest() : RenderTest(FIXTURE_CONTENT_DIR) {
-        const auto error = loadContentFolder(FIXTURE_CONTENT_DIR, rt.library());
+        const auto error = loadSharedContent(FIXTURE_CONTENT_DIR, rt.library());
         EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
         rt.stage().setRoot(rt.library().create("RenderFixture"));
         rt.stage().advanceFrames(1);

@@ -3,12 +3,14 @@
 
     python3 tests/tools/test_sound_pack.py [TestCase ...]
 
-Reproducible needs SOUND_PACK_DIR, the pack that the build made, to compare a second making with;
+Reproducible needs SOUND_PACK_DIR, the pack that the build made, to compare files made again with;
 SOUND_PACK_JOBS says how many files it makes at once (default: one per core).
 """
 
 import concurrent.futures
+import contextlib
 import filecmp
+import io
 import json
 import math
 import os
@@ -21,6 +23,8 @@ import tempfile
 import threading
 import time
 import unittest
+import unittest.mock
+import warnings
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 MAKER = os.path.join(ROOT, 'tools', 'sounds', 'make_pack.py')
@@ -411,22 +415,44 @@ class Levels(unittest.TestCase):
         self.assertLess(mix, 1.0)
 
 
+def one_of_each_way(jobs):
+    """The first job of each way a file is made: a voice per speaker, language, mix of languages in
+    its text and syllable or not; an effect and a music track per shape of recipe."""
+    first = {}
+    for job in jobs:
+        r = job.recipe
+        if job.kind == 'voice':
+            way = (job.kind, r['speaker'], r['language'], tuple(sorted({lang for lang, _ in r['segments']})),
+                   bool(r.get('syllable')))
+        else:
+            way = (job.kind, tuple(sorted(k for k in r if k != 'about')))
+        first.setdefault(way, job)
+    return list(first.values())
+
+
 class Reproducible(unittest.TestCase):
-    def test_making_the_pack_again_gives_the_same_files(self):
+    def test_making_files_again_gives_the_same_bytes(self):
+        # One file of each way of making one, made again among other neighbours than in the build
+        # (a maker whose output hung on what it made before would show), against the build's pack.
         built = os.environ.get('SOUND_PACK_DIR')
         if not built:
             self.skipTest('SOUND_PACK_DIR is not set')
+        every = table.all_jobs(os.path.join(ROOT, 'tools'))
+        sample = one_of_each_way(every)
+        self.assertEqual({j.kind for j in sample}, {'voice', 'effect', 'music'})
+        self.assertGreaterEqual(len([j for j in sample if j.kind == 'voice']), 2 * 28)
         out = tempfile.mkdtemp(prefix='sound-pack-')
         self.addCleanup(shutil.rmtree, out)
-        make(out, None, '--jobs', os.environ.get('SOUND_PACK_JOBS', '0'))
-        compared = 0
-        for folder, _, files in os.walk(os.path.join(out, 'mp3s')):
-            for name in files:
-                again = os.path.join(folder, name)
-                first = os.path.join(built, os.path.relpath(again, out))
-                self.assertTrue(filecmp.cmp(first, again, shallow=False), os.path.relpath(again, out))
-                compared += 1
-        self.assertGreater(compared, 1100)
+        import make_pack
+        # The maker runs in this process, where each pipe its speakers leave open would be a warning.
+        with unittest.mock.patch.object(make_pack.table, 'all_jobs', lambda tools: sample), \
+                contextlib.redirect_stdout(io.StringIO()), warnings.catch_warnings():
+            warnings.simplefilter('ignore', ResourceWarning)
+            status = make_pack.main([out, '--jobs', os.environ.get('SOUND_PACK_JOBS', '0')])
+        self.assertEqual(status, 0)
+        for job in sample:
+            again = os.path.join(out, job.path)
+            self.assertTrue(filecmp.cmp(os.path.join(built, job.path), again, shallow=False), job.path)
 
 
 if __name__ == '__main__':

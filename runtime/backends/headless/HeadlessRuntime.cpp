@@ -1,6 +1,7 @@
 #include "rt/headless/HeadlessRuntime.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Random.hpp"
 #include "rt/render/CairoRenderer.hpp"
 

@@ -41,7 +41,27 @@ struct LoadResult {
 /// Never throws; placements of unknown symbols are kept for Library::link to judge.
 [[nodiscard]] LoadResult parseSymbols(std::string_view jsonText, const std::string& path);
 
-/// Reads every *.json file under dir (recursively, in sorted path order), checks the cue sheets
+/// A content folder read: every symbol and cue block of its files in path order, not yet checked
+/// against a class registry nor in a library; or the first fault found (and then neither).
+struct ContentFolder {
+    std::vector<std::shared_ptr<Symbol>> symbols;
+    std::vector<CueBlock> blocks;
+    std::optional<ContentError> error;
+
+    /// A deep copy, for filling one more library from a folder read once.
+    ContentFolder copy() const;
+};
+
+/// Reads and parses every *.json file under dir (recursively, in sorted path order). The first
+/// broken file or a symbol or cue block name defined twice is the folder's error. Never throws.
+[[nodiscard]] ContentFolder readContentFolder(const std::filesystem::path& dir);
+
+/// Checks the folder's cue sheets against the library's class registry, adds its symbols to the
+/// library and links it; a cue that does not check, a placement nested too deep, or the folder's
+/// own error stops it and leaves the library unchanged. Never throws.
+[[nodiscard]] std::optional<ContentError> addContent(ContentFolder folder, Library& library);
+
+/// readContentFolder then addContent: reads every *.json file under dir (recursively, in sorted path order), checks the cue sheets
 /// against the library's class registry, adds the symbols to the library and links it. The first
 /// broken file, a symbol or cue block name defined twice, or a cue that does not check stops the
 /// load with its error and leaves the library unchanged. Never throws.

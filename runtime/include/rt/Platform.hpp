@@ -3,7 +3,6 @@
 #include "rt/Browser.hpp"
 #include "rt/Device.hpp"
 #include "rt/Http.hpp"
-#include "rt/KeyValueStore.hpp"
 #include "rt/PhotoLibrary.hpp"
 #include "rt/Renderer.hpp"
 #include "rt/Sound.hpp"
@@ -13,6 +12,9 @@
 #include <memory>
 
 namespace rt {
+
+/// Stores by name (rt/KeyValueStore.hpp, which brings the JSON library with it).
+class StoreProvider;
 
 /// The backends a run uses: desktop ones in the window, recording fakes headless and in tests.
 struct Platform {

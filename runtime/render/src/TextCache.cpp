@@ -12,11 +12,14 @@ namespace rt::render {
 
 namespace {
 
-// Enough for every run and picture of a screen many times over; past it everything is made anew.
+// Enough for every run of a screen many times over.
 constexpr std::size_t MAX_LAYOUTS = 2048;
-constexpr std::size_t MAX_GLYPH_BYTES = std::size_t(64) << 20;
 // Glyph pictures are shaped at this size and scaled to the box.
 constexpr double GLYPH_REFERENCE_SIZE = 100;
+
+std::size_t pictureBytes(cairo_surface_t* surface) {
+    return surface ? std::size_t(cairo_image_surface_get_stride(surface)) * std::size_t(cairo_image_surface_get_height(surface)) : 0;
+}
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -26,7 +29,11 @@ std::string lower(std::string_view s) {
 
 } // namespace
 
-TextCache::TextCache() {
+TextCache::TextCache(std::size_t glyphBytes)
+    : m_layouts(MAX_LAYOUTS, [](PangoLayout*& layout) { g_object_unref(layout); }),
+      m_glyphs(glyphBytes, [](cairo_surface_t*& surface) {
+          if (surface) cairo_surface_destroy(surface);
+      }) {
     PangoFontMap* map = pango_cairo_font_map_get_default();
     m_context = pango_font_map_create_context(map);
     // Unhinted metrics and unrounded positions keep a layout's size the same at every scale.
@@ -53,12 +60,8 @@ TextCache::~TextCache() {
 }
 
 void TextCache::clear() {
-    for (auto& [key, layout] : m_layouts) g_object_unref(layout);
     m_layouts.clear();
-    for (auto& [key, surface] : m_glyphs)
-        if (surface) cairo_surface_destroy(surface);
     m_glyphs.clear();
-    m_glyphBytes = 0;
 }
 
 const std::string& TextCache::family(const std::string& font, std::string_view fallback) {
@@ -77,11 +80,7 @@ PangoLayout* TextCache::layout(const std::string& text, const std::string& font,
     key.reserve(font.size() + text.size() + 24);
     key.append(font).append(1, '\x1f').append(std::to_string(size)).append(bold ? "b" : "r").append(1, '\x1f');
     key.append(text);
-    if (auto it = m_layouts.find(key); it != m_layouts.end()) return it->second;
-    if (m_layouts.size() >= MAX_LAYOUTS) {
-        for (auto& [k, l] : m_layouts) g_object_unref(l);
-        m_layouts.clear();
-    }
+    if (PangoLayout** kept = m_layouts.find(key)) return *kept;
 
     PangoLayout* layout = pango_layout_new(m_context);
     PangoFontDescription* desc = pango_font_description_new();
@@ -94,20 +93,13 @@ PangoLayout* TextCache::layout(const std::string& text, const std::string& font,
     pango_layout_set_auto_dir(layout, TRUE);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    m_layouts.emplace(std::move(key), layout);
-    return layout;
+    return m_layouts.add(std::move(key), layout, 1);
 }
 
 cairo_surface_t* TextCache::glyph(const GlyphArt& g, int n) {
     std::string key = g.font;
     key.append(1, '\x1f').append(std::to_string(n)).append(1, '\x1f').append(g.glyph);
-    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
-    if (m_glyphBytes > MAX_GLYPH_BYTES) {
-        for (auto& [k, s] : m_glyphs)
-            if (s) cairo_surface_destroy(s);
-        m_glyphs.clear();
-        m_glyphBytes = 0;
-    }
+    if (cairo_surface_t** kept = m_glyphs.find(key)) return *kept;
 
     PangoLayout* layout = this->layout(g.glyph, g.font, GLYPH_REFERENCE_SIZE, false, "Noto Color Emoji");
     PangoRectangle ink, logical;
@@ -126,10 +118,8 @@ cairo_surface_t* TextCache::glyph(const GlyphArt& g, int n) {
         pango_cairo_show_layout(cr, layout);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        m_glyphBytes += std::size_t(n) * std::size_t(n) * 4;
     }
-    m_glyphs.emplace(std::move(key), surface);
-    return surface;
+    return m_glyphs.add(std::move(key), surface, pictureBytes(surface));
 }
 
 } // namespace rt::render
@@ -162,12 +152,9 @@ cairo_surface_t* TextCache::glyphOutline(const GlyphArt& g, int n, double linePx
     std::string key = "outline";
     key.append(1, '\x1f').append(std::to_string(std::lround(width * 4))).append(1, '\x1f').append(g.font);
     key.append(1, '\x1f').append(std::to_string(n)).append(1, '\x1f').append(g.glyph);
-    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
+    if (cairo_surface_t** kept = m_glyphs.find(key)) return *kept;
     cairo_surface_t* src = glyph(g, n);
-    if (!src) {
-        m_glyphs.emplace(std::move(key), nullptr);
-        return nullptr;
-    }
+    if (!src) return m_glyphs.add(std::move(key), nullptr, 0);
     cairo_surface_flush(src);
     const int stride = cairo_image_surface_get_stride(src);
     const unsigned char* data = cairo_image_surface_get_data(src);
@@ -221,9 +208,7 @@ cairo_surface_t* TextCache::glyphOutline(const GlyphArt& g, int n, double linePx
         for (int x = 0; x < n; ++x) row[x] = std::uint32_t(cover[std::size_t(y) * n + x]) << 24;  // black
     }
     cairo_surface_mark_dirty(out);
-    m_glyphBytes += std::size_t(n) * std::size_t(n) * 4;
-    m_glyphs.emplace(std::move(key), out);
-    return out;
+    return m_glyphs.add(std::move(key), out, pictureBytes(out));
 }
 
 } // namespace rt::render

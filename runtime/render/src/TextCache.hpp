@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LruCache.hpp"
+
 #include "rt/Symbol.hpp"
 
 #include <cairo.h>
@@ -13,11 +15,15 @@
 
 namespace rt::render {
 
-/// Pango layouts and glyph pictures, made once and kept. Layouts are shaped without hinting, so one
-/// layout draws correctly through any transform.
+/// Pango layouts and glyph pictures, made once and kept while they are in use: past a count of
+/// layouts or a budget of picture bytes, those used longest ago go first. Layouts are shaped
+/// without hinting, so one layout draws correctly through any transform.
 class TextCache {
 public:
-    TextCache();
+    /// The bytes of glyph pictures kept at most.
+    static constexpr std::size_t GLYPH_BYTES = std::size_t(24) << 20;
+
+    explicit TextCache(std::size_t glyphBytes = GLYPH_BYTES);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -31,6 +37,8 @@ public:
     /// black lines about linePx pixels wide; nullptr when it draws nothing.
     cairo_surface_t* glyphOutline(const GlyphArt& glyph, int n, double linePx);
     void clear();
+    /// The bytes of the glyph pictures kept now.
+    std::size_t glyphBytes() const { return m_glyphs.cost(); }
     /// The font family that draws `font`: itself when installed, else the fallback (one
     /// diagnostics line per font), else sans-serif.
     const std::string& family(const std::string& font, std::string_view fallback);
@@ -42,9 +50,8 @@ private:
     PangoContext* m_context = nullptr;
     std::unordered_set<std::string> m_installed;  // lower-case family names
     std::unordered_map<std::string, std::string> m_families;
-    std::unordered_map<std::string, PangoLayout*> m_layouts;
-    std::unordered_map<std::string, cairo_surface_t*> m_glyphs;
-    std::size_t m_glyphBytes = 0;
+    LruCache<PangoLayout*> m_layouts;
+    LruCache<cairo_surface_t*> m_glyphs;  // nullptr: the glyph draws nothing
 };
 
 } // namespace rt::render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/actors/ActorBase.hpp"
 #include "game/actors/HeadBase.hpp"
@@ -21,7 +23,7 @@ class ActorTest : public ::testing::Test {
 protected:
     ActorTest() {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         auto r = rt::Clip::make();
         root = r.get();
         rt.stage().setRoot(std::move(r));

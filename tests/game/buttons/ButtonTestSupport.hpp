@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +38,7 @@ class ButtonTest : public ::testing::Test {
 protected:
     explicit ButtonTest(rt::headless::HeadlessOptions options = {}) : rt(std::move(options)) {
         registerClasses(rt.library().classes());
-        const auto error = rt::loadContentFolder(GAME_CONTENT_DIR, rt.library());
+        const auto error = loadSharedContent(GAME_CONTENT_DIR, rt.library());
         if (error) ADD_FAILURE() << error->text();
         auto root = rt::Clip::make();
         m_root = root.get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/ColoringBook.hpp"
 #include "game/classes/GameLogic.hpp"
@@ -25,7 +27,7 @@ class ColoringTest : public ::testing::Test {
 protected:
     ColoringTest() {
         registerClasses(rt.library().classes());
-        const auto error = rt::loadContentFolder(GAME_CONTENT_DIR, rt.library());
+        const auto error = loadSharedContent(GAME_CONTENT_DIR, rt.library());
         if (error) ADD_FAILURE() << error->text();
         painter = std::make_shared<rt::render::Painter>(GAME_CONTENT_DIR);
         rt.runtime().platform().renderer = std::make_shared<rt::render::CairoRenderer>(painter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/PickObjectExercise.hpp"
@@ -15,6 +17,7 @@
 #include "rt/ContentLoader.hpp"
 #include "rt/Event.hpp"
 #include "rt/Debug.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -40,7 +43,7 @@ class FlowTest : public ::testing::Test {
 protected:
     explicit FlowTest(rt::headless::HeadlessOptions options = {}) : rt(std::move(options)) {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(FLOW_CONTENT_DIR, rt.library()))
+        if (auto error = loadSharedContent(FLOW_CONTENT_DIR, rt.library()))
             ADD_FAILURE() << "content: " << error->text();
         rt::debugOutput().setWriter([this](std::string_view line) { trace.push_back(std::string(line)); });
         rt.audio().setTrace([this](const rt::headless::SoundLogEntry& e) {

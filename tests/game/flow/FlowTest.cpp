@@ -1,5 +1,7 @@
 #include "FlowFixture.hpp"
 
+#include "SharedContent.hpp"
+
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/GameMode.hpp"
 #include "game/classes/enums/MenuType.hpp"
@@ -90,7 +92,7 @@ TEST(DevelopmentSwitches, StartWhereTheyAreToldAndNoneChangesTheLaunch) {
     for (const Case& c : cases) {
         rt::headless::HeadlessRuntime run;
         registerClasses(run.library().classes());
-        ASSERT_FALSE(rt::loadContentFolder(FLOW_CONTENT_DIR, run.library()));
+        ASSERT_FALSE(loadSharedContent(FLOW_CONTENT_DIR, run.library()));
         MainMC::setDevelopmentSwitches(c.switches);
         auto root = run.library().create("MainMC");
         rt::Clip* m = root.get();

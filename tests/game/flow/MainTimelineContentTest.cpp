@@ -1,4 +1,6 @@
 // What the main clip's scripts rely on in its drawn timeline.
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -15,7 +17,7 @@ class MainTimelineContent : public ::testing::Test {
 protected:
     MainTimelineContent() {
         game::registerClasses(library.classes());
-        if (auto error = rt::loadContentFolder(FLOW_CONTENT_DIR, library)) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(FLOW_CONTENT_DIR, library)) ADD_FAILURE() << error->text();
         main = library.find("MainMC");
     }
     int label(const char* name) const {

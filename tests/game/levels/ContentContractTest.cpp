@@ -3,6 +3,8 @@
 // frame, and every level keeps the rules of its family (docs/levels.md).
 #include "LevelRules.hpp"
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 
 #include "rt/ContentLoader.hpp"
@@ -96,7 +98,7 @@ class ContentContract : public ::testing::Test {
 protected:
     void load(const char* dir) {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(dir, rt.library())) FAIL() << error->text();
+        if (auto error = loadSharedContent(dir, rt.library())) FAIL() << error->text();
     }
     std::vector<const rt::Symbol*> symbols() {
         std::vector<const rt::Symbol*> out;

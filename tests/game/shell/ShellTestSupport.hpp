@@ -3,6 +3,7 @@
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/Constants.hpp"
 
+#include "rt/KeyValueStore.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>

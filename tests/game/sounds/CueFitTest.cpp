@@ -8,6 +8,8 @@
 #include "PackSupport.hpp"
 #include "shell/ShellTestSupport.hpp"
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/VoiceOver.hpp"
 #include "game/classes/enums/GameType.hpp"
@@ -34,7 +36,7 @@ class CueFitTest : public ShellTest {
 protected:
     CueFitTest() {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(FLOW_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(FLOW_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         launchWithStored(28);
     }
 

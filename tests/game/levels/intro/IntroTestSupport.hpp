@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/GameLogic.hpp"
 
@@ -21,7 +23,7 @@ class IntroTest : public ::testing::Test {
 protected:
     explicit IntroTest(int letter = 5) {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(INTRO_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(INTRO_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         auto r = rt::Clip::make();
         root = r.get();
         rt.stage().setRoot(std::move(r));

@@ -1,6 +1,8 @@
 // The 28 level timelines as data: their flow cues on the frames the levels give, labels in their
 // windows, one exercise clip per gap placed after the gap before is counted, and the animal's
 // gestures in the numbers the levels give.
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/MissingLetterGameMC.hpp"
 
@@ -80,7 +82,7 @@ protected:
     static void SetUpTestSuite() {
         library = new rt::Library;
         registerClasses(library->classes());
-        if (auto error = rt::loadContentFolder(GAME_CONTENT_DIR, *library)) FAIL() << error->text();
+        if (auto error = loadSharedContent(GAME_CONTENT_DIR, *library)) FAIL() << error->text();
     }
     static void TearDownTestSuite() {
         delete library;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/actors/ActorBase.hpp"
 #include "game/actors/HeadBase.hpp"
@@ -82,7 +84,7 @@ protected:
         rt.library().classes().add<TestTile>("TestTile");
         for (const char* symbol : {"TestLevel", "TestLevelPart2", "TestLevel5"})
             rt.library().classes().add<MissingLetterGameMC>(symbol);
-        if (auto error = rt::loadContentFolder(GAME_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(GAME_CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         auto fixture = rt::parseSymbols(FIXTURE, "fixture.json");
         if (!fixture) ADD_FAILURE() << fixture.error->text();
         for (auto& s : fixture.symbols) rt.library().add(s);

@@ -1,5 +1,7 @@
 #include "PickAccentTestSupport.hpp"
 
+#include "SharedContent.hpp"
+
 #include "game/classes/enums/Character.hpp"
 #include "game/levels/pick_accent/FallingLeaf.hpp"
 #include "game/levels/pick_accent/PickAccentButton_7.hpp"
@@ -100,7 +102,7 @@ std::string clickSound(int letter) {
 class PickAccentContentTest : public PickAccentTest {
 protected:
     PickAccentContentTest() {
-        if (auto error = rt::loadContentFolder(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
     }
     std::shared_ptr<PickAccentGameMC> startLevel(int letter) {
         GameLogic::beginStoryModeWithLetterIndex(letter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/PickObjectExercise.hpp"
@@ -44,7 +46,7 @@ protected:
 
     explicit PickObjectTest(rt::headless::HeadlessOptions options = {}) : rt(std::move(options)) {
         registerClasses(rt.library().classes());
-        if (auto error = rt::loadContentFolder(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+        if (auto error = loadSharedContent(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         auto fixture = rt::Symbol::make("TestPickObjectLevel", 40,
                                       {{"playGame", 3}, {"done1", 20}, {"done2", 25}, {"done3", 30}, {"exit", 35}});
         fixture->setClassName("PickObjectGameMC");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SharedContent.hpp"
+
 #include "game/Registration.hpp"
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/Constants.hpp"
 
 #include "rt/ContentLoader.hpp"
+#include "rt/KeyValueStore.hpp"
 #include "rt/Random.hpp"
 #include "rt/Stage.hpp"
 #include "rt/headless/HeadlessRuntime.hpp"
@@ -60,7 +63,7 @@ protected:
     explicit TracingTest(bool withContent = false) {
         registerClasses(rt.library().classes());
         if (withContent)
-            if (auto error = rt::loadContentFolder(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
+            if (auto error = loadSharedContent(CONTENT_DIR, rt.library())) ADD_FAILURE() << error->text();
         auto r = rt::Clip::make();
         root = r.get();
         rt.stage().setRoot(std::move(r));

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace rt {
+class MemoryStoreProvider;
+}
+
 namespace rt::headless {
 
 struct HeadlessOptions {
