@@ -73,8 +73,8 @@ def pixels(png):
 
 
 def measure(letter, folder):
-    """The logical box and the ink box of a letter; pango-view writes the logical box, with room
-    around it for the ink that leaves it."""
+    """The logical box and the ink box of a letter (or any text) set in Amiri at SIZE px; pango-view
+    writes the logical box, with room around it for the ink that leaves it."""
     margin = SIZE
     png = os.path.join(folder, 'letter.png')
     subprocess.run(['pango-view', '-q', '--font=Amiri %dpx' % SIZE, '--margin=%d' % margin,

@@ -13,10 +13,12 @@ in the same shape with the marks a second word gives it (docs/levels.md). Motion
 code moves, fades or scales (tiles, exercise clips) is keyed inside their own timelines.
 """
 
+import math
+
 import layout
 import missing_letter_cues as cues
-from kit import data
-from kit.art import circle, ellipse, glyph, polygon, rect, text
+from kit import data, props
+from kit.art import circle, rect, text
 from kit.output import write
 from kit.timeline import place, symbol
 
@@ -115,6 +117,7 @@ GAP_FILL, GAP_LINE = '#f3e8ff', '#9d6ad8'
 TRAY = (96, 396, 560, 164)
 TRAY_CENTRE = (376, 480)
 TILE_STEP = 128
+TILE_GAP = 16   # the least room between two tiles in the tray
 # What the frame holds, (left, top, right, bottom), and the part of the free region it goes to.
 FRAME_BOX = (CARD[0], CARD[1], CARD[0] + CARD[2] + 6, TRAY[1] + TRAY[3] + 8)
 FRAME_REGION = (layout.FREE_LEFT, layout.FREE_TOP, 760, layout.FREE_BOTTOM)
@@ -127,12 +130,13 @@ NARROW = {'ا', 'أ', 'إ', 'آ', 'د', 'ذ', 'ر', 'ز', 'و', 'ؤ', TATWEEL}
 
 def _measured():
     try:
-        return data.table('missing_letter_widths')['widths']
+        table = data.table('missing_letter_widths')
     except FileNotFoundError:
-        return {}
+        return {}, {}
+    return table['widths'], table.get('tiles', {})
 
 
-MEASURED = _measured()
+MEASURED, MEASURED_TILES = _measured()
 
 
 def text_width(t, size):
@@ -157,6 +161,39 @@ def drawn_texts():
             for j in range(len(places) + 1):
                 out.update(p for p in layout.pieces(places[j:]) if p)
     return sorted(out)
+
+
+def tile_texts():
+    """Every letter drawing that a tile shows."""
+    return sorted({t for n in SENTENCES for t in tile_drawings(n).values()})
+
+
+# A tile: its letter drawings at TILE_LETTER_SIZE, each with its ink (marks and joins too) centred
+# on the tile's middle; its plate as large as the largest ink of the letter's drawings and
+# TILE_PAD around it, so every mark stands inside the border, and never smaller than TILE_SIDE.
+TILE_LETTER_SIZE = 72
+TILE_SIDE = 108
+TILE_PAD = 11
+TILE_LINE = 5
+
+
+def tile_layout(n):
+    """The plate's width and height for letter n, and per art frame the text item of its drawing."""
+    colour = TILE_COLOURS[(n - 1) % len(TILE_COLOURS)]
+    k = TILE_LETTER_SIZE / 100
+    w = h = TILE_SIDE
+    items = {}
+    for f, t in sorted(tile_drawings(n).items()):
+        m = MEASURED_TILES.get(t)
+        if m is None:
+            raise SystemExit('missing_letter_content.py: no measure of the tile drawing %r: run '
+                             'python3 tools/missing_letter_widths.py' % t)
+        ix, iy, iw, ih = m['ink']
+        items[f] = text(t, -(ix + iw / 2) * k, -(iy + ih / 2) * k, m['width'] * k, m['height'] * k,
+                        TILE_LETTER_SIZE, colour, frames=(f, f))
+        w = max(w, iw * k + 2 * TILE_PAD)
+        h = max(h, ih * k + 2 * TILE_PAD)
+    return 2 * math.ceil(w / 2), 2 * math.ceil(h / 2), items
 
 
 def text_item(t, cx, cy, size, color=WORD_COLOR, align='center', width=None, frames=None, height=None):
@@ -278,11 +315,9 @@ def common_symbols():
         place('MLG_DropTargetGlow', 'glowMC', keys=[(1, {'alpha': 0.25}, 'easeOutSine'),
                                                         (20, {'alpha': 1}, 'easeOutSine'), (40, {'alpha': 0.25}, None)])],
         art=[rect(-32, -42, 64, 84, fill='#fff7d6aa', radius=12)])
-    plate = symbol('MLG_TilePlate', art=[
-        rect(-52, -48, 108, 108, fill='#00000024', radius=24),
-        rect(-54, -54, 108, 108, fill='#ffffff', stroke='#6d597a', sw=5, radius=24)])
     ring = symbol('MLG_TileRing', art=[circle(0, 0, 62, stroke='#52b788', sw=8)])
-    stars = symbol('MLG_TileStars', art=[glyph('✨', -52, -50, 36), glyph('⭐', 54, -44, 30), glyph('✨', 46, 52, 28)])
+    stars = symbol('MLG_TileStars', art=props.fitted('sparkles', -52, -50, 36) + props.fitted('star', 54, -44, 30)
+                   + props.fitted('sparkles', 46, 52, 28))
     cross = symbol('MLG_TileCross', art=[circle(0, 0, 60, stroke='#e63946', sw=7)])
     sparkle = symbol('MLG_SentenceSparkle', frames=24, children=[
         place('MLG_TileStars', keys=[(1, {'scaleX': 0.6, 'scaleY': 0.6, 'alpha': 0}, 'easeOutCubic'),
@@ -291,7 +326,7 @@ def common_symbols():
     holder = {'name': 'MissingLetterGamesMC', 'class': 'GameRootMC', 'frames': 38,
               'children': [place('MLG_Level%d' % n, 'missingLetterLevelMC', frames=(n + 10, n + 10), depth=n)
                            for n in range(1, 29)]}
-    return [card, tray, highlight, glow, target, plate, ring, stars, cross, sparkle, holder]
+    return [card, tray, highlight, glow, target, ring, stars, cross, sparkle, holder]
 
 
 TILE_FRAMES = 40
@@ -299,18 +334,18 @@ CORRECT, CORRECT_END, WRONG, WRONG_END = 2, 20, 21, 40
 
 
 def tile_symbols(n):
-    """The tile of letter n and its letter drawings."""
-    colour = TILE_COLOURS[(n - 1) % len(TILE_COLOURS)]
-    frames = tile_drawings(n)
-    art = []
-    for f in sorted(frames):
-        # The box no wider than the tile, so the tile's bounds are its plate.
-        art.append(text_item(frames[f], 0, 0, 72, color=colour, width=100, height=100, frames=(f, f)))
-    letters = symbol('MLG_%d_Letters' % n, frames=max(frames), art=art)
+    """The tile of letter n, its plate and its letter drawings."""
+    w, h, drawings = tile_layout(n)
+    letters = symbol('MLG_%d_Letters' % n, frames=max(drawings), art=[drawings[f] for f in sorted(drawings)])
+    plate = symbol('MLG_%d_TilePlate' % n, art=[
+        rect(-w / 2 + 2, -h / 2 + 6, w, h, fill='#00000024', radius=24),
+        rect(-w / 2, -h / 2, w, h, fill='#ffffff', stroke='#6d597a', sw=TILE_LINE, radius=24)])
+    # The cross is drawn round the smallest plate and grows with a larger one.
+    grow = max(w, h) / TILE_SIDE
     shake = [(WRONG, {'x': 0}, 'linear'), (WRONG + 3, {'x': -12}, 'linear'), (WRONG + 6, {'x': 12}, 'linear'),
              (WRONG + 9, {'x': -9}, 'linear'), (WRONG + 12, {'x': 7}, 'linear'), (WRONG + 15, {'x': 0}, None)]
     children = [
-        place('MLG_TilePlate', 'plateMC', keys=[(1, {'alpha': 1}, None), (CORRECT + 8, {'alpha': 1}, 'linear'),
+        place('MLG_%d_TilePlate' % n, 'plateMC', keys=[(1, {'alpha': 1}, None), (CORRECT + 8, {'alpha': 1}, 'linear'),
                                                     (CORRECT_END - 2, {'alpha': 0}, None), (WRONG, {'alpha': 1}, None)]
                   + shake[1:]),
         place('MLG_%d_Letters' % n, 'letterArtMC', keys=shake),
@@ -322,24 +357,26 @@ def tile_symbols(n):
                         (CORRECT + 6, {'scaleX': 1.1, 'scaleY': 1.1, 'alpha': 1}, 'linear'),
                         (CORRECT_END, {'alpha': 0}, None)]),
         place('MLG_TileCross', 'crossMC', frames=(WRONG, WRONG + 15),
-                  keys=[(WRONG, {'alpha': 1}, 'linear'), (WRONG + 15, {'alpha': 0}, None)]),
+                  keys=[(WRONG, {'scaleX': grow, 'scaleY': grow, 'alpha': 1}, 'linear'), (WRONG + 15, {'alpha': 0}, None)]),
     ]
     tile = symbol('MLG_%d_Button' % n, frames=TILE_FRAMES, labels=[('correct', CORRECT), ('wrong', WRONG)],
                   children=children)
     tile['cues'] = ['1 self stop', '%d self stop' % CORRECT_END, '%d self stop' % WRONG_END]
     # A refused tile stays out of play for the rest of its exercise: it rests greyed.
     tile['children'][0]['keys'][-1]['color'] = {'tint': '#9e9e9e', 'amount': 0.55}
-    return [letters, tile]
+    return [letters, plate, tile]
 
 
 def tile_name(n, d):
     return 'but%d' % d if n == 1 else 'but%d_%d' % (d, n)
 
 
-def exercise_tiles(n, gap_index, right):
+def exercise_tiles(n, gap_index, art):
     """The digits of the tiles an exercise clip holds: as many as the letter may, the right one
-    among them, and never two that look alike."""
-    drawings = tile_drawings(n)
+    among them, and never two that look alike (the right one shows the gap's drawing `art`)."""
+    right = art % 100
+    drawings = dict(tile_drawings(n))
+    drawings[right] = drawings[art]
     digits = list(range(1, min(MAX_TILES[n], 4) + 1))
     # Where two tiles would look alike, the gaps take turns in which of them they show.
     digits = digits[gap_index % len(digits):] + digits[:gap_index % len(digits)]
@@ -358,8 +395,10 @@ def exercise_tiles(n, gap_index, right):
     return sorted(chosen)
 
 
-def tray_positions(count, seed):
-    xs = [TRAY_CENTRE[0] + (i - (count - 1) / 2) * TILE_STEP for i in range(count)]
+def tray_positions(count, seed, plate_width=TILE_SIDE):
+    step = max(TILE_STEP, plate_width + TILE_GAP)
+    assert (count - 1) * step + plate_width <= TRAY[2] - 2 * TILE_GAP, (count, plate_width)
+    xs = [TRAY_CENTRE[0] + (i - (count - 1) / 2) * step for i in range(count)]
     # A fixed shuffle per gap, so the right tile is not always in the same place.
     order = list(range(count))
     for i in range(count - 1, 0, -1):
@@ -463,9 +502,8 @@ def level_symbols(lv):
         kids.append(place(sym, inst, frames=(entry, min(done[gi] + EXERCISE_STAY, end)), depth=100 + 10 * gi))
         framed.append(kids[-1])
         cx, cy = gap_boxes[gi]
-        right = gap['art'] % 100
-        digits = exercise_tiles(n, gi, right)
-        xs = tray_positions(len(digits), n * 31 + gi * 7 + 3)
+        digits = exercise_tiles(n, gi, gap['art'])
+        xs = tray_positions(len(digits), n * 31 + gi * 7 + 3, tile_layout(n)[0])
         ex_kids = [place('MLG_DropTarget', 'dropTargetMC', x=cx, y=cy),
                    place('MLG_%d_Letters' % n, 'letterArtMC', x=cx, y=cy, alpha=0.2,
                              scaleX=words[k - 1].size / 72, scaleY=words[k - 1].size / 72)]
@@ -507,7 +545,8 @@ def cue_lines(lv):
 
 def pond_symbols():
     fish = symbol('MLG_Level28_Fishes_FishBody', frames=3, art=[
-        glyph('🐟', 0, 0, 44, frames=(1, 1)), glyph('🐠', 0, 0, 44, frames=(2, 2)), glyph('🐡', 0, 0, 44, frames=(3, 3))])
+        a for i, name in enumerate(['fish', 'tropical-fish', 'blowfish'])
+        for a in props.fitted(name, 0, 0, 44, frames=(i + 1, i + 1))])
     swims = []
     lift = ANIMAL_AT[1] - 646  # the pond lies under the lily pad, where the animal stands
     for i, (x0, x1, y) in enumerate([(620, 980, 652 + lift), (960, 660, 680 + lift), (700, 900, 702 + lift)]):
@@ -515,14 +554,10 @@ def pond_symbols():
                            keys=[(1, {'x': x0, 'y': y, 'scaleX': 1 if x1 < x0 else -1}, 'easeInOutQuart'),
                                  (90, {'x': x1}, 'easeInOutQuart'), (180, {'x': x0}, None)]))
     fishes = symbol('MLG_Level28_Fishes', frames=180, children=swims)
-    pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')], art=[
-        ellipse(800, 676 + lift, 300, 80, fill='#4ea8de', stroke='#2c7da0', sw=6),
-        ellipse(760, 662 + lift, 200, 38, fill='#72c3f0'),
-        ellipse(620, 690 + lift, 40, 12, fill='#95d5b2')])
-    pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)], art=[
-        ellipse(0, 6, 118, 30, fill='#40916c', stroke='#1b4332', sw=4),
-        polygon([0, 6, 60, -14, 74, 4], fill='#4ea8de'),
-        ellipse(-40, -2, 30, 8, fill='#52b788')])
+    pond = symbol('MLG_Level28_Pond', children=[place('MLG_Level28_Fishes', 'fishesMC')],
+                  art=props.placed('pond', 800, 676 + lift))
+    pad = symbol('MLG_Level28_LilyPad', children=[place('CaterpillarActor', 'caterpillarML28', y=-6)],
+                 art=props.placed('lily-pad'))
     return [fish, fishes, pond, pad]
 
 

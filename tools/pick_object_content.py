@@ -13,8 +13,8 @@ art are chosen here. Standard library only; the output is committed.
 
 import math
 
-from kit import data
-from kit.art import framed, glyph, rect, text
+from kit import data, props
+from kit.art import framed, rect, text
 from kit.output import ROOT, write
 from kit.svg import Drawing
 from kit.timeline import place, symbol
@@ -191,20 +191,22 @@ def background_symbols():
 
 
 # Two plants or props at the lower corners, in front of the scene and clear of everything pressed,
-# above the widest screen's bottom edge.
+# above the widest screen's bottom edge; each stands on the bottom of its square.
 FOREGROUND_AT = ((52, 542), (972, 542))
 FOREGROUND_SIZE = 100
-FOREGROUND = [('🌿', '🌿'), ('🌻', '🌷'), ('🌱', '🍄'), ('🌵', '🪨'), ('🌸', '🌼'), ('🌾', '🪵'), ('🪨', '⛄'),
-              ('🌲', '🍄'), ('🌿', '🪨'), ('🌼', '🌷'), ('🌴', '🐚'), ('🐚', '🦀'), ('🪨', '🌿'), ('🌻', '🌱'),
-              ('🪷', '🌿'), ('🌷', '🌸'), ('🪵', '🪨'), ('📚', '🕯️'), ('🌾', '🌿'), ('🌴', '🌺'), ('🪸', '🐚'),
-              ('🦴', '🌼'), ('🌷', '🌿'), ('🌵', '🪨'), ('🌳', '🌾'), ('🌸', '🪴'), ('🪨', '🍄'), ('🍃', '🌱')]
+FOREGROUND = [('herb', 'herb'), ('sunflower', 'tulip'), ('sprout', 'mushroom'), ('cactus', 'rock'),
+              ('flower', 'daisy'), ('wheat', 'log'), ('rock', 'snowman'), ('pine', 'mushroom'), ('herb', 'rock'),
+              ('daisy', 'tulip'), ('palm', 'shell'), ('shell', 'crab'), ('rock', 'herb'), ('sunflower', 'sprout'),
+              ('lotus', 'herb'), ('tulip', 'flower'), ('log', 'rock'), ('books', 'candle'), ('wheat', 'herb'),
+              ('palm', 'hibiscus'), ('coral', 'shell'), ('bone', 'daisy'), ('tulip', 'herb'), ('cactus', 'rock'),
+              ('tree', 'wheat'), ('flower', 'potted-plant'), ('rock', 'mushroom'), ('leaves', 'sprout')]
 
 
 def foreground_symbol():
     art = []
-    for n, (left, right) in enumerate(FOREGROUND, start=1):
-        (lx, ly), (rx, ry) = FOREGROUND_AT
-        art += [glyph(left, lx, ly, FOREGROUND_SIZE, frames=(n, n)), glyph(right, rx, ry, FOREGROUND_SIZE, frames=(n, n))]
+    for n, pair in enumerate(FOREGROUND, start=1):
+        for name, (x, y) in zip(pair, FOREGROUND_AT):
+            art += props.fitted(name, x, y, FOREGROUND_SIZE, foot=True, frames=(n, n))
     return symbol('PO_Foregrounds', frames=28, art=art)
 
 

@@ -14,8 +14,8 @@ committed.
 
 import math
 
-from kit import data
-from kit.art import circle, ellipse, glyph, num, path, polygon, rect, star, text
+from kit import data, props
+from kit.art import circle, ellipse, num, path, polygon, rect, star, text
 from kit.output import write
 from kit.timeline import place, symbol
 import layout
@@ -261,7 +261,8 @@ def board_art(letter, kind):
     if kind == 'worms':
         art += [ellipse(x + 80 + 110 * i, y + h - 30, 40, 12, fill='#a47e55') for i in range(5)]
     if kind == 'flowers':
-        art += [glyph('🌱', x + 40 + 85 * i, y + h - 24, 30) for i in range(7)]
+        for i in range(7):
+            art += props.fitted('sprout', x + 40 + 85 * i, y + h - 24, 30)
     if kind == 'stars':
         art += [circle(x + 60 + (i * 97) % (w - 120), y + 40 + (i * 61) % (h - 80), 2, fill='#ffffff')
                 for i in range(18)]
@@ -337,7 +338,7 @@ def exercise(n):
         end_extra = None
         if kind == 'ribbon':
             last = dots[-1]
-            end_extra = lambda total: [glyph('🎀', last.x, last.y, 64, frames=(total, total))]  # noqa: E731
+            end_extra = lambda total: props.fitted('bow', last.x, last.y, 64, frames=(total, total))  # noqa: E731
         extra_syms.append(art_child(art_name, strokes, dots, step_dots, layers, end_extra=end_extra))
         held = {'pointer': False} if kind == 'chalk' else {}
         kids.append(place(art_name, child, depth=1, **held))
@@ -454,19 +455,19 @@ def effect_symbols():
         ellipse(0, 0, 6 + i % 2, 9 - i % 2, fill=c, stroke='#3e2723', sw=1, frames=(i + 2, i + 2)) for i, c in enumerate(seeds)]
     out += [symbol('TracingSeed', frames=5, cls='VelkaTracingSeedShape', art=seed_art),
             symbol('TracingSeedV2', frames=5, cls='VelkaTracingSeedShapev2', art=seed_art)]
-    leaves = ['🍃', '🍂', '🌿', '☘️', '🍀', '🍁']
+    leaves = ['leaves', 'leaf-gold', 'herb', 'shamrock', 'clover', 'maple']
     out.append(symbol('TracingLeaf', frames=6, cls='VelkaTracingLeaf',
-                      art=[glyph(g, 0, 0, 30, frames=(i + 1, i + 1)) for i, g in enumerate(leaves)]))
+                      art=[a for i, g in enumerate(leaves) for a in props.fitted(g, 0, 0, 30, frames=(i + 1, i + 1))]))
     sprinkles = ['#4cc9f0', '#f72585', '#ffd166', '#06d6a0', '#ffffff', '#9b5de5']
     out.append(symbol('TracingFrosting', frames=6, cls='TracingCakeFrostingDotBlue',
                       art=[rect(-9, -4, 18, 8, fill=c, radius=4, frames=(i + 1, i + 1)) for i, c in enumerate(sprinkles)]))
-    out.append(symbol('TracingFallingLeaf', cls='TracingGame_Level5_FallingLeaf', art=[glyph('🍃', 0, 0, 30)]))
+    out.append(symbol('TracingFallingLeaf', cls='TracingGame_Level5_FallingLeaf', art=props.fitted('leaves', 0, 0, 30)))
     # The star twinkles inside itself, since its flight moves the star clip.
     twinkle = [(2, {'scaleX': 0.6, 'scaleY': 0.6}, SINE), (12, {'scaleX': 1.25, 'scaleY': 1.25}, SINE),
                (24, {'scaleX': 0.9, 'scaleY': 0.9}, SINE), (34, {'scaleX': 1, 'scaleY': 1}, None)]
     out.append(symbol('TracingStar', frames=34, cls='StarShape_Tracing',
                       children=[place('TracingStarShape', 'glint', keys=twinkle)]))
-    out.append(symbol('TracingStarShape', art=[glyph('⭐', 0, 0, 34)]))
+    out.append(symbol('TracingStarShape', art=props.fitted('star', 0, 0, 34)))
     # The worm wriggles inside itself; it is drawn turned back a quarter, so that it lies along
     # the letter once it has turned onto its dot.
     wriggle = [(1, {'scaleX': 1, 'scaleY': 1}, SINE)]
@@ -475,20 +476,21 @@ def effect_symbols():
     wriggle.append((70, {'scaleX': 1, 'scaleY': 1}, None))
     out.append(symbol('TracingWorm', frames=70, cls='Worm',
                       children=[place('TracingWormBody', 'body', keys=wriggle, rotation=-90)]))
-    out.append(symbol('TracingWormBody', art=[glyph('🪱', 0, 0, 70)]))
-    for j, g in enumerate(['🌸', '🌼', '🌺', '🌻', '🌷', '💮', '🏵️', '🌹']):
-        out.append(symbol('TracingFlower%d' % j, art=[glyph(g, 0, 0, 40)]))
+    out.append(symbol('TracingWormBody', art=props.fitted('worm-crawl', 0, 0, 70)))
+    # The flowers' heads alone (the drawings of a flower on its stem leave the stem out).
+    flowers = [('flower', 'stem leaf'), ('daisy', 'head'), ('hibiscus', 'head'),
+               ('sunflower', 'stem leaf-left leaf-right'), ('tulip', 'head'), ('white-flower', ''), ('rosette', ''),
+               ('rose', '')]
+    for j, (g, part) in enumerate(flowers):
+        head = dict(part=part) if part == 'head' else dict(exclude=tuple(part.split()))
+        out.append(symbol('TracingFlower%d' % j, art=props.fitted(g, 0, 0, 40, **head)))
     # The corn stalk sways on "shake" and comes to rest.
     sway = [(1, {'rotation': 0}, None), (2, {'rotation': 0}, SINE), (5, {'rotation': -7}, SINE), (8, {'rotation': 6}, SINE),
             (11, {'rotation': -3}, SINE), (14, {'rotation': 0}, None)]
     out.append(symbol('TracingGame6_CornStalk', frames=14, labels=[('shake', 2)],
                       children=[place('TracingCornStalkArt', 'stalk', keys=sway)]))
     out[-1]['cues'] = ['1 self stop', '14 self stop']
-    out.append(symbol('TracingCornStalkArt', art=[
-        path('M 0 0 Q -6 -120 4 -250', stroke='#2d6a4f', sw=14),
-        path('M 0 -80 Q -50 -110 -70 -170', stroke='#40916c', sw=10),
-        path('M 2 -140 Q 50 -170 66 -220', stroke='#40916c', sw=10),
-        glyph('🌽', 10, -250, 64)]))
+    out.append(symbol('TracingCornStalkArt', art=props.placed('corn-stalk') + props.fitted('corn', 10, -250, 64)))
     # Wand sparkles, puffs, leaves and dust: drawings that their classes move.
     out.append(symbol('MagicWandSparkleRed', art=[polygon(star(11, 4), fill='#ff5d8f', stroke='#ffffff', sw=1.5)]))
     for name, base, cls in [('TracingSmoke', '#eceff1', 'VelkaTracingPlaneAnimation19_Smoke'),
@@ -573,8 +575,8 @@ def level_cues(row):
     return ['%d %s' % c for c in sorted(cues, key=lambda c: c[0])]
 
 
-PEN = {'velka': ('#e76f51', '✏️'), 'tembor': ('#457b9d', '🖍️')}
-PEN_BY_LETTER = {14: '🪄', 20: '🖌️', 21: '✈️'}
+PEN = {'velka': ('#e76f51', 'Pencil'), 'tembor': ('#457b9d', 'Crayon')}
+PEN_BY_LETTER = {14: 'Wand', 20: 'Brush', 21: 'Plane'}
 
 
 def demo(n, who, frames):
@@ -610,27 +612,24 @@ def demo(n, who, frames):
     dedup = {}
     for k in keys:
         dedup[k[0]] = k
-    pen_child = place('TracingPen_%s' % pen_name(pen), 'penMC', keys=sorted(dedup.values(), key=lambda k: k[0]))
+    pen_child = place('TracingPen_' + pen, 'penMC', keys=sorted(dedup.values(), key=lambda k: k[0]))
     sym = symbol('TG_%d_Demo%s' % (n, who.capitalize()), frames=frames, art=art, children=[pen_child])
     sym['cues'] = ['%d self stop' % frames]
     return sym
 
 
-def pen_name(g):
-    return {'✏️': 'Pencil', '🖍️': 'Crayon', '🪄': 'Wand', '🖌️': 'Brush', '✈️': 'Plane'}[g]
-
-
 def pen_symbols():
-    return [symbol('TracingPen_%s' % pen_name(g), art=[glyph(g, 0, 0, 56)]) for g in ['✏️', '🖍️', '🪄', '🖌️', '✈️']]
+    return [symbol('TracingPen_' + name, art=props.fitted(name.lower(), 0, 0, 56))
+            for name in ['Pencil', 'Crayon', 'Wand', 'Brush', 'Plane']]
 
 
 def cheer(first, last):
     """Stars that pop out around the finished letter; they fly over the dots, so they let the
     pointer through."""
     out = []
-    spots = [(300, 170, '⭐'), (720, 160, '🌟'), (250, 560, '✨'), (780, 590, '⭐'), (512, 130, '✨'), (512, 640, '🌟')]
+    spots = [(300, 170), (720, 160), (250, 560), (780, 590), (512, 130), (512, 640)]
     cx, cy = on_board(512, 384)
-    for i, (x, y, g) in enumerate(spots):
+    for i, (x, y) in enumerate(spots):
         f0 = first + 2 * i
         x, y = on_board(x, y)
         out.append(place('TracingCheer_%d' % (i % 3), None, frames=(first, last), depth=60 + i, pointer=False,
@@ -643,7 +642,8 @@ def cheer(first, last):
 
 
 def cheer_symbols():
-    return [symbol('TracingCheer_%d' % i, art=[glyph(g, 0, 0, 60)]) for i, g in enumerate(['⭐', '🌟', '✨'])]
+    return [symbol('TracingCheer_%d' % i, art=props.fitted(g, 0, 0, 60))
+            for i, g in enumerate(['star', 'star-glow', 'sparkles'])]
 
 
 def level(row):
@@ -708,13 +708,9 @@ def flying_symbols():
         out.append(symbol('TracingGame1_%sFlying' % who, children=[
             place('TracingJetPack', 'jetPack', depth=0, x=0, y=-110)] + figure_placements(
                 who + 'Actor', ('POG1_%s_Head' % who, '%sHeadTracing1' % who.lower()), first_depth=1)))
-    out.append(symbol('TracingJetPack', art=[
-        rect(-52, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
-        rect(22, -40, 30, 80, fill='#adb5bd', stroke='#495057', sw=3, radius=12),
-        glyph('🔥', -37, 60, 36), glyph('🔥', 37, 60, 36)]))
-    out.append(symbol('TracingTrampoline', art=[
-        rect(-80, -8, 160, 16, fill='#3a86ff', stroke='#1d3557', sw=3, radius=8),
-        path('M -70 8 L -80 40 M 70 8 L 80 40', stroke='#1d3557', sw=6)]))
+    out.append(symbol('TracingJetPack', art=props.placed('jetpack') + props.fitted('flame', -37, 60, 36, turn=True)
+                      + props.fitted('flame', 37, 60, 36, turn=True)))
+    out.append(symbol('TracingTrampoline', art=props.placed('trampoline')))
     return out
 
 

@@ -58,8 +58,11 @@ void MissingLetterExercise::onAddedToStage(rt::Event&) {
         c->addEventListener(rt::PointerEvent::DOWN, this, &MissingLetterExercise::onTilePressed);
         c->setPointerEnabled(false);
         c->setChildPointerEnabled(false);
-        if (m_correctAnswer > 0 && MissingLetterExerciseButton::answerDigit(c->name()) == m_correctAnswer)
-            m_correctAnswerMC = c;
+        const bool right = m_correctAnswer > 0 && MissingLetterExerciseButton::answerDigit(c->name()) == m_correctAnswer;
+        if (right) m_correctAnswerMC = c;
+        // The right tile reads in the tray as it will in the gap, with the gap's marks (its tiles
+        // join the stage after this clip, so each shows its drawing from its own entry on).
+        if (MissingLetterExerciseButton* button = asButton(c)) button->setEntryFrame(right ? m_correctAnswerArtFrame : 0);
     }
     if (!m_correctAnswerMC)
         rt::trace("no tile answers gap " + std::to_string(MissingLetterGameMC::getExerciseIndex()) + " in " + name());

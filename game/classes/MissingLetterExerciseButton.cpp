@@ -30,9 +30,14 @@ void MissingLetterExerciseButton::showCharacterAtFrame(int frame) {
     if (rt::Clip* art = letterArtMC()) art->gotoAndStop(frame);
 }
 
+void MissingLetterExerciseButton::setEntryFrame(int frame) {
+    m_entryFrame = frame;
+    if (isOnStage()) showCharacterAtFrame(frame > 0 ? frame : m_index);
+}
+
 void MissingLetterExerciseButton::onAddedToStage(rt::Event&) {
     m_index = answerDigit(name());
-    if (m_index > 0) showCharacterAtFrame(m_index);
+    if (const int frame = m_entryFrame > 0 ? m_entryFrame : m_index; frame > 0) showCharacterAtFrame(frame);
     setChildPointerEnabled(false);
     addEventListener(rt::PointerEvent::DOWN, this, &MissingLetterExerciseButton::onPress);
 }

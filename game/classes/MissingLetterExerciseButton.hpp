@@ -7,7 +7,8 @@ namespace game {
 
 /// A letter tile of a missing-letter exercise, base of the tile symbols `MLG_1_Button` ..
 /// `MLG_28_Button`. It shows the drawing of its answer digit (the fourth character of its instance
-/// name, "but2_12" gives 2), grows to 1.2 while held and back to 1 when the pointer is released
+/// name, "but2_12" gives 2), or the drawing its exercise gives it (the right tile shows the letter
+/// with the marks of its gap, as it will read there), grows to 1.2 while held and back to 1 when the pointer is released
 /// anywhere, and plays "correct" or "wrong" when judged. The tile is open while it takes the
 /// pointer and closed while it does not; a closed tile ignores the pointer. Its children never
 /// take the pointer, so a press always targets the tile itself.
@@ -32,6 +33,9 @@ public:
     void isWrong();
     /// The tile's letter drawing stops on that frame.
     void showCharacterAtFrame(int frame);
+    /// The drawing it shows from its stage entry on in place of frame d (0: frame d again); shown
+    /// at once when it is on the stage already.
+    void setEntryFrame(int frame);
 
     rt::Clip* letterArtMC() const { return childByName("letterArtMC"); }
 
@@ -42,6 +46,7 @@ private:
     void scaleTo(double scale);
 
     int m_index = 0;
+    int m_entryFrame = 0;
 };
 
 } // namespace game

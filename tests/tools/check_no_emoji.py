@@ -17,10 +17,7 @@ NOT_YET_DRAWN = {
     'actors': 'the characters, drawn in art/characters/',
     'coloring': 'the painting pages, drawn from the characters',
     'forms': 'the sign-up form and the painting overlay, drawn in art/controls/',
-    'levels/pick_object/Backgrounds.json': 'the boards and their props',
     'levels/intro/IntroProps.json': 'the lessons\' props',
-    'levels/tracing': 'the tracing boards\' effects and pens',
-    'levels/missing_letter': 'the sentence card\'s sparkles and letter 28\'s fish',
 }
 
 # Texts a part of the game's behaviour gives word for word; none holds an emoji today.

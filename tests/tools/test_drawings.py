@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Tests of the drawing reader (tools/kit/svg.py) and of the line art made from drawings
-(tools/kit/lines.py).
+"""Tests of the drawing reader (tools/kit/svg.py), of the line art made from drawings
+(tools/kit/lines.py) and of the props set into the square of a picture (tools/kit/props.py).
 
     python3 tests/tools/test_drawings.py [TestCase ...]
 
@@ -20,6 +20,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
 from kit import lines as line_art  # noqa: E402
+from kit import props  # noqa: E402
 from kit import svg as svg_art  # noqa: E402
 
 FIXTURE = os.path.join(ROOT, 'tests', 'fixtures', 'art', 'saved-by-inkscape.svg')
@@ -141,6 +142,66 @@ class LineArt(unittest.TestCase):
         smile = [r for r in runs if abs(r[0][0][0] - 10) < 1e-6]
         self.assertEqual(len(smile), 1)
         self.assertNotAlmostEqual(smile[0][-1][3][0], 10, msg='an open line is not closed back to its start')
+
+
+def extent(items):
+    """The box (x0, y0, x1, y1) of content art items, their curves' control points included (a
+    place at 0 is left out of an item)."""
+    xs, ys = [], []
+    for a in items:
+        if a['kind'] == 'path':
+            ps = points(a['d'])
+        elif a['kind'] == 'rect':
+            x, y = a.get('x', 0), a.get('y', 0)
+            ps = [(x, y), (x + a['width'], y + a['height'])]
+        else:
+            rx, ry = (a['r'], a['r']) if a['kind'] == 'circle' else (a['rx'], a['ry'])
+            cx, cy = a.get('cx', 0), a.get('cy', 0)
+            ps = [(cx - rx, cy - ry), (cx + rx, cy + ry)]
+        xs += [p[0] for p in ps]
+        ys += [p[1] for p in ps]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+class FittedProps(unittest.TestCase):
+    def assertBox(self, items, box):
+        for got, want in zip(extent(items), box):
+            self.assertAlmostEqual(got, want, delta=0.05)
+
+    def test_every_prop_fills_its_square_centred_or_standing_on_its_foot(self):
+        folder = os.path.join(ROOT, 'art', 'props')
+        for name in sorted(f[:-4] for f in os.listdir(folder) if f.endswith('.svg')):
+            with self.subTest(prop=name):
+                x0, y0, x1, y1 = extent(props.fitted(name, 50, 500, 100))
+                self.assertAlmostEqual(max(x1 - x0, y1 - y0), 100, delta=0.05)
+                self.assertAlmostEqual((x0 + x1) / 2, 50, delta=0.05)
+                self.assertAlmostEqual((y0 + y1) / 2, 500, delta=0.05)
+                self.assertAlmostEqual(extent(props.fitted(name, 50, 500, 100, foot=True))[3], 550, delta=0.05)
+
+    def test_a_tall_shape_turned_half_a_turn_stands_upside_down_in_its_square(self):
+        # A wedge 10 wide, 40 tall, its point up at (5, 0).
+        d = drawing('<path id="wedge" d="M 5 0 L 10 40 L 0 40 Z" fill="#f00"/>')
+        (up,) = props.fitted(d, 0, 0, 80)
+        (down,) = props.fitted(d, 0, 0, 80, turn=True)
+        self.assertBox([up], (-10, -40, 10, 40))
+        self.assertBox([down], (-10, -40, 10, 40))
+        self.assertEqual(points(up['d'])[0], (0, -40))
+        self.assertEqual(points(down['d'])[0], (0, 40))
+        (standing,) = props.fitted(d, 0, 0, 80, turn=True, foot=True)
+        self.assertEqual(points(standing['d'])[0], (0, 40), 'turned, its point is its foot')
+        # Boxes and round shapes keep positive sizes, turned.
+        d = drawing('<rect id="box" x="0" y="0" width="10" height="40" fill="#f00"/>'
+                    '<ellipse id="spot" cx="5" cy="10" rx="2" ry="4" fill="#fff"/>')
+        box, spot = props.fitted(d, 0, 0, 80, turn=True)
+        self.assertEqual((box['x'], box['y'], box['width'], box['height']), (-10, -40, 20, 80))
+        self.assertEqual((spot.get('cx', 0), spot['cy'], spot['rx'], spot['ry']), (0, 20, 4, 8))
+
+    def test_a_part_alone_fills_the_square_and_outlines_stay_visible_when_small(self):
+        d = drawing('<rect id="stem" x="0" y="0" width="10" height="300" fill="#0f0"/>'
+                    '<circle id="head" cx="5" cy="0" r="50" fill="#ff0" stroke="#000" stroke-width="3"/>')
+        (head,) = props.fitted(d, 0, 0, 20, part='head', frames=(4, 4))
+        self.assertEqual((head['kind'], head['r'], head['strokeWidth'], head['frames']), ('circle', 10, 1.0, [4, 4]))
+        self.assertEqual(len(props.fitted(d, 0, 0, 20, exclude=('head',))), 1)
 
 
 if __name__ == '__main__':

@@ -1,14 +1,19 @@
 // The syllables that the pick-accent levels ask a child to find (each letter with fatha, damma and
-// kasra) are said slowly enough to catch: at least 0.45 s of voiced sound. (That each ends before
-// the next voice cue of its level is the cue-fit test's.)
+// kasra, each said by two lines) are said slowly enough to catch: at least 0.45 s of voiced sound.
+// The lines are the ones the voice-over player names for each letter, so none is left out. (That
+// each ends before the next voice cue of its level is the cue-fit test's.)
 #include "PackSupport.hpp"
+#include "shell/ShellTestSupport.hpp"
+
+#include "game/classes/VoiceOver.hpp"
+#include "game/classes/enums/GameType.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <set>
 
 namespace game::test {
 namespace {
@@ -48,17 +53,27 @@ double voicedSeconds(const std::vector<float>& samples) {
     return voiced * 0.01;
 }
 
-TEST(SyllableTest, EverySyllableHoldsItsVoiceLongEnoughForAChildToCatch) {
-    const std::regex name(R"(pa_1_\d+_[a-z]+_(ah|ou|ee)(_art)?\.mp3)");
+class SyllableTest : public ShellTest {};
+
+TEST_F(SyllableTest, EverySyllableHoldsItsVoiceLongEnoughForAChildToCatch) {
+    void (*const lines[])() = {VoiceOver::accentAh,       VoiceOver::accentOu,       VoiceOver::accentEe,
+                               VoiceOver::accentAhForArt, VoiceOver::accentOuForArt, VoiceOver::accentEeForArt};
+    launchWithStored(28);
+    std::set<std::string> files;
+    for (int letter = 1; letter <= 28; ++letter) {
+        GameLogic::beginSkillModeWithGameAndIndex(GameType::PICK_ACCENT, letter);
+        for (auto say : lines) say();
+        for (const auto& e : rt.audio().takeLog())
+            if (e.action == "play" && e.path.starts_with("mp3s/voiceover/")) files.insert(e.path);
+    }
+    ASSERT_EQ(files.size(), 168u) << "three syllables, each in two lines, for each of the 28 letters";
+
     std::vector<std::string> faults;
     std::vector<double> voiced;
-    for (const auto& entry : std::filesystem::directory_iterator(packDir() / "mp3s/voiceover/pick_accent")) {
-        const std::string file = entry.path().filename().string();
-        std::smatch m;
-        if (!std::regex_match(file, m, name)) continue;
+    for (const std::string& file : files) {
         std::string why;
         std::vector<float> samples;
-        const auto sound = decode("mp3s/voiceover/pick_accent/" + file, why, &samples);
+        const auto sound = decode(file, why, &samples);
         if (!sound) {
             faults.push_back(file + ": " + why);
             continue;
@@ -71,10 +86,11 @@ TEST(SyllableTest, EverySyllableHoldsItsVoiceLongEnoughForAChildToCatch) {
             faults.push_back(file + line);
         }
     }
-    EXPECT_EQ(voiced.size(), 168u) << "three syllables, each in two lines, for each of the 28 letters";
-    if (voiced.empty()) return;
-    std::sort(voiced.begin(), voiced.end());
-    std::printf("syllables voiced: shortest %.2f s, median %.2f s\n", voiced.front(), voiced[voiced.size() / 2]);
+    if (!voiced.empty()) {
+        std::sort(voiced.begin(), voiced.end());
+        std::printf("syllables voiced: shortest %.2f s, median %.2f s, longest %.2f s\n", voiced.front(),
+                    voiced[voiced.size() / 2], voiced.back());
+    }
     EXPECT_TRUE(faults.empty()) << "syllables a child cannot catch:\n" << listed(faults, 200);
 }
 

@@ -155,18 +155,22 @@ TEST_F(MissingLetterExerciseTest, AWrongTileOnTheGapIsRefusedSlidesBackAndStaysC
     EXPECT_EQ(MissingLetterGameMC::exercisesCompleted(), 0);
 }
 
-TEST_F(MissingLetterExerciseTest, TheRightTileSnapsInShowsTheGapsDrawingAndTheLevelPlaysItsPraise) {
+TEST_F(MissingLetterExerciseTest, TheRightTileShowsTheGapsDrawingFromTheStartSnapsInAndTheLevelPlaysItsPraise) {
     // Letter 2's third gap wants tile 3 with the second drawing 103.
     enter(2);
     level->setCharacterActor(lion());
     MissingLetterGameMC::markExerciseComplete();
     MissingLetterGameMC::markExerciseComplete();
     LanternCount lanterns;
-    untilOpen();
+    frames(9);  // the exercise joins with the level's frame 10
     MissingLetterExercise& e = *exercise();
     EXPECT_EQ(e.letterArtMC()->currentFrame(), 103);
+    // In the tray the right tile already reads as in the gap; the others show their own drawing.
     MissingLetterExerciseButton* t = tile("but3_2");
-    EXPECT_EQ(t->letterArtMC()->currentFrame(), 3);
+    EXPECT_EQ(t->letterArtMC()->currentFrame(), 103);
+    EXPECT_EQ(tile("but1_2")->letterArtMC()->currentFrame(), 1);
+    EXPECT_EQ(tile("but2_2")->letterArtMC()->currentFrame(), 2);
+    frames(ticks(3.1) + 1);
 
     drag(at("but3_2"), GAP);
     EXPECT_EQ(level->currentLabel(), "done3");

@@ -68,14 +68,19 @@ TEST_F(MissingLetterPlay, LevelOneTwoGapWordPlaysGesturesAfterItsFirstGapAndWell
     LanternCount lanterns;
     NextCount nexts;
     enterLevel(1);
-    for (int gap = 1; gap <= 2; ++gap) fillNextGap();
-    EXPECT_EQ(lanterns.count, 0);
-
-    // Gap 2 wants tile 1 again, drawn in its second drawing.
-    MissingLetterExercise* second = exercise("mlg_1_2");
+    fillNextGap();
+    // Gap 2 (وَ_مِّي) wants tile 1 again in its second drawing, أُ: the tile shows it in the tray
+    // already, not the أَ of gap 1.
+    MissingLetterExercise* second = waitForOpenGap();
     ASSERT_TRUE(second);
+    EXPECT_EQ(second->name(), "mlg_1_2");
     EXPECT_EQ(second->letterArtMC()->currentFrame(), 101);
-    EXPECT_EQ(static_cast<MissingLetterExerciseButton*>(second->correctAnswerBut())->letterArtMC()->currentFrame(), 101);
+    auto* right = static_cast<MissingLetterExerciseButton*>(second->correctAnswerMC());
+    EXPECT_EQ(right->letterArtMC()->currentFrame(), 101);
+    dropOnGap(*second, *right);
+    EXPECT_EQ(second->correctAnswerBut(), right);
+    EXPECT_EQ(right->letterArtMC()->currentFrame(), 101);
+    EXPECT_EQ(lanterns.count, 0);
 
     // Gap 3, the first of word 3: the level goes on from "done3" with gestures and no voice.
     MissingLetterExercise* third = waitForOpenGap();

@@ -160,19 +160,26 @@ TEST(MissingLetterWords, NoTwoTilesOfAGapLookAlike) {
     for (int n = 1; n <= 28; ++n) {
         SCOPED_TRACE("letter " + std::to_string(n));
         const Json content = readJson("content/levels/missing_letter/MLG_Level" + std::to_string(n) + ".json");
+        const std::span<const int> row = MissingLetterGameMC::gameAnswers(n);
         std::map<int, std::string> drawings;
         for (const Json& sym : content["symbols"])
             if (sym["name"] == "MLG_" + std::to_string(n) + "_Letters")
                 for (const Json& item : sym["art"]) drawings[item["frames"][0].get<int>()] = item["text"].get<std::string>();
+        const std::string exercise = "MLG_" + std::to_string(n) + "_Exercise";
         for (const Json& sym : content["symbols"]) {
             if (!sym.contains("class") || sym["class"] != "MissingLetterExercise") continue;
+            // The right tile shows the gap's drawing, the others their own.
+            const std::size_t gap = std::stoul(sym["name"].get<std::string>().substr(exercise.size())) - 1;
+            ASSERT_LT(gap, row.size()) << sym["name"];
             std::set<std::string> seen;
             int tiles = 0;
             for (const Json& child : sym["children"]) {
                 const std::string name = child["name"].get<std::string>();
                 if (name.find("but") == std::string::npos) continue;
                 ++tiles;
-                EXPECT_TRUE(seen.insert(drawings[name[3] - '0']).second) << sym["name"] << ": " << name;
+                const int digit = name[3] - '0';
+                const int shown = digit == row[gap] % 100 ? row[gap] : digit;
+                EXPECT_TRUE(seen.insert(drawings[shown]).second) << sym["name"] << ": " << name;
             }
             EXPECT_GE(tiles, 3) << sym["name"];
         }

@@ -1,13 +1,10 @@
 #include "TracingTestSupport.hpp"
+#include "../TextPicture.hpp"
 
 #include "rt/Symbol.hpp"
-#include "rt/render/Painter.hpp"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 namespace game::test {
@@ -20,41 +17,9 @@ std::string exerciseOf(int letter) {
 }
 
 /// A letter drawn alone, black on white, in its exercise clip's units.
-class LetterPicture {
+class LetterPicture : public TextPicture {
 public:
-    explicit LetterPicture(const rt::TextArt& letter) {
-        auto sym = rt::Symbol::make("LetterAlone", 1);
-        rt::TextArt ink = letter;
-        ink.color = {0, 0, 0, 1};
-        sym->addArt({ink});
-        m_clip = rt::Clip::make(*sym);
-        m_symbol = std::move(sym);
-        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
-        cairo_t* cr = cairo_create(m_surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        rt::render::Painter painter;
-        painter.drawClip(cr, *m_clip, rt::render::Quality::Best);
-        cairo_destroy(cr);
-        cairo_surface_flush(m_surface);
-    }
-    ~LetterPicture() { cairo_surface_destroy(m_surface); }
-    LetterPicture(const LetterPicture&) = delete;
-    LetterPicture& operator=(const LetterPicture&) = delete;
-
-    bool inkAt(rt::Point p) const {
-        const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
-        if (x < 0 || y < 0 || x >= W || y >= H) return false;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(m_surface) +
-                                                                 std::ptrdiff_t(y) * cairo_image_surface_get_stride(m_surface));
-        return (row[x] & 0xff) < 128;
-    }
-
-private:
-    static constexpr int W = 1024, H = 768;
-    std::shared_ptr<rt::Symbol> m_symbol;
-    rt::Clip::Ptr m_clip;
-    cairo_surface_t* m_surface = nullptr;
+    explicit LetterPicture(const rt::TextArt& letter) : TextPicture(letter, 1024, 768) {}
 };
 
 double distanceToPolyline(rt::Point p, const std::vector<rt::Point>& poly) {
