@@ -154,9 +154,11 @@ class Sources(unittest.TestCase):
         os.chmod(slow_sox, 0o755)
         run = subprocess.Popen([sys.executable, MAKER, out, '--tools', tools, '--sox', slow_sox, '--jobs', '2'],
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + 120
+        # The four other files made (a busy machine may take minutes), and taken note of.
+        deadline = time.monotonic() + 600
         while len(self.stamps(out)) < 4 and run.poll() is None and time.monotonic() < deadline:
             time.sleep(0.05)
+        time.sleep(1)
         run.send_signal(signal.SIGINT)
         time.sleep(0.5)
         open(go, 'w').close()
