@@ -13,9 +13,7 @@ import pathlib
 import sys
 
 # Content folders (or files) whose pictures are still emoji, each with the work that replaces them.
-NOT_YET_DRAWN = {
-    'levels/pick_object/Exercise.json': 'the pictures of the 84 objects',
-}
+NOT_YET_DRAWN = {}
 
 # Texts a part of the game's behaviour gives word for word; none holds an emoji today.
 GIVEN_TEXTS = set()

@@ -1,7 +1,8 @@
 // Pictures of the pick-object art for people to look at (not a test): the contact sheet of every
-// object's picture with its word in its letter's tint and board colour, and the drawn pictures
-// large. Usage: pick_object_pictures OUTPUT_FOLDER [KEY ...]. (The level itself: alifba --headless
-// --dev-start pick_object:L --frames 300 --screenshot FILE.)
+// object's picture with its word in its letter's tint and board colour, and the pictures large,
+// twelve to a sheet in the order of the letters (or only the keys given). Usage:
+// pick_object_pictures OUTPUT_FOLDER [KEY ...]. (The level itself: alifba --headless --dev-start
+// pick_object:L --frames 300 --screenshot FILE.)
 #include "game/Registration.hpp"
 #include "game/classes/PickObjectExercise.hpp"
 #include "game/classes/PickObjectGameMC.hpp"
@@ -94,23 +95,6 @@ bool pictureSheet(const std::filesystem::path& out, const std::vector<std::strin
     return shoot(run, out, 1);
 }
 
-/// The keys whose pictures are drawings, not emoji.
-std::vector<std::string_view> drawnKeys() {
-    rt::headless::HeadlessRuntime run;
-    std::vector<std::string_view> out;
-    if (!load(run)) return out;
-    const rt::Symbol* pictures = run.library().find("POButton_AllObjects");
-    for (std::string_view key : PickObjectGameMC::FULL_LIST) {
-        const auto frame = pictures ? pictures->labelFrame(key) : std::nullopt;
-        if (!frame) continue;
-        bool emoji = false;
-        for (const auto& art : pictures->art())
-            emoji = emoji || (art.covers(*frame) && std::holds_alternative<rt::GlyphArt>(art.shape));
-        if (!emoji) out.push_back(key);
-    }
-    return out;
-}
-
 bool contactSheet(const std::filesystem::path& out) {
     rt::headless::HeadlessRuntime run;
     if (!load(run)) return false;
@@ -167,10 +151,20 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
-    // The large sheet shows the keys given, else the objects drawn in place of an emoji.
-    std::vector<std::string_view> large(argv + 2, argv + argc);
-    if (large.empty()) large = drawnKeys();
+    // The large sheets show the keys given, else every picture, twelve to a sheet, in the order of
+    // the letters' rows.
     bool ok = contactSheet(out / "objects.png");
-    ok = pictureSheet(out / "drawn.png", large, 4) && ok;
+    const std::vector<std::string_view> given(argv + 2, argv + argc);
+    if (!given.empty()) return pictureSheet(out / "large.png", given, 4) && ok ? 0 : 1;
+    std::vector<std::string_view> all;
+    for (int letter = 1; letter <= PickObjectGameMC::LETTER_COUNT; ++letter)
+        for (int k = 1; k <= PickObjectGameMC::EXERCISE_COUNT; ++k)
+            if (const auto key = PickObjectGameMC::answerFor(letter, k)) all.push_back(*key);
+    constexpr std::size_t PER_SHEET = 12;
+    for (std::size_t first = 0; first < all.size(); first += PER_SHEET) {
+        const std::vector<std::string_view> page(all.begin() + std::ptrdiff_t(first),
+                                                 all.begin() + std::ptrdiff_t(std::min(all.size(), first + PER_SHEET)));
+        ok = pictureSheet(out / ("large-" + std::to_string(first / PER_SHEET + 1) + ".png"), page, 4) && ok;
+    }
     return ok ? 0 : 1;
 }
