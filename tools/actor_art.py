@@ -864,9 +864,9 @@ def limb_rest_angle(role, pivot, hand):
 
 def svg_rig(cls):
     """The rig and symbols of a drawn character: its parts in the drawing's stacking order."""
-    spec = CAST[cls]
-    d = drawing(spec['svg'])
-    head_sym, head_inst = spec['head']
+    row = CAST[cls]
+    d = drawing(row['svg'])
+    head_sym, head_inst = row['head']
     parts, symbols = [], []
     rig = {}
     for ident in d.children():
@@ -875,7 +875,7 @@ def svg_rig(cls):
         if ident == 'shadow':
             _, _, _, rx, ry = d.shapes('shadow')[0].primitive
             parts.append(Part('shadowMC', 'ActorShadow', 'shadow', sx=rx / 56, sy=ry / 11))
-        elif ident == spec.get('tail'):
+        elif ident == row.get('tail'):
             pivot = d.point('pivot-' + ident)
             symbols += drawn_tail(cls, art_of(d, ident, pivot))
             parts.append(Part(ident, cls + '_Tail', 'body', x=pivot[0], y=pivot[1]))
@@ -888,8 +888,8 @@ def svg_rig(cls):
             drawn = limb_rest_angle(role, pivot, hand)
             sym = cls + ('_ArmL' if role == 'armL' else '_ArmR')
             symbols.append(symbol(sym, art=art_of(d, ident, pivot)))
-            if spec['limbs']:
-                point, high = spec['limbs'][0 if role == 'armL' else 1]
+            if row['limbs']:
+                point, high = row['limbs'][0 if role == 'armL' else 1]
                 part = Part(role, sym, role, x=pivot[0], y=pivot[1],
                             extra={'angles': (drawn, point, high), 'drawn': drawn})
             else:
@@ -900,14 +900,14 @@ def svg_rig(cls):
                 rig['armR'] = part
                 rig['hand'] = (hand[0] - pivot[0], hand[1] - pivot[1])
                 rig['armLength'] = math.hypot(*rig['hand'])
-        elif ident in spec.get('feathers', {}):
+        elif ident in row.get('feathers', {}):
             pivot = d.point('pivot-' + ident)
-            symbols.append(feather_symbol(d, ident, spec['feathers'][ident], pivot))
-            parts.append(Part(ident, spec['feathers'][ident], 'body', x=pivot[0], y=pivot[1]))
+            symbols.append(feather_symbol(d, ident, row['feathers'][ident], pivot))
+            parts.append(Part(ident, row['feathers'][ident], 'body', x=pivot[0], y=pivot[1]))
         elif ident == 'head':
             pivot = d.point('pivot-head')
-            symbols += svg_head(d, head_sym, spec['eyes'], spec.get('eye_names'))
-            for other, eyes in spec.get('more_heads', ()):
+            symbols += svg_head(d, head_sym, row['eyes'], row.get('eye_names'))
+            for other, eyes in row.get('more_heads', ()):
                 symbols += svg_head(d, other, eyes, with_hat=False)
             parts.append(Part(head_inst, head_sym, 'head', x=pivot[0], y=pivot[1]))
             rig['headY'], rig['headX'] = pivot[1], pivot[0]

@@ -66,7 +66,7 @@ struct StretchEnd {
     const LoopJump* loop;
 };
 
-StretchEnd stretchEnd(const CharacterSpec& character, int from) {
+StretchEnd stretchEnd(const CharacterEntry& character, int from) {
     int stop = 1 << 30;
     for (int s : character.stops)
         if (s >= from) stop = std::min(stop, s);
@@ -76,7 +76,7 @@ StretchEnd stretchEnd(const CharacterSpec& character, int from) {
     return loop ? StretchEnd{loop->frame, loop} : StretchEnd{stop, nullptr};
 }
 
-class CharacterOperationTest : public ActorTest, public ::testing::WithParamInterface<CharacterSpec> {
+class CharacterOperationTest : public ActorTest, public ::testing::WithParamInterface<CharacterEntry> {
 protected:
     ActorBase* fresh() {
         auto* actor = place<ActorBase>(GetParam().className, GetParam().id + "Actor7");
@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsStopOrWritesNoLabel) {
-    const CharacterSpec& character = GetParam();
+    const CharacterEntry& character = GetParam();
     for (const auto& op : bodyOps()) {
         SCOPED_TRACE(character.className + "." + op.name);
         ActorBase* actor = fresh();
@@ -141,7 +141,7 @@ TEST_P(CharacterOperationTest, EveryBodyOperationPlaysItsStretchAndHoldsAtItsSto
 }
 
 TEST_P(CharacterOperationTest, LabelsThatScenesPlayExistAndEachBeginsABodyStretch) {
-    const CharacterSpec& character = GetParam();
+    const CharacterEntry& character = GetParam();
     auto* actor = place<ActorBase>(character.className, character.id + "Actor7");
     ASSERT_TRUE(actor);
     for (const auto& label : character.labels) EXPECT_GE(labelFrame(*actor, label), 1) << "missing " << label;
@@ -162,7 +162,7 @@ TEST_P(CharacterOperationTest, LabelsThatScenesPlayExistAndEachBeginsABodyStretc
 }
 
 TEST_P(CharacterOperationTest, AShownCharacterRestsOnItsFirstStop) {
-    const CharacterSpec& character = GetParam();
+    const CharacterEntry& character = GetParam();
     auto* actor = place<ActorBase>(character.className, character.id + "Actor7");
     frames(60);
     EXPECT_EQ(actor->currentFrame(), character.stops.front());
@@ -296,7 +296,7 @@ const std::vector<HeadOp>& headOps() {
 }
 
 TEST_P(CharacterOperationTest, EveryHeadOperationReachesTheHeadAndItsPartsComeToRest) {
-    const CharacterSpec& character = GetParam();
+    const CharacterEntry& character = GetParam();
     for (const auto& op : headOps()) {
         SCOPED_TRACE(character.className + "." + op.name);
         ActorBase* actor = fresh();
@@ -317,9 +317,9 @@ TEST_P(CharacterOperationTest, EveryHeadOperationReachesTheHeadAndItsPartsComeTo
     }
 }
 
-std::string specName(const ::testing::TestParamInfo<CharacterSpec>& info) { return info.param.className; }
+std::string entryName(const ::testing::TestParamInfo<CharacterEntry>& info) { return info.param.className; }
 
-INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterOperationTest, ::testing::ValuesIn(characterSpecs()), specName);
+INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterOperationTest, ::testing::ValuesIn(characterEntries()), entryName);
 
 } // namespace
 } // namespace game::test

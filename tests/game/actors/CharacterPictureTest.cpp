@@ -45,7 +45,7 @@ constexpr int VISIBLE_LIMB = 600;
 
 TEST_F(CharacterPictureTest, EveryAnimalPointingLeftChangesThePictureOnItsLeft) {
     constexpr int centre = 400;
-    for (const auto& character : characterSpecs()) {
+    for (const auto& character : characterEntries()) {
         if (character.id == "velka" || character.id == "tembor") continue;
         SCOPED_TRACE(character.className);
         auto* actor = place<ActorBase>(character.className, character.id + "Actor");
@@ -78,7 +78,7 @@ void drawnWith(const rt::Symbol& s, std::set<const rt::Symbol*>& out) {
 TEST_F(CharacterPictureTest, NoCharacterAndNoPaintingPageDrawsAGlyphOrAPicture) {
     std::vector<std::string> roots{"ColoringOutlines", "RibbonJump3_Velka", "RibbonJump3_Tembor", "POG1_Velka_Head",
                                    "POG1_Tembor_Head"};
-    for (const auto& character : characterSpecs()) roots.push_back(character.className);
+    for (const auto& character : characterEntries()) roots.push_back(character.className);
     std::set<const rt::Symbol*> symbols;
     for (const auto& name : roots) {
         const rt::Symbol* s = rt.library().find(name);

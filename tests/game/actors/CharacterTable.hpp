@@ -15,7 +15,7 @@ struct LoopJump {
 };
 
 /// What a character's timeline must do, as the character documents fix it.
-struct CharacterSpec {
+struct CharacterEntry {
     std::string className;
     std::string id;
     std::vector<int> stops;
@@ -24,7 +24,7 @@ struct CharacterSpec {
     std::map<std::string, std::pair<int, int>> labelWindows = {};  // loop labels and where they must stand
 };
 
-inline void PrintTo(const CharacterSpec& character, std::ostream* os) { *os << character.className; }
+inline void PrintTo(const CharacterEntry& character, std::ostream* os) { *os << character.className; }
 
 inline const std::map<std::string, std::vector<int>>& templateLayouts() {
     static const std::map<std::string, std::vector<int>> layouts = {
@@ -45,13 +45,13 @@ inline std::vector<std::string> commonAnimalLabels() {
             "headTiltRight", "headTiltRightExit", "headsUpRight", "headsUpRightExit", "headsUpLeft", "headsUpLeftExit"};
 }
 
-inline const std::vector<CharacterSpec>& characterSpecs() {
-    static const std::vector<CharacterSpec> specs = [] {
-        std::vector<CharacterSpec> out;
+inline const std::vector<CharacterEntry>& characterEntries() {
+    static const std::vector<CharacterEntry> entries = [] {
+        std::vector<CharacterEntry> out;
         auto animal = [&](std::string cls, std::string id, std::string layout, std::vector<int> after,
                           std::vector<LoopJump> loops, std::vector<std::string> extra,
                           std::map<std::string, std::pair<int, int>> windows = {}) {
-            CharacterSpec s{std::move(cls), std::move(id), templateLayouts().at(layout), std::move(loops),
+            CharacterEntry s{std::move(cls), std::move(id), templateLayouts().at(layout), std::move(loops),
                             commonAnimalLabels(), std::move(windows)};
             s.stops.insert(s.stops.end(), after.begin(), after.end());
             s.labels.insert(s.labels.end(), extra.begin(), extra.end());
@@ -111,7 +111,7 @@ inline const std::vector<CharacterSpec>& characterSpecs() {
         animal("CaterpillarActor", "caterpillar", "bat", {531, 616, 712}, {}, {"rowWithStick"});
         return out;
     }();
-    return specs;
+    return entries;
 }
 
 } // namespace game::test

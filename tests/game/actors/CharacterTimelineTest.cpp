@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(CharacterTimelineTest, EveryAnimalStopsItsSeventeenTemplateStretchesWhereItsLayoutSays) {
-    for (const auto& character : characterSpecs()) {
+    for (const auto& character : characterEntries()) {
         if (character.id == "velka" || character.id == "tembor") continue;
         SCOPED_TRACE(character.className);
         ActorBase* a = show(character.className, character.id + "Actor");
@@ -99,7 +99,7 @@ TEST_F(CharacterTimelineTest, SoundCuesPlayOnEveryPassThroughTheirFrames) {
 }
 
 TEST_F(CharacterTimelineTest, HeadsStandUnderTheirFieldNamesWithTheirHeadSymbols) {
-    for (const auto& character : characterSpecs()) {
+    for (const auto& character : characterEntries()) {
         SCOPED_TRACE(character.className);
         ActorBase* a = show(character.className, character.id + "Actor");
         HeadBase* head = a->headMC();
@@ -128,7 +128,7 @@ TEST_F(CharacterTimelineTest, NamedPartsThatScenesReachExistWithTheirLabels) {
                     if (key.props.alpha != 1 || !key.props.visible) return false;
         return true;
     };
-    for (const auto& character : characterSpecs())
+    for (const auto& character : characterEntries())
         EXPECT_TRUE(looksUntouched(*rt.library().find(character.className), "shadowMC")) << character.className;
     EXPECT_TRUE(looksUntouched(*rt.library().find("Tembor_Head2"), "hatMC"));
     ActorBase* peacock = show("PeacockActor", "peacockActor16");
