@@ -261,15 +261,7 @@ public:
         }
         Mix_Volume(m_mix, int(std::lround(m_volume * MIX_MAX_VOLUME)));
         applyPan();
-        if (Mix_PlayChannel(m_mix, m_part ? m_part : m_base, m_request.loops) < 0) {
-            diag(std::string("sound: cannot start '") + m_request.path + "': " + Mix_GetError());
-            fail();
-            return;
-        }
-        m_state = State::Playing;
-        m_before = 0;
-        m_runStart = m_clock();
-        m_running = true;
+        began(Mix_PlayChannel(m_mix, m_part ? m_part : m_base, m_request.loops) >= 0);
     }
     /// The file played to its end (or there was nothing to play from the start position).
     void end() {
@@ -310,7 +302,12 @@ private:
         Mix_VolumeMusic(int(std::lround(m_volume * MIX_MAX_VOLUME)));
         // The mixer counts plays, -1 for ever; the request counts repetitions after the first.
         const int plays = m_request.loops >= std::numeric_limits<int>::max() - 1 ? -1 : m_request.loops + 1;
-        if (Mix_FadeInMusicPos(m_music, plays, 0, m_request.startMs / 1000) < 0) {
+        began(Mix_FadeInMusicPos(m_music, plays, 0, m_request.startMs / 1000) >= 0);
+    }
+    /// After the mixer was asked to play: a refusal is said and ends the sound; a start starts
+    /// its clock.
+    void began(bool started) {
+        if (!started) {
             diag(std::string("sound: cannot start '") + m_request.path + "': " + Mix_GetError());
             fail();
             return;
