@@ -255,6 +255,7 @@ public:
         }
         if (needArgs) fail("expected a number");
         if (out.empty()) fail("expected a path starting with M");
+        out.shrink_to_fit();  // paths are much of the content's memory
         return out;
     }
 
@@ -383,6 +384,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
             throw Invalid{field, "expected a flat list [x0, y0, x1, y1, ...] of at least 3 points"};
         PolygonArt p;
+        p.points.reserve(pts.size() / 2);
         for (std::size_t i = 0; i < pts.size(); i += 2)
             p.points.push_back({readNumber(pts[i], element(field, i)), readNumber(pts[i + 1], element(field, i + 1))});
         p.paint = readPaint(f);
@@ -660,6 +662,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
         symbol->setLabels(std::move(read));
     }
     if (const Json* art = f.array("art", "art objects")) {
+        symbol->reserveArt(art->size());
         for (std::size_t i = 0; i < art->size(); ++i) symbol->addArt(readArt((*art)[i], element("art", i), frames, true));
     }
     if (const Json* hit = f.array("hitArea", "art objects")) {
@@ -943,9 +946,15 @@ LoadResult readContentFile(const fs::path& file) {
     }
 }
 
-// Runs work(0) .. work(count - 1) on up to one thread per core; work must not throw.
+// Files read at once. Each holds its whole document tree while it is read and each reading thread
+// keeps a heap of its own, so past a few threads more of them cost memory and gain no speed.
+constexpr std::size_t kReadThreads = 6;
+
+// Runs work(0) .. work(count - 1) on up to kReadThreads threads, one per core at most; work must
+// not throw.
 void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads =
+        std::min<std::size_t>({count, kReadThreads, std::max(1u, std::thread::hardware_concurrency())});
     std::atomic<std::size_t> next{0};
     auto drain = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
