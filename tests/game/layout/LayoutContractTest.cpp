@@ -36,9 +36,18 @@ constexpr Activity ACTIVITIES[] = {
     {"coloring", "coloringContentMC"},
 };
 
-using Param = std::tuple<Shape, Activity>;
+/// A run of letters, first to last.
+struct Letters {
+    int first, last;
+};
+void PrintTo(const Letters& l, std::ostream* os) { *os << "letters " << l.first << " to " << l.last; }
 
-/// One shape and one activity, played for each letter in turn on one run of the app.
+/// The 28 letters in four runs, so that a run of the tests split into shards shares them out.
+constexpr Letters LETTER_RUNS[] = {{1, 7}, {8, 14}, {15, 21}, {22, 28}};
+
+using Param = std::tuple<Shape, Activity, Letters>;
+
+/// One shape and one activity, played for each letter of a run in turn on one run of the app.
 class LayoutContract : public FlowTest, public ::testing::WithParamInterface<Param> {
 protected:
     LayoutContract()
@@ -108,8 +117,9 @@ protected:
     std::vector<std::string> m_faults;
 };
 
-TEST_P(LayoutContract, WhatTheChildSeesAndPressesStandsInTheFreeRegionForEveryLetter) {
-    for (int letter = 1; letter <= 28; ++letter) {
+TEST_P(LayoutContract, WhatTheChildSeesAndPressesStandsInTheFreeRegionForEachLetter) {
+    const Letters letters = std::get<2>(GetParam());
+    for (int letter = letters.first; letter <= letters.last; ++letter) {
         play(letter);
         if (HasFatalFailure()) return;
     }
@@ -119,11 +129,15 @@ TEST_P(LayoutContract, WhatTheChildSeesAndPressesStandsInTheFreeRegionForEveryLe
 }
 
 std::string nameOf(const ::testing::TestParamInfo<Param>& param) {
-    return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).type;
+    const Letters letters = std::get<2>(param.param);
+    return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).type + "_letters" +
+           std::to_string(letters.first) + "to" + std::to_string(letters.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, LayoutContract,
-                         ::testing::Combine(::testing::ValuesIn(layout::SHAPES), ::testing::ValuesIn(ACTIVITIES)), nameOf);
+                         ::testing::Combine(::testing::ValuesIn(layout::SHAPES), ::testing::ValuesIn(ACTIVITIES),
+                                            ::testing::ValuesIn(LETTER_RUNS)),
+                         nameOf);
 
 } // namespace
 } // namespace game::test

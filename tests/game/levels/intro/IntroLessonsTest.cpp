@@ -146,51 +146,55 @@ TEST_F(IntroLessonsTest, EveryLessonPlaysItsFlowOnTheFramesOfTheLessonTable) {
     }
 }
 
+/// One lesson per test, so that a run split into shards shares the lessons out.
+class IntroLessonTest : public IntroLessonsTest, public ::testing::WithParamInterface<LessonRow> {};
+
 // A child taps the letter wherever it is drawn (its ink, its card and the glow around it), while the
 // hand and its ring pulse by it: on every frame of the hand's loop, every tap of a grid over the
 // letter that lands on its drawing reaches the letter.
-TEST_F(IntroLessonsTest, EveryTapOnTheLettersInkReachesTheLetterWhereverTheHintIsDrawn) {
+TEST_P(IntroLessonTest, EveryTapOnTheLettersInkReachesTheLetterWhereverTheHintIsDrawn) {
+    const LessonRow& row = GetParam();
     constexpr int COLUMNS = 16, ROWS = 19;
-    for (const LessonRow& row : lessonTable()) {
-        SCOPED_TRACE(row.cls);
-        GameLogic::beginStoryModeWithLetterIndex(row.letter);
-        auto clip = rt.library().create<IntroMC>(row.cls);
-        ASSERT_TRUE(clip);
-        m_lesson = clip.get();
-        root->addChild(clip);
-        runToStop();
-        tap(overlay());
-        runToStop();
-        ASSERT_EQ(m_lesson->currentFrame(), row.stop2);
-        rt::Clip* letterMC = letter();
-        rt::Clip* hint = m_lesson->childByName("tapHintMC");
-        ASSERT_TRUE(letterMC && hint);
-        const rt::Rect area = letterMC->bounds();
-        countLetterPresses(letterMC, true);
+    GameLogic::beginStoryModeWithLetterIndex(row.letter);
+    auto clip = rt.library().create<IntroMC>(row.cls);
+    ASSERT_TRUE(clip);
+    m_lesson = clip.get();
+    root->addChild(clip);
+    runToStop();
+    tap(overlay());
+    runToStop();
+    ASSERT_EQ(m_lesson->currentFrame(), row.stop2);
+    rt::Clip* letterMC = letter();
+    rt::Clip* hint = m_lesson->childByName("tapHintMC");
+    ASSERT_TRUE(letterMC && hint);
+    const rt::Rect area = letterMC->bounds();
+    countLetterPresses(letterMC, true);
 
-        int taps = 0, reached = 0;
-        std::map<std::string, int> takenBy;
-        for (int f = 0; f < hint->totalFrames(); ++f) {
-            for (int c = 0; c < COLUMNS; ++c)
-                for (int r = 0; r < ROWS; ++r) {
-                    const rt::Point p{area.x + area.width * (c + 0.5) / COLUMNS, area.y + area.height * (r + 0.5) / ROWS};
-                    if (!letterMC->hitTestPoint(p)) continue;
-                    m_letterPresses = 0;
-                    rt.stage().pointerDown(p);
-                    rt.stage().pointerUp(p);
-                    ++taps;
-                    if (m_letterPresses) ++reached;
-                    else if (rt::Clip* t = rt.stage().hitTest(p)) ++takenBy[t->name()];
-                }
-            frames(1);
-        }
-        EXPECT_EQ(reached, taps) << "taps on the letter taken by " << ::testing::PrintToString(takenBy);
-        countLetterPresses(letterMC, false);
-        root->removeChild(m_lesson);
-        m_lesson = nullptr;
+    int taps = 0, reached = 0;
+    std::map<std::string, int> takenBy;
+    for (int f = 0; f < hint->totalFrames(); ++f) {
+        for (int c = 0; c < COLUMNS; ++c)
+            for (int r = 0; r < ROWS; ++r) {
+                const rt::Point p{area.x + area.width * (c + 0.5) / COLUMNS, area.y + area.height * (r + 0.5) / ROWS};
+                if (!letterMC->hitTestPoint(p)) continue;
+                m_letterPresses = 0;
+                rt.stage().pointerDown(p);
+                rt.stage().pointerUp(p);
+                ++taps;
+                if (m_letterPresses) ++reached;
+                else if (rt::Clip* t = rt.stage().hitTest(p)) ++takenBy[t->name()];
+            }
         frames(1);
     }
+    EXPECT_EQ(reached, taps) << "taps on the letter taken by " << ::testing::PrintToString(takenBy);
+    countLetterPresses(letterMC, false);
+    root->removeChild(m_lesson);
+    m_lesson = nullptr;
+    frames(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, IntroLessonTest, ::testing::ValuesIn(lessonTable()),
+                         [](const ::testing::TestParamInfo<LessonRow>& lesson) { return lesson.param.cls; });
 
 } // namespace
 } // namespace game::test

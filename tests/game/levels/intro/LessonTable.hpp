@@ -3,6 +3,7 @@
 #include "rt/KeyValueStore.hpp"
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct LessonRow {
     int stop1, hello, looks, wand, tap, stop2;
     int replayWand, pronounce, mouth, stop3, exitGesture, stop4;
 };
+inline void PrintTo(const LessonRow& row, std::ostream* os) { *os << row.cls; }
 
 inline const std::vector<LessonRow>& lessonTable() {
     static const std::vector<LessonRow> rows = [] {

@@ -112,63 +112,65 @@ protected:
     }
 };
 
-TEST_F(TracingPathTest, AQuickMoveThroughTheDotsInOrderTracesEveryLetterOnce) {
-    for (int letter = 1; letter <= 28; ++letter) {
-        SCOPED_TRACE("letter " + std::to_string(letter));
-        auto [level, exercise] = atTracingStop(letter);
-        ASSERT_TRUE(exercise);
-        ASSERT_FALSE(level->isPlaying()) << "the level waits at its tracing stop";
-        const std::vector<rt::Clip*> dots = exercise->dots();
-        ActivityEvents events;
-        sounds();
+/// One letter per test, so that a run split into shards shares the letters out.
+class TracingLetterTest : public TracingPathTest, public ::testing::WithParamInterface<int> {};
 
-        // Out of order: touching the last dot, then the third, counts for nothing.
-        for (rt::Clip* dot : {dots.back(), dots[std::min<std::size_t>(2, dots.size() - 1)]}) {
-            rt.stage().pointerDown(centre(*dot));
-            rt.stage().pointerUp(centre(*dot));
-        }
-        EXPECT_EQ(exercise->currentFrame(), 1);
+TEST_P(TracingLetterTest, AQuickMoveThroughTheDotsInOrderTracesTheLetterOnce) {
+    const int letter = GetParam();
+    auto [level, exercise] = atTracingStop(letter);
+    ASSERT_TRUE(exercise);
+    ASSERT_FALSE(level->isPlaying()) << "the level waits at its tracing stop";
+    const std::vector<rt::Clip*> dots = exercise->dots();
+    ActivityEvents events;
+    sounds();
 
-        trace(quickPath(dots));
-        EXPECT_EQ(exercise->currentFrame(), int(dots.size()) + 1) << "one frame per dot";
-        const auto heard = sounds();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), "mp3s/soundfx/tink1.mp3@0.4"), int(dots.size()));
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), "mp3s/soundfx/sparkle.mp3@0.4"), 1);
-        EXPECT_EQ(heard.back(), "mp3s/soundfx/sparkle.mp3@0.4") << "the sparkle comes after the last tink";
-        EXPECT_EQ(events.count(GameLogic::ON_LANTERN_LEVEL_UP_REQUESTED), 1);
-        EXPECT_TRUE(level->isPlaying()) << "the last dot resumes the level";
-
-        // Each step played the art: the art child stands in its last stretch.
-        for (const char* art : {"artMC", "ribbonMC", "icingMC", "burnMC"})
-            if (rt::Clip* a = exercise->childByName(art)) {
-                const auto& labels = a->labels();
-                ASSERT_FALSE(labels.empty());
-                EXPECT_EQ(a->currentLabel(), labels.back().name) << art;
-            }
-
-        trace(quickPath(dots));
-        EXPECT_EQ(events.count(GameLogic::ON_LANTERN_LEVEL_UP_REQUESTED), 1) << "once";
-        root->removeChild(level);
-        frames(1);
+    // Out of order: touching the last dot, then the third, counts for nothing.
+    for (rt::Clip* dot : {dots.back(), dots[std::min<std::size_t>(2, dots.size() - 1)]}) {
+        rt.stage().pointerDown(centre(*dot));
+        rt.stage().pointerUp(centre(*dot));
     }
+    EXPECT_EQ(exercise->currentFrame(), 1);
+
+    trace(quickPath(dots));
+    EXPECT_EQ(exercise->currentFrame(), int(dots.size()) + 1) << "one frame per dot";
+    const auto heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "mp3s/soundfx/tink1.mp3@0.4"), int(dots.size()));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "mp3s/soundfx/sparkle.mp3@0.4"), 1);
+    EXPECT_EQ(heard.back(), "mp3s/soundfx/sparkle.mp3@0.4") << "the sparkle comes after the last tink";
+    EXPECT_EQ(events.count(GameLogic::ON_LANTERN_LEVEL_UP_REQUESTED), 1);
+    EXPECT_TRUE(level->isPlaying()) << "the last dot resumes the level";
+
+    // Each step played the art: the art child stands in its last stretch.
+    for (const char* art : {"artMC", "ribbonMC", "icingMC", "burnMC"})
+        if (rt::Clip* a = exercise->childByName(art)) {
+            const auto& labels = a->labels();
+            ASSERT_FALSE(labels.empty());
+            EXPECT_EQ(a->currentLabel(), labels.back().name) << art;
+        }
+
+    trace(quickPath(dots));
+    EXPECT_EQ(events.count(GameLogic::ON_LANTERN_LEVEL_UP_REQUESTED), 1) << "once";
+    root->removeChild(level);
+    frames(1);
 }
 
 // A five-year-old's hand follows the letter's strokes in writing order, wandering up to 12 units
 // to either side, slowly and quickly: every letter completes. The same way 40 units off the
 // strokes passes the dots by, so the dots are what the hand has to reach.
-TEST_F(TracingPathTest, AChildsWanderingHandAlongTheStrokesCompletesEveryLetter) {
+TEST_P(TracingLetterTest, AChildsWanderingHandAlongTheStrokesCompletesTheLetter) {
+    const int letter = GetParam();
     const auto strokes = strokesOfEveryLetter();
     ASSERT_EQ(strokes.size(), 28u);
-    for (int letter = 1; letter <= 28; ++letter) {
-        SCOPED_TRACE("letter " + std::to_string(letter));
-        for (unsigned seed : {1u, 2u, 3u})
-            for (double step : {4.0, 24.0})
-                EXPECT_TRUE(tracedByHand(letter, childsHand(strokes[letter - 1], seed * 100 + letter, 12, 0, step)))
-                    << "seed " << seed << ", a pointer event every " << step << " units";
-        EXPECT_FALSE(tracedByHand(letter, childsHand(strokes[letter - 1], 1, 0, 40, 4)))
-            << "a hand 40 units off the strokes completes the letter";
-    }
+    for (unsigned seed : {1u, 2u, 3u})
+        for (double step : {4.0, 24.0})
+            EXPECT_TRUE(tracedByHand(letter, childsHand(strokes[letter - 1], seed * 100 + letter, 12, 0, step)))
+                << "seed " << seed << ", a pointer event every " << step << " units";
+    EXPECT_FALSE(tracedByHand(letter, childsHand(strokes[letter - 1], 1, 0, 40, 4)))
+        << "a hand 40 units off the strokes completes the letter";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLetter, TracingLetterTest, ::testing::Range(1, 29),
+                         [](const ::testing::TestParamInfo<int>& letter) { return "letter" + std::to_string(letter.param); });
 
 } // namespace
 } // namespace game::test
