@@ -269,6 +269,9 @@ class Speakers(unittest.TestCase):
                 if not self.open:
                     faults.append(text)
 
+            def alive(self):
+                return True
+
             def close(self):
                 self.open = False
                 with lock:

@@ -147,8 +147,14 @@ class Speaker:
         if not os.path.isfile(wav_path):
             raise VoiceError('festival said nothing for %r' % text)
 
+    def alive(self):
+        return self.process.poll() is None
+
     def close(self):
-        self.process.stdin.close()
+        try:
+            self.process.stdin.close()
+        except OSError:
+            pass  # it stopped already
         self.process.wait()
 
 
@@ -166,12 +172,24 @@ def memory_available():
         return None
 
 
+class Live:
+    """A speaker's process as Speakers keeps it."""
+
+    def __init__(self, key):
+        self.key = key
+        self.speaker = None  # while it starts
+        self.busy = True
+        self.warm = False  # once it has said a line, it holds all the memory it takes
+
+
 class Speakers:
-    """The festival processes of the speakers met so far, each started when its first line comes.
-    An HTS voice takes about 330 MB in its process, so at most `limit` of them live at once, and
-    one more is started only while the machine has the memory for it (other programs, or other
-    makers, may be taking it meanwhile); a speaker not in use is closed, the one used longest ago
-    first, to make room for another. One speaker may always live, so the making goes on."""
+    """The festival processes of the speakers met so far, each started when a line needs it and
+    none is free: one speaker may have several, each saying one line at a time. An HTS voice takes
+    about 330 MB in its process, so at most `limit` of them live at once, and one more is started
+    only while the machine has the memory for it and for those just started (which have not taken
+    theirs yet; other programs, or other makers, may be taking it meanwhile); a process not in use
+    is closed, the one used longest ago first, to make room for another. One process may always
+    live, so the making goes on."""
 
     def __init__(self, festival, source, limit, available=memory_available):
         self.festival, self.source, self.limit = festival, source, max(1, limit)
@@ -179,48 +197,59 @@ class Speakers:
         self.folder = tempfile.mkdtemp(prefix='sound-voices-')
         self.changed = threading.Condition()
         self.voice_files = {}
-        self.speakers = {}  # the live ones, the most recently used last
-        self.users = {}
+        self.live = []  # the most recently used last
 
     @contextlib.contextmanager
     def use(self, voice):
-        """The speaker of `voice`, kept alive while the `with` block speaks with it."""
+        """A speaker of `voice`, kept for the `with` block alone."""
         key = json.dumps(voice, sort_keys=True)
         with self.changed:
-            while key not in self.speakers and not self.room_for_one_more():
-                idle = next((k for k in self.speakers if not self.users[k]), None)
+            while True:
+                live = next((p for p in reversed(self.live) if p.key == key and not p.busy), None)
+                if live:
+                    live.busy = True
+                    self.live.remove(live)
+                    break
+                if self.room_for_one_more():
+                    live = Live(key)
+                    if key not in self.voice_files:
+                        self.voice_files[key] = os.path.join(self.folder, 'voice%d.htsvoice' % len(self.voice_files))
+                        derive_voice(self.source, self.voice_files[key], voice)
+                    break
+                idle = next((p for p in self.live if not p.busy), None)
                 if idle is None:
                     # Wait for a speaker to be free, looking at the memory again now and then.
                     self.changed.wait(timeout=1.0)
                     continue
-                self.speakers.pop(idle).close()
-                del self.users[idle]
-            if key in self.speakers:
-                self.speakers[key] = self.speakers.pop(key)
-            else:
-                if key not in self.voice_files:
-                    self.voice_files[key] = os.path.join(self.folder, 'voice%d.htsvoice' % len(self.voice_files))
-                    derive_voice(self.source, self.voice_files[key], voice)
-                self.speakers[key] = Speaker(self.festival, self.voice_files[key], voice)
-                self.users[key] = 0
-            self.users[key] += 1
-            speaker = self.speakers[key]
+                self.live.remove(idle)
+                idle.speaker.close()
+            self.live.append(live)
         try:
-            yield speaker
+            if live.speaker is None:
+                # Started outside the lock, so the others go on speaking meanwhile.
+                live.speaker = Speaker(self.festival, self.voice_files[key], voice)
+            yield live.speaker
         finally:
             with self.changed:
-                self.users[key] -= 1
+                live.busy, live.warm = False, True
+                if live.speaker is None or not live.speaker.alive():
+                    self.live.remove(live)
+                    if live.speaker:
+                        live.speaker.close()
                 self.changed.notify_all()
 
     def room_for_one_more(self):
-        if not self.speakers:
+        if not self.live:
             return True
-        if len(self.speakers) >= self.limit:
+        if len(self.live) >= self.limit:
             return False
         free = self.available()
-        return free is None or free >= SPEAKER_MEMORY + MEMORY_RESERVE
+        starting = sum(1 for p in self.live if not p.warm)
+        return free is None or free >= SPEAKER_MEMORY * (1 + starting) + MEMORY_RESERVE
 
     def close(self):
-        for speaker in self.speakers.values():
-            speaker.close()
+        for live in self.live:
+            if live.speaker:
+                live.speaker.close()
+        self.live = []
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -29,13 +29,43 @@ def measure(tools, src, filters=None, dst=None):
     """(integrated loudness in LUFS, true peak in dBTP) of a sound file, measured by ffmpeg's
     ebur128 filter; with `filters` and `dst`, of the sound run through those ffmpeg filters and
     written to `dst` as 16-bit PCM."""
-    chain = (filters + ',' if filters else '') + 'ebur128=peak=true'
-    out = ['-c:a', 'pcm_s16le', '-bitexact', '-y', dst] if dst else ['-f', 'null', '-']
-    done = subprocess.run([tools.ffmpeg, '-hide_banner', '-nostats', '-i', src, '-af', chain] + out,
-                          check=True, capture_output=True, text=True)
-    summary = done.stderr[done.stderr.rfind('Summary:'):]
-    i = re.search(r'I:\s+(-?[\d.]+|-inf) LUFS', summary)
-    tp = re.search(r'True peak:\s+Peak:\s+(-?[\d.]+|-inf) dBFS', summary)
+    return measure_many(tools, [(src, filters, dst)])[0]
+
+
+def measure_many(tools, items):
+    """measure() of each (src, filters, dst) of `items`, all in one ffmpeg run: each file through a
+    filter chain of its own, so each comes out as it would alone, and ffmpeg starts once for all
+    (its start costs more than measuring a line)."""
+    if not items:
+        return []
+    chains, outputs, names = [], [], []
+    count = 0  # ffmpeg names each filter of the graph by its place in it
+    for k, (_, filters, dst) in enumerate(items):
+        chain = (filters + ',' if filters else '') + 'ebur128=peak=true'
+        count += chain.count(',')
+        names.append('Parsed_ebur128_%d' % count)
+        count += 1
+        chains.append('[%d:a]%s[out%d]' % (k, chain, k))
+        outputs += ['-map', '[out%d]' % k] + (['-c:a', 'pcm_s16le', '-bitexact', '-y', dst] if dst else
+                                                ['-f', 'null', '-'])
+    inputs = [arg for src, _, _ in items for arg in ('-i', src)]
+    done = subprocess.run([tools.ffmpeg, '-hide_banner', '-nostats'] + inputs + ['-filter_complex', ';'.join(chains)]
+                          + outputs, check=True, capture_output=True, text=True)
+    # A filter's lines begin with its name; its summary goes on over the lines after that.
+    said, name = {}, None
+    for line in done.stderr.splitlines():
+        m = re.match(r'\[(\S+) @ 0x[0-9a-f]+\] ?(.*)', line)
+        if m:
+            name, line = m.groups()
+        said.setdefault(name, []).append(line)
+    return [summary('\n'.join(said.get(name, [])), src) for name, (src, _, _) in zip(names, items)]
+
+
+def summary(text, src):
+    """(integrated loudness, true peak) from the summary that ebur128 gives at its end."""
+    text = text[text.rfind('Summary:'):]
+    i = re.search(r'I:\s+(-?[\d.]+|-inf) LUFS', text)
+    tp = re.search(r'True peak:\s+Peak:\s+(-?[\d.]+|-inf) dBFS', text)
     if not i or not tp:
         raise RuntimeError('ffmpeg gave no loudness for %s' % src)
     return number(i.group(1)), number(tp.group(1))
@@ -52,27 +82,51 @@ def brought_to(tools, src, dst, target, ceiling):
     alimiter, on the loudest onsets). What the limiter takes off the loudness is made up by a
     larger gain, found in a few passes. Gives the gain in dB that is left to apply to meet the
     target within the ceiling (a fraction of a dB)."""
-    limit = ceiling - LIMITER_MARGIN
-    level, peak = measure(tools, src)
-    gain = target - level
-    # The limiter takes off about a third of what it holds back from the peaks.
-    gain += LIMITER_LOSS * max(0.0, peak + gain - limit)
-    tried = []
-    while True:
-        filters = 'volume=%.3fdB' % gain
-        if peak + gain > limit:
-            filters += ',alimiter=limit=%.5f:attack=4:release=60:level=false' % factor(limit)
-        got, got_peak = measure(tools, src, filters, dst)
-        tried.append((gain, got))
-        if abs(target - got) <= 0.3 or len(tried) == 3:
-            break
-        if len(tried) == 1:
-            gain += 1.5 * (target - got)
+    return brought_to_many(tools, [(src, dst, target, ceiling)])[0]
+
+
+class Leveling:
+    """One file on its way to its loudness: the gains tried and what each gave."""
+
+    def __init__(self, src, dst, target, ceiling, measured):
+        self.src, self.dst, self.target, self.ceiling = src, dst, target, ceiling
+        self.limit = ceiling - LIMITER_MARGIN
+        level, self.peak = measured
+        self.gain = target - level
+        # The limiter takes off about a third of what it holds back from the peaks.
+        self.gain += LIMITER_LOSS * max(0.0, self.peak + self.gain - self.limit)
+        self.tried = []
+        self.left = None  # the gain left to apply, once done
+
+    def filters(self):
+        filters = 'volume=%.3fdB' % self.gain
+        if self.peak + self.gain > self.limit:
+            filters += ',alimiter=limit=%.5f:attack=4:release=60:level=false' % factor(self.limit)
+        return filters
+
+    def took(self, got, got_peak):
+        self.tried.append((self.gain, got))
+        if abs(self.target - got) <= 0.3 or len(self.tried) == 3:
+            self.left = gain_for(got, got_peak, self.target, self.ceiling)
+        elif len(self.tried) == 1:
+            self.gain += 1.5 * (self.target - got)
         else:
-            (g1, l1), (g2, l2) = tried[-2:]
+            (g1, l1), (g2, l2) = self.tried[-2:]
             slope = (l2 - l1) / (g2 - g1) if g2 != g1 else 1
-            gain += (target - got) / max(slope, 0.2)
-    return gain_for(got, got_peak, target, ceiling)
+            self.gain += (self.target - got) / max(slope, 0.2)
+
+
+def brought_to_many(tools, items):
+    """brought_to() of each (src, dst, target, ceiling) of `items`, the files of each pass measured
+    in one ffmpeg run."""
+    measured = measure_many(tools, [(src, None, None) for src, _, _, _ in items])
+    files = [Leveling(*item, measured=m) for item, m in zip(items, measured)]
+    going = files
+    while going:
+        for f, (got, got_peak) in zip(going, measure_many(tools, [(f.src, f.filters(), f.dst) for f in going])):
+            f.took(got, got_peak)
+        going = [f for f in going if f.left is None]
+    return [f.left for f in files]
 
 
 def gain_for(measured, peak, target, ceiling):

@@ -21,14 +21,16 @@ pack made and no longer makes are removed; other files are left alone.
 """
 
 import argparse
-import concurrent.futures
+import collections
 import hashlib
 import json
 import os
+import queue
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # the build leaves the source tree as it was
@@ -101,16 +103,124 @@ def digest_of(job, code, versions, recording):
     return hashlib.sha256(text.encode('utf-8')).hexdigest()
 
 
-def make_one(tools, job, out_dir, recording):
-    target = os.path.join(out_dir, job.path)
-    os.makedirs(os.path.dirname(target), exist_ok=True)
+def make_batch(tools, batch, out_dir):
+    """Makes the files of `batch`, a list of (job, recording) of one kind, each into a temporary
+    folder of its own and then moved into place. Gives each job's fault, None where it was made."""
+    faults = [None] * len(batch)
     with tempfile.TemporaryDirectory(prefix='sound-') as tmp:
-        made = os.path.join(tmp, 'out.mp3')
-        if recording:
-            shutil.copyfile(recording, made)
+        items, made = [], []
+        for k, (job, recording) in enumerate(batch):
+            folder = os.path.join(tmp, str(k))
+            os.mkdir(folder)
+            made.append(os.path.join(folder, 'out.mp3'))
+            if recording:
+                try:
+                    shutil.copyfile(recording, made[k])
+                except OSError as e:
+                    faults[k] = e
+            else:
+                items.append((k, (job, made[k], folder)))
+        maker = MAKERS[batch[0][0].kind]
+        if hasattr(maker, 'make_many'):
+            for (k, _), fault in zip(items, maker.make_many(tools, [item for _, item in items])):
+                faults[k] = fault
         else:
-            MAKERS[job.kind].make(tools, job, made, tmp)
-        os.replace(made, target)
+            for k, item in items:
+                try:
+                    maker.make(tools, *item)
+                except Exception as e:  # noqa: BLE001 - every fault is reported with its file
+                    faults[k] = e
+        for k, (job, _) in enumerate(batch):
+            if faults[k] is None:
+                try:
+                    target = os.path.join(out_dir, job.path)
+                    os.makedirs(os.path.dirname(target), exist_ok=True)
+                    os.replace(made[k], target)
+                except OSError as e:
+                    faults[k] = e
+    return faults
+
+
+# Voice lines are made a few at a time, by one speaker, so that each festival process says lines
+# in a row and each ffmpeg pass measures several lines (its start costs more than a line).
+VOICE_BATCH = 10
+
+
+class Plan:
+    """The files to make as batches, handed to the workers: music and effects first (the longest
+    ones), then voice lines, one speaker's at a time. A worker goes on with the speaker it had, so
+    its festival process stays in use; else it takes the speaker with the most batches left per
+    worker already on it, so the big speakers are shared and the pool ends together."""
+
+    def __init__(self, todo, workers):
+        self.lock = threading.Lock()
+        self.stopped = False
+        self.loose = collections.deque([item] for item in todo if item[0].kind != 'voice')
+        voices = [item for item in todo if item[0].kind == 'voice']
+        size = max(1, min(VOICE_BATCH, -(-len(voices) // (4 * workers))))
+        self.speakers = collections.OrderedDict()
+        for item in voices:
+            self.speakers.setdefault(item[0].recipe['speaker'], []).append(item)
+        for speaker, items in self.speakers.items():
+            self.speakers[speaker] = collections.deque(items[i:i + size] for i in range(0, len(items), size))
+        self.on = collections.Counter()  # workers per speaker
+
+    def take(self, had):
+        """The next batch for a worker that made one of speaker `had` (None: of no speaker) and the
+        speaker of the new one; (None, None) when there is none."""
+        with self.lock:
+            if had:
+                self.on[had] -= 1
+            if self.stopped:
+                return None, None
+            if self.loose:
+                return self.loose.popleft(), None
+            left = [s for s, batches in self.speakers.items() if batches]
+            if not left:
+                return None, None
+            speaker = had if had in left else max(left, key=lambda s: len(self.speakers[s]) / (1 + self.on[s]))
+            self.on[speaker] += 1
+            return self.speakers[speaker].popleft(), speaker
+
+    def stop(self):
+        with self.lock:
+            self.stopped = True
+
+
+def run_workers(tools, plan, workers, out_dir, report):
+    """Makes the plan's batches in `workers` threads; calls report(job, fault) in this thread for
+    each file as it is done. Stopped (KeyboardInterrupt), it waits for the batches begun."""
+    done = queue.Queue()
+
+    def work():
+        speaker = None
+        while True:
+            batch, speaker = plan.take(speaker)
+            if batch is None:
+                break
+            try:
+                faults = make_batch(tools, batch, out_dir)
+            except Exception as e:  # noqa: BLE001
+                faults = [e] * len(batch)
+            for (job, _), fault in zip(batch, faults):
+                done.put((job, fault))
+        done.put(None)
+
+    threads = [threading.Thread(target=work) for _ in range(workers)]
+    for thread in threads:
+        thread.start()
+    try:
+        running = len(threads)
+        while running:
+            item = done.get()
+            if item is None:
+                running -= 1
+            else:
+                report(*item)
+    finally:
+        plan.stop()
+        for thread in threads:
+            thread.join()
 
 
 def read_manifest(path):
@@ -216,26 +326,24 @@ def main(argv=None):
 
     workers = args.jobs if args.jobs > 0 else default_workers()
     tools.speakers = english.Speakers(tools.festival, tools.htsvoice, workers)
-    # One speaker's lines after another's, so each festival process says all its lines in a row.
-    todo.sort(key=lambda item: json.dumps(item[0].recipe.get('english'), sort_keys=True))
+    # A whole pack takes a while: a line at each tenth of it shows how far it is.
+    step = max(100, len(todo) // 10)
+
+    def report(job, fault):
+        if fault is None:
+            made.add(job.path)
+        elif isinstance(fault, subprocess.CalledProcessError):
+            why = fault.stderr if isinstance(fault.stderr, str) else (fault.stderr or b'').decode('utf-8', 'replace')
+            failed.append((job.path, '%s failed: %s' % (os.path.basename(fault.cmd[0]), why.strip())))
+        else:
+            failed.append((job.path, str(fault)))
+        count = len(made) + len(failed)
+        if count % step == 0 and count < len(todo):
+            save_manifest()
+            print('sound pack: %d of %d files made' % (count, len(todo)), flush=True)
+
     try:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-            running = {pool.submit(make_one, tools, job, out_dir, recording): job for job, recording in todo}
-            # A whole pack takes minutes: a line at each tenth of it shows how far it is.
-            step = max(100, len(todo) // 10)
-            for count, done in enumerate(concurrent.futures.as_completed(running), 1):
-                job = running[done]
-                try:
-                    done.result()
-                    made.add(job.path)
-                except subprocess.CalledProcessError as e:
-                    why = e.stderr if isinstance(e.stderr, str) else (e.stderr or b'').decode('utf-8', 'replace')
-                    failed.append((job.path, '%s failed: %s' % (os.path.basename(e.cmd[0]), why.strip())))
-                except Exception as e:  # noqa: BLE001 - every fault is reported with its file
-                    failed.append((job.path, str(e)))
-                if count % step == 0 and count < len(todo):
-                    save_manifest()
-                    print('sound pack: %d of %d files made' % (count, len(todo)), flush=True)
+        run_workers(tools, Plan(todo, workers), workers, out_dir, report)
     finally:
         tools.speakers.close()
         save_manifest()

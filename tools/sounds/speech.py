@@ -184,8 +184,8 @@ def tone_effects(tone):
     return effects
 
 
-def make(tools, job, out_path, tmp):
-    recipe = job.recipe
+def coloured_line(tools, recipe, tmp):
+    """The line said, its runs joined and given the speaker's tone colour: a wave file in `tmp`."""
     runs = []
     for i, (language, text) in enumerate(recipe['segments']):
         name = 'run%d' % i
@@ -205,8 +205,38 @@ def make(tools, job, out_path, tmp):
     line, coloured = os.path.join(tmp, 'line.wav'), os.path.join(tmp, 'coloured.wav')
     write_wav(line, joined)
     sox(tools, line, coloured, *(tone_effects(recipe.get('tone')) + ['gain', '-n', '-3']))
-    level = os.path.join(tmp, 'level.wav')
-    gain = loudness.brought_to(tools, coloured, level, loudness.VOICE_LUFS + loudness.ENCODING_LOSS,
-                                 loudness.VOICE_PEAK)
-    subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '2', '-m', 'm', '-b', '80', '--lowpass', '15',
-                    '--scale', '%.4f' % loudness.factor(gain), level, out_path], check=True)
+    return coloured
+
+
+def make(tools, job, out_path, tmp):
+    fault = make_many(tools, [(job, out_path, tmp)])[0]
+    if fault:
+        raise fault
+
+
+def make_many(tools, items):
+    """Makes each (job, out_path, tmp folder) of `items`: every line said and coloured, then all
+    brought to the voices' loudness together (ffmpeg's passes over them all at once) and each
+    encoded. Gives each item's fault, None where it was made."""
+    faults = [None] * len(items)
+    said = []
+    for k, (job, _, tmp) in enumerate(items):
+        try:
+            said.append((k, coloured_line(tools, job.recipe, tmp)))
+        except Exception as e:  # noqa: BLE001 - the others are made all the same
+            faults[k] = e
+    levels = [os.path.join(items[k][2], 'level.wav') for k, _ in said]
+    try:
+        gains = loudness.brought_to_many(tools, [(coloured, level, loudness.VOICE_LUFS + loudness.ENCODING_LOSS,
+                                                  loudness.VOICE_PEAK) for (_, coloured), level in zip(said, levels)])
+    except Exception as e:  # noqa: BLE001
+        for k, _ in said:
+            faults[k] = e
+        return faults
+    for (k, _), level, gain in zip(said, levels, gains):
+        try:
+            subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '2', '-m', 'm', '-b', '80', '--lowpass',
+                            '15', '--scale', '%.4f' % loudness.factor(gain), level, items[k][1]], check=True)
+        except Exception as e:  # noqa: BLE001
+            faults[k] = e
+    return faults
