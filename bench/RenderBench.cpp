@@ -121,6 +121,17 @@ void BM_StageCaptureAtScale2WithJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_StageCaptureAtScale2WithJpeg)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The JPEG of that snapshot alone.
+void BM_JpegOfAStageCaptureAtScale2(benchmark::State& state) {
+    rt::headless::HeadlessRuntime rt;
+    buildBusyScene(rt);
+    rt::render::Painter painter;
+    const auto picture = rt::render::captureStage(painter, rt.stage(), 2);
+    for (auto _ : state) benchmark::DoNotOptimize(rt::encodeJpeg(*picture, 85));
+}
+BENCHMARK(BM_JpegOfAStageCaptureAtScale2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 // A sign-up field drawn once a frame while focused, filled with this many characters: 254 is the
 // most a field holds (the e-mail field); 300000 what a paste could once put in one.
 void BM_FocusedTextFieldFilledToTheEnd(benchmark::State& state) {

@@ -5,8 +5,10 @@
 #include "rt/Stage.hpp"
 #include "rt/StageView.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace rt::render {
 
@@ -42,7 +44,15 @@ std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int
     std::uint8_t* dst = out.rgb.data();
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+        // Four pixels at a time as three words: each pixel's bytes turned to r, g, b order.
+        for (; std::endian::native == std::endian::little && x + 4 <= width; x += 4, dst += 12) {
+            std::uint32_t q[4];
+            for (int i = 0; i < 4; ++i) q[i] = __builtin_bswap32(row[x + i]) >> 8;
+            const std::uint32_t w[3] = {q[0] | q[1] << 24, q[1] >> 8 | q[2] << 16, q[2] >> 16 | q[3] << 8};
+            std::memcpy(dst, w, sizeof w);
+        }
+        for (; x < width; ++x) {
             const std::uint32_t p = row[x];
             *dst++ = std::uint8_t(p >> 16);
             *dst++ = std::uint8_t(p >> 8);
