@@ -121,6 +121,16 @@ void BM_StageCaptureAtScale2WithJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_StageCaptureAtScale2WithJpeg)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The snapshot's picture alone.
+void BM_StageCaptureAtScale2(benchmark::State& state) {
+    rt::headless::HeadlessRuntime rt;
+    buildBusyScene(rt);
+    rt::render::Painter painter;
+    painter.setClipCaching(false);
+    for (auto _ : state) benchmark::DoNotOptimize(rt::render::captureStage(painter, rt.stage(), 2));
+}
+BENCHMARK(BM_StageCaptureAtScale2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The JPEG of that snapshot alone.
 void BM_JpegOfAStageCaptureAtScale2(benchmark::State& state) {
     rt::headless::HeadlessRuntime rt;

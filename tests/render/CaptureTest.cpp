@@ -4,6 +4,7 @@
 
 #include "rt/ContentLoader.hpp"
 #include "rt/Jpeg.hpp"
+#include "rt/StageView.hpp"
 #include "rt/render/CairoRenderer.hpp"
 
 #include <cmath>
@@ -84,6 +85,35 @@ TEST_F(CaptureTest, ScaleThatGivesNoPictureIsRefusedWithADiagnosticLine) {
         EXPECT_EQ(render::captureStage(painter, rt.stage(), scale), std::nullopt) << scale;
     }
     EXPECT_EQ(diagnosticsContaining("cannot capture the stage"), 4);
+}
+
+// A capture holds exactly what cairo draws of the stage into a picture of its own, at any width.
+TEST_F(CaptureTest, PictureHoldsThePixelsCairoDrawsOfTheStage) {
+    painter.setClipCaching(false);
+    for (const auto& [width, height] : {std::pair{2048, 1536}, std::pair{1023, 767}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const auto picture = width == 2048 ? render::captureStage(painter, rt.stage(), 2)
+                                           : render::captureView(painter, rt.stage(), width, height);
+        ASSERT_TRUE(picture.has_value());
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+        const StageView view = StageView::fit(width, height, rt.stage().width(), rt.stage().height());
+        const Matrix m = view.matrix();
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_transform(cr, &cm);
+        painter.drawStage(cr, rt.stage(), render::Quality::Best);
+        cairo_destroy(cr);
+        const Image drawn = Image::of(surface), captured = Image::of(*picture);
+        cairo_surface_destroy(surface);
+        ASSERT_EQ(captured.pixels.size(), drawn.pixels.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) differing += !(captured.pixels[i] == drawn.pixels[i]);
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 TEST(CaptureView, WindowShapeDecidesWhatShowsBeyondOrOfTheStagesSides) {

@@ -9,23 +9,33 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace rt::render {
 
 namespace {
 
-// Draws the stage through the stage-to-picture matrix into a new opaque picture.
+// Draws the stage through the stage-to-picture matrix into a new opaque picture. Cairo draws into
+// the bitmap's own bytes, four a pixel, which are then packed to three in place: no second
+// picture, and the white ground is written once.
 std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int height, const Matrix& toPicture,
                                   const StageOverlay& overlay = nullptr) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    const int stride = width * 4;
+    Bitmap out;
+    try {
+        out.rgb.assign(std::size_t(stride) * std::size_t(height), 0xFF);
+    } catch (const std::bad_alloc&) {
+    }
+    cairo_surface_t* surface = out.rgb.empty() || cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) != stride
+                                   ? nullptr
+                                   : cairo_image_surface_create_for_data(out.rgb.data(), CAIRO_FORMAT_RGB24, width,
+                                                                         height, stride);
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         diag("render: no memory for a stage picture of " + std::to_string(width) + " x " + std::to_string(height));
-        cairo_surface_destroy(surface);
+        if (surface) cairo_surface_destroy(surface);
         return std::nullopt;
     }
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
     cairo_matrix_t m;
     cairo_matrix_init(&m, toPicture.a, toPicture.b, toPicture.c, toPicture.d, toPicture.tx, toPicture.ty);
@@ -34,32 +44,33 @@ std::optional<Bitmap> drawPicture(Painter& painter, Stage& stage, int width, int
     if (overlay) overlay(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
 
-    Bitmap out;
-    out.width = width;
-    out.height = height;
-    out.rgb.resize(std::size_t(width) * std::size_t(height) * 3);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::uint8_t* dst = out.rgb.data();
+    // Each row's three-byte pixels end before the next row's four-byte ones begin, and within a
+    // row a pixel is read before anything is written over it: a pixel's three bytes go out as one
+    // four-byte word, whose last byte lies where the next pixel's bytes go.
+    std::uint8_t* data = out.rgb.data();
+    std::uint8_t* dst = data;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        const std::uint8_t* row = data + std::ptrdiff_t(y) * stride;
         int x = 0;
-        // Four pixels at a time as three words: each pixel's bytes turned to r, g, b order.
-        for (; std::endian::native == std::endian::little && x + 4 <= width; x += 4, dst += 12) {
-            std::uint32_t q[4];
-            for (int i = 0; i < 4; ++i) q[i] = __builtin_bswap32(row[x + i]) >> 8;
-            const std::uint32_t w[3] = {q[0] | q[1] << 24, q[1] >> 8 | q[2] << 16, q[2] >> 16 | q[3] << 8};
-            std::memcpy(dst, w, sizeof w);
+        for (; std::endian::native == std::endian::little && x + 1 < width; ++x, dst += 3) {
+            std::uint32_t p;
+            std::memcpy(&p, row + x * 4, sizeof p);
+            p = __builtin_bswap32(p) >> 8;
+            std::memcpy(dst, &p, sizeof p);
         }
-        for (; x < width; ++x) {
-            const std::uint32_t p = row[x];
-            *dst++ = std::uint8_t(p >> 16);
-            *dst++ = std::uint8_t(p >> 8);
-            *dst++ = std::uint8_t(p);
+        for (; x < width; ++x, dst += 3) {
+            std::uint32_t p;
+            std::memcpy(&p, row + x * 4, sizeof p);
+            dst[0] = std::uint8_t(p >> 16);
+            dst[1] = std::uint8_t(p >> 8);
+            dst[2] = std::uint8_t(p);
         }
     }
-    cairo_surface_destroy(surface);
+    out.rgb.resize(std::size_t(width) * std::size_t(height) * 3);
+    out.width = width;
+    out.height = height;
     return out;
 }
 
