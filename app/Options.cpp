@@ -26,13 +26,6 @@ bool parseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-std::filesystem::path programDir(const char* argv0) {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : ".", ec);
-    return exe.parent_path();
-}
-
 constexpr std::array<std::string_view, 6> ACTIVITY_TYPES = {
     game::GameType::INTRO,       game::GameType::TRACING,  game::GameType::PICK_ACCENT,
     game::GameType::PICK_OBJECT, game::GameType::SENTENCE, game::GameType::COLORING};
@@ -213,6 +206,13 @@ std::optional<rt::ContentError> loadContent(const std::filesystem::path& content
     auto error = rt::loadContentFolder(contentDir, library);
     malloc_trim(0);
     return error;
+}
+
+std::filesystem::path programDir(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : ".", ec);
+    return exe.parent_path();
 }
 
 std::filesystem::path findContentDir(const Options& options, const char* argv0) {

@@ -53,6 +53,8 @@ std::string rootName(const Options& options, const rt::Library& library);
 /// the system: the content is read on several threads, and each kept its own heap.
 std::optional<rt::ContentError> loadContent(const std::filesystem::path& contentDir, rt::Library& library);
 
+/// The folder of the running program (argv0 where /proc cannot tell).
+std::filesystem::path programDir(const char* argv0);
 /// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program (in
 /// the build, a link to the source tree's), else content/ in the installed data folder.
 std::filesystem::path findContentDir(const Options& options, const char* argv0);

@@ -1,5 +1,5 @@
 # What `cmake --install build --prefix P` puts where, and the Debian package made from it:
-#   P/bin/alifba                          the program
+#   P/bin/alifba, P/bin/alifba-window     the program, and its window (which alifba starts)
 #   P/share/alifba/content, .../assets    the drawn content and the sound pack, found by the program
 #                                         from where it stands (share/alifba beside its bin/)
 #   P/share/applications, P/share/metainfo, P/share/icons/hicolor, P/share/man/man6
@@ -8,6 +8,9 @@ set(GAME_DATA_DIR ${CMAKE_INSTALL_DATADIR}/alifba)
 set(GAME_DIST_DIR ${PROJECT_BINARY_DIR}/dist)
 
 install(TARGETS alifba RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET alifba-window)
+  install(TARGETS alifba-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${GAME_DATA_DIR}/content)
 if(GAME_BUILD_SOUNDS)
   # Only the sounds: not the maker's record of what it made.
@@ -57,4 +60,9 @@ add_custom_command(OUTPUT ${GAME_MAN_PAGE}
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${GAME_MAN_PAGE})
 install(FILES ${GAME_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+if(TARGET alifba-window)
+  # The window program takes the same options: its page is the program's.
+  file(CREATE_LINK alifba.6.gz ${GAME_DIST_DIR}/alifba-window.6.gz SYMBOLIC)
+  install(FILES ${GAME_DIST_DIR}/alifba-window.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 include(cmake/Package.cmake)

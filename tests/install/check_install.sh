@@ -19,11 +19,12 @@ check() { # check WHAT COMMAND...: runs the command, reports and counts a failur
 
 # The installed tree.
 cmake --install "$build" --prefix "$tmp/installed" >/dev/null
-(cd "$tmp/installed" && find . -type f -printf '%P\n' | sort) >"$tmp/installed.list"
+(cd "$tmp/installed" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$tmp/installed.list"
 share=$tmp/installed/share
 app_id=$(basename "$(ls "$share"/applications/*.desktop)" .desktop)
 
 check "the program is in bin/" test -x "$tmp/installed/bin/alifba"
+check "its window program is beside it" test -x "$tmp/installed/bin/alifba-window"
 check "the content is in share/alifba/content" test -f "$share/alifba/content/shell/MainMC.json"
 made=$(find "$build/app/assets/mp3s" -name '*.mp3' | wc -l)
 installed=$(find "$share/alifba/assets/mp3s" -name '*.mp3' | wc -l)
@@ -71,7 +72,7 @@ for needed in fonts-hosny-amiri fonts-comic-neue libsdl2-2.0-0 libsdl2-mixer-2.0
 done
 mkdir "$tmp/unpacked"
 dpkg-deb -x "$deb" "$tmp/unpacked"
-check "the packaged program is stripped" sh -c "file '$tmp/unpacked/usr/bin/alifba' | grep -q ', stripped'"
+check "the packaged programs are stripped" sh -c "file '$tmp/unpacked/usr/bin/alifba' '$tmp/unpacked/usr/bin/alifba-window' | grep -c ', stripped' | grep -qx 2"
 check "apt can install the package here" sh -c "apt-get install --simulate '$deb' 2>&1 | grep -q '^Inst alifba'"
 if command -v lintian >/dev/null; then
   check "lintian finds no error" lintian --fail-on error "$deb"
