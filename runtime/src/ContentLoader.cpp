@@ -552,9 +552,10 @@ std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const 
         Keyframe k;
         k.frame = pending.frame;
         k.props = props;
-        k.ease = f.string("ease", "");
-        if (f.find("ease") && !isEasing(k.ease))
-            throw Invalid{f.path("ease"), "unknown easing " + quotedText(k.ease) + " (known: " + easingList() + ")"};
+        const std::string ease = f.string("ease", "");
+        k.ease = easingNamed(ease);
+        if (f.find("ease") && k.ease.empty())
+            throw Invalid{f.path("ease"), "unknown easing " + quotedText(ease) + " (known: " + easingList() + ")"};
         if (!k.ease.empty() && &pending == &order.back())
             throw Invalid{f.path("ease"), "the last key has no next key to move towards"};
         out.push_back(std::move(k));
@@ -563,7 +564,7 @@ std::vector<Keyframe> readKeys(const Json& keys, const std::string& path, const 
     if (out.front().frame > p.firstFrame) {
         Keyframe hold = out.front();
         hold.frame = p.firstFrame;
-        hold.ease.clear();
+        hold.ease = {};
         out.insert(out.begin(), std::move(hold));
     }
     return out;

@@ -76,6 +76,12 @@ bool isEasing(std::string_view name) {
     return std::any_of(kEasings.begin(), kEasings.end(), [&](const Named& e) { return e.name == name; });
 }
 
+std::string_view easingNamed(std::string_view name) {
+    for (const auto& e : kEasings)
+        if (e.name == name) return e.name;
+    return {};
+}
+
 double ease(std::string_view name, double t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;

@@ -1,3 +1,4 @@
+#include "rt/Easing.hpp"
 #include "rt/ContentLoader.hpp"
 
 #include "rt/Debug.hpp"
@@ -104,11 +105,36 @@ TEST_F(ContentLoaderSample, SpanStartingBeforeItsFirstKeyHoldsThatKeysLook) {
     EXPECT_DOUBLE_EQ(late.keys[0].props.x, 40);
     EXPECT_EQ(late.keys[1].frame, 8);
     EXPECT_EQ(late.keys[1].ease, "easeOutBounce");
-    EXPECT_DOUBLE_EQ(late.keys[1].props.color.redMultiplier, 0.5);
-    EXPECT_DOUBLE_EQ(late.keys[1].props.color.alphaOffset, -20);
-    EXPECT_DOUBLE_EQ(late.keys[1].props.color.greenMultiplier, 1);
+    EXPECT_DOUBLE_EQ(late.keys[1].props.color->redMultiplier, 0.5);
+    EXPECT_DOUBLE_EQ(late.keys[1].props.color->alphaOffset, -20);
+    EXPECT_DOUBLE_EQ(late.keys[1].props.color->greenMultiplier, 1);
     EXPECT_EQ(late.keys[2].props.color, late.keys[1].props.color) << "the colour transform is inherited whole";
     EXPECT_DOUBLE_EQ(late.keys[2].props.x, 80);
+}
+
+// Keyframes hold their colour out of line while it is not the identity: a copy has its own, and
+// a key eased between two tints gets the colour between them.
+TEST(KeyframeColor, CopiesKeepTheirOwnColourAndEasingMixesTheTints) {
+    rt::ColorTransform half;
+    half.redMultiplier = 0.5;
+    half.alphaOffset = -20;
+    rt::Placement p;
+    p.keys.resize(2);
+    p.keys[0].frame = 1;
+    p.keys[0].ease = rt::easingNamed("linear");
+    p.keys[0].props.color = half;
+    p.keys[1].frame = 11;
+    EXPECT_TRUE(p.keys[1].props.color->isIdentity()) << "an untinted key reads as the identity";
+
+    rt::Keyframe copy = p.keys[0];
+    EXPECT_EQ(copy.props.color, half);
+    copy.props.color = rt::ColorTransform{};
+    EXPECT_EQ(p.keys[0].props.color, half) << "the copy's colour is its own";
+    EXPECT_TRUE(copy.props.color->isIdentity());
+
+    const rt::PlacedProps mid = p.propsAt(6);
+    EXPECT_DOUBLE_EQ(mid.color->redMultiplier, 0.75);
+    EXPECT_DOUBLE_EQ(mid.color->alphaOffset, -10);
 }
 
 TEST_F(ContentLoaderSample, PlacementLevelValuesGiveOneHeldKey) {

@@ -107,18 +107,50 @@ struct Art {
     bool covers(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
+/// A colour transform held as one pointer while it is the identity, as nearly every keyframe's is
+/// (keyframes are most of the content's memory). Reads as the ColorTransform it holds.
+class SparseColorTransform {
+public:
+    SparseColorTransform() = default;
+    SparseColorTransform(const ColorTransform& c) { *this = c; }  // NOLINT: reads as a ColorTransform
+    SparseColorTransform(const SparseColorTransform& o) : m_value(copy(o.m_value)) {}
+    SparseColorTransform(SparseColorTransform&&) noexcept = default;
+    SparseColorTransform& operator=(const SparseColorTransform& o) {
+        if (this != &o) m_value = copy(o.m_value);
+        return *this;
+    }
+    SparseColorTransform& operator=(SparseColorTransform&&) noexcept = default;
+    SparseColorTransform& operator=(const ColorTransform& c) {
+        m_value = c.isIdentity() ? nullptr : std::make_unique<ColorTransform>(c);
+        return *this;
+    }
+
+    const ColorTransform& get() const { return m_value ? *m_value : IDENTITY; }
+    operator const ColorTransform&() const { return get(); }  // NOLINT: reads as a ColorTransform
+    const ColorTransform* operator->() const { return &get(); }
+    friend bool operator==(const SparseColorTransform& a, const SparseColorTransform& b) { return a.get() == b.get(); }
+    friend bool operator==(const SparseColorTransform& a, const ColorTransform& b) { return a.get() == b; }
+
+private:
+    static inline const ColorTransform IDENTITY{};
+    static std::unique_ptr<ColorTransform> copy(const std::unique_ptr<ColorTransform>& v) {
+        return v ? std::make_unique<ColorTransform>(*v) : nullptr;
+    }
+    std::unique_ptr<ColorTransform> m_value;
+};
+
 /// The look and geometry a keyframe gives a placed child.
 struct PlacedProps {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
-    ColorTransform color;
+    SparseColorTransform color;
 };
 
 /// A keyframe of a placement. With an easing it moves towards the next keyframe; without one it holds.
 struct Keyframe {
     int frame = 1;
+    std::string_view ease;  // one of easingNames(), which outlive it; empty: hold until the next keyframe
     PlacedProps props;
-    std::string ease;  // empty: hold until the next keyframe
 };
 
 /// A child placed on a span of frames. Each placement gives one instance per continuous stay in its span.
