@@ -1,7 +1,7 @@
-#include "rt/Easing.hpp"
 #include "rt/ContentLoader.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/Easing.hpp"
 #include "rt/Library.hpp"
 
 #include "ScratchFolder.hpp"
