@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Times the making of the sound pack: the whole pack from nothing, and again after one voice line
-changed (which remakes that one file). Prints the median of each over the runs.
+changed (which remakes that one file). Prints the median of each over the runs, and the machine's
+load.
 
     python3 bench/sound_pack_bench.py [--runs N] [--jobs N]
 
@@ -44,7 +45,7 @@ def main():
     parser.add_argument('--runs', type=int, default=3)
     parser.add_argument('--jobs', type=int, default=0)
     args = parser.parse_args()
-    scratch, one_line = [], []
+    scratch, one_line, load = [], [], [os.getloadavg()[0]]
     for run in range(args.runs):
         with tempfile.TemporaryDirectory(prefix='sound-bench-') as tmp:
             tools = os.path.join(tmp, 'tools')
@@ -56,9 +57,13 @@ def main():
             scratch.append(timed_make(out, tools, args.jobs))
             change_one_line(tools, run)
             one_line.append(timed_make(out, tools, args.jobs))
+            load.append(os.getloadavg()[0])
     cores = args.jobs or os.cpu_count()
     print('sound pack from scratch:    median %.1f s over %d runs (%d at once)' % (statistics.median(scratch), args.runs, cores))
     print('after one changed line:     median %.2f s over %d runs' % (statistics.median(one_line), args.runs))
+    # The machine's load (one-minute average) before the first run and after each: other work on
+    # the machine slows the making.
+    print('load:                       %s' % ' '.join('%.1f' % l for l in load))
 
 
 if __name__ == '__main__':

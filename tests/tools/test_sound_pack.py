@@ -249,23 +249,25 @@ def doubled(letter, vowel):
 
 class Speakers(unittest.TestCase):
     """Each English speaker is a festival process of about 330 MB: the maker keeps only as many
-    alive as it has workers and the memory holds, and never closes one while a line is being said
-    with it."""
+    alive as it has workers and the memory holds, never closes one while a line is being said
+    with it, and gives each process one line at a time; a speaker with many lines may have several."""
 
-    def test_no_more_speakers_live_than_the_limit_and_none_closed_while_speaking(self):
+    def test_no_more_speakers_live_than_the_limit_and_none_closed_or_shared_while_speaking(self):
         live, most, faults, lock = set(), [0], [], threading.Lock()
 
         class FakeSpeaker:
             def __init__(self, festival, voice_file, voice):
-                self.open = True
+                self.open, self.speaking = True, False
                 with lock:
                     live.add(self)
                     most[0] = max(most[0], len(live))
 
             def speak(self, text, wav_path):
-                if not self.open:
+                if not self.open or self.speaking:
                     faults.append(text)
+                self.speaking = True
                 time.sleep(0.002)
+                self.speaking = False
                 if not self.open:
                     faults.append(text)
 
@@ -280,14 +282,14 @@ class Speakers(unittest.TestCase):
         # The machine's free memory: room for one more speaker, then for none once others took it.
         free = [english.SPEAKER_MEMORY + english.MEMORY_RESERVE]
 
-        def run(limit, lines):
+        def run(limit, lines, voices=5):
             real = english.Speaker, english.derive_voice
             english.Speaker, english.derive_voice = FakeSpeaker, lambda source, path, voice: None
             try:
                 speakers = english.Speakers('festival', 'voice.htsvoice', limit, available=lambda: free[0])
 
                 def say(n):
-                    with speakers.use({'pitch': n % 5}) as speaker:
+                    with speakers.use({'pitch': n % voices}) as speaker:
                         speaker.speak('line %d' % n, None)
 
                 with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
@@ -301,12 +303,50 @@ class Speakers(unittest.TestCase):
         self.assertLessEqual(most[0], 2)
         self.assertEqual(live, set())
 
+        # One voice's lines said at once by several processes of it, within the limit.
+        free[0], most[0] = 1 << 40, 0
+        run(3, 200, voices=1)
+        self.assertEqual(faults, [])
+        self.assertEqual(most[0], 3)
+        self.assertEqual(live, set())
+
         # With the memory gone, the lines are still all said, by one speaker at a time.
         free[0], most[0] = 0, 0
         run(4, 60)
         self.assertEqual(faults, [])
         self.assertEqual(most[0], 1)
         self.assertEqual(live, set())
+
+
+class Plan(unittest.TestCase):
+    def test_every_file_handed_out_once_the_long_ones_first_a_worker_keeping_to_its_speaker(self):
+        import make_pack
+        music = [(table.Job('mp3s/music/m%d.mp3' % i, 'music', {}), None) for i in range(2)]
+        voices = [(table.Job('mp3s/voiceover/%s%d.mp3' % (s, i), 'voice', {'speaker': s}), None)
+                  for s, n in (('velka', 25), ('lion', 3)) for i in range(n)]
+        plan = make_pack.Plan(voices[:10] + music + voices[10:], workers=2)
+        handed, had = [], [None, None]
+        for turn in range(100):
+            worker = turn % 2
+            batch, speaker = plan.take(had[worker])
+            if batch is None:
+                break
+            self.assertEqual({job.recipe.get('speaker') for job, _ in batch}, {speaker})
+            if had[worker] and speaker != had[worker]:
+                # It left its speaker only when that one had no lines left to hand out.
+                self.assertFalse(any(job.recipe.get('speaker') == had[worker] for job, _ in plan_left(plan)))
+            had[worker] = speaker
+            handed += [job.path for job, _ in batch]
+        self.assertEqual(handed[:2], ['mp3s/music/m0.mp3', 'mp3s/music/m1.mp3'])
+        self.assertEqual(sorted(handed), sorted(job.path for job, _ in music + voices))
+
+        plan = make_pack.Plan(voices, workers=2)
+        plan.stop()
+        self.assertEqual(plan.take(None), (None, None))
+
+
+def plan_left(plan):
+    return [item for batches in plan.speakers.values() for batch in batches for item in batch]
 
 
 class ArabicReading(unittest.TestCase):
@@ -389,9 +429,11 @@ class Levels(unittest.TestCase):
         paths = []
         for folder, _, files in os.walk(os.path.join(cls.built, 'mp3s')):
             paths += [os.path.join(folder, name) for name in files if name.endswith('.mp3')]
+        # Forty files to each ffmpeg run, which measures each on its own.
+        groups = [paths[i:i + 40] for i in range(0, len(paths), 40)]
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
-            measured = pool.map(lambda p: loudness.measure(Tools, p), paths)
-        cls.levels = {os.path.relpath(p, cls.built): m for p, m in zip(paths, measured)}
+            measured = pool.map(lambda group: loudness.measure_many(Tools, [(p, None, None) for p in group]), groups)
+        cls.levels = {os.path.relpath(p, cls.built): m for p, m in zip(paths, (m for ms in measured for m in ms))}
 
     def kind(self, folder):
         return {p: m for p, m in self.levels.items() if p.startswith('mp3s/' + folder + '/')}

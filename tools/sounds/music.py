@@ -12,10 +12,13 @@ the loop is exactly its bars long and repeats without a seam.
 
 import array
 import itertools
+import json
 import math
 import os
 import struct
 import subprocess
+import sys
+import types
 import wave
 
 import loudness
@@ -360,8 +363,22 @@ def cut_at_steady_point(src, dst, recipe):
         w.writeframes(frames[2 * point:].tobytes() + frames[:2 * point].tobytes())
 
 
+TOOLS = ('fluidsynth', 'soundfont', 'sox', 'ffmpeg', 'lame')
+
+
 def make(tools, job, out_path, tmp):
-    recipe = job.recipe
+    """Makes the loop in a Python process of its own: its sums over a whole loop's samples would
+    hold back the maker's other threads (they share one interpreter lock)."""
+    recipe = os.path.join(tmp, 'recipe.json')
+    with open(recipe, 'w', encoding='utf-8') as f:
+        json.dump(job.recipe, f)
+    subprocess.run([sys.executable, '-B', os.path.abspath(__file__), recipe, out_path, tmp]
+                   + [getattr(tools, name) for name in TOOLS], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.PIPE)
+
+
+def make_here(tools, recipe, out_path, tmp):
+    """Makes the loop of `recipe` in this process."""
     mid = os.path.join(tmp, 'tune.mid')
     with open(mid, 'wb') as f:
         f.write(midi_file(recipe, Tune(recipe).compose()))
@@ -383,3 +400,19 @@ def make(tools, job, out_path, tmp):
                              loudness.MUSIC_PEAK - loudness.LIMITER_MARGIN)
     subprocess.run([tools.lame, '--quiet', '--noreplaygain', '-q', '5', '-b', '112', '--scale',
                     '%.4f' % loudness.factor(gain), looped, out_path], check=True)
+
+
+def main(argv):
+    """python3 music.py RECIPE.json OUT.mp3 TMP FLUIDSYNTH SOUNDFONT SOX FFMPEG LAME"""
+    recipe, out_path, tmp = argv[:3]
+    with open(recipe, encoding='utf-8') as f:
+        recipe = json.load(f)
+    try:
+        make_here(types.SimpleNamespace(**dict(zip(TOOLS, argv[3:]))), recipe, out_path, tmp)
+    except subprocess.CalledProcessError as e:
+        why = e.stderr.decode('utf-8', 'replace').strip() if e.stderr else ''
+        sys.exit('%s failed: %s' % (os.path.basename(e.cmd[0]), why))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1:])

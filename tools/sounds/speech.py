@@ -7,6 +7,7 @@ lasts long enough for a child to catch.
 
 import array
 import math
+import operator
 import os
 import subprocess
 import wave
@@ -34,6 +35,7 @@ SYLLABLE_EDGES = SYLLABLE_LEAD + SYLLABLE_TAIL
 EDGE = 0.006  # seconds of fade at both ends of each run, so runs join without a click
 MIN_LENGTH = 0.4
 SILENT = 64  # samples quieter than this at the ends count as silence
+TRIM_STEP = 256
 # The tone colour of a speaker: shelves below and above the voice's middle, in dB.
 TONE_BOUNDS = {'bass': (-6.0, 6.0), 'treble': (-6.0, 6.0)}
 
@@ -77,16 +79,17 @@ def say_arabic(tools, recipe, text, tmp, name):
 
 
 def say_english(tools, recipe, text, tmp, name):
-    raw, wav = os.path.join(tmp, name + '-festival.wav'), os.path.join(tmp, name + '.wav')
+    wav = os.path.join(tmp, name + '.wav')
     with tools.speakers.use(english.settings(recipe['english'])) as speaker:
-        speaker.speak(text, raw)
-    sox(tools, raw, wav)
+        speaker.speak(text, wav)
     return trimmed(read_wav(wav))
 
 
 def frame_energies(samples):
+    """The sum of the squared samples of each whole frame."""
     n = int(FRAME * RATE)
-    return [sum(x * x for x in samples[i:i + n]) for i in range(0, len(samples) - n + 1, n)]
+    frames = (samples[i:i + n] for i in range(0, len(samples) - n + 1, n))
+    return [sum(map(operator.mul, frame, frame)) for frame in frames]
 
 
 def vowel_frames(energy):
@@ -128,9 +131,18 @@ def stretched(tools, samples, tmp, room=None):
 
 
 def trimmed(samples):
+    """The samples without the silence at their ends."""
+    def silent(a, b):
+        return a < b and -SILENT < min(samples[a:b]) and max(samples[a:b]) < SILENT
+
     start, end = 0, len(samples)
+    # A stretch at a time while all of it is silent, then sample by sample.
+    while end - start >= TRIM_STEP and silent(start, start + TRIM_STEP):
+        start += TRIM_STEP
     while start < end and abs(samples[start]) < SILENT:
         start += 1
+    while end - start >= TRIM_STEP and silent(end - TRIM_STEP, end):
+        end -= TRIM_STEP
     while end > start and abs(samples[end - 1]) < SILENT:
         end -= 1
     return samples[start:end]
@@ -150,7 +162,7 @@ def soft_edges(samples):
 def active_level(samples):
     """RMS of the frames within 30 dB of the loudest: the level of the speech, pauses left out."""
     n = int(FRAME * RATE)
-    energy = [sum(x * x for x in samples[i:i + n]) / n for i in range(0, len(samples) - n + 1, n)]
+    energy = [e / n for e in frame_energies(samples)]
     if not energy:
         return 0.0
     loud = [e for e in energy if e >= max(energy) * 0.001]
