@@ -609,7 +609,8 @@ TEST_F(PainterTest, ShrunkPictureInASnapshotShowsAsTheFinestFilterShowsIt) {
                                                      : (x * x + y * y) % 1000 < 400 ? 0xfffdf6e3u
                                                                                     : 0xffbe1e2du;
     auto picture = BitmapClip::make(data);
-    for (const auto& [scale, alpha] : {std::pair{0.58, 1.0}, std::pair{0.5, 1.0}, std::pair{0.31, 0.6}, std::pair{0.07, 1.0}}) {
+    for (const auto& shown : {std::pair{0.58, 1.0}, std::pair{0.5, 1.0}, std::pair{0.31, 0.6}, std::pair{0.07, 1.0}}) {
+        const double scale = shown.first, alpha = shown.second;
         SCOPED_TRACE("scale " + std::to_string(scale));
         auto start = [&](cairo_surface_t* s) {
             cairo_t* cr = cairo_create(s);
