@@ -96,7 +96,7 @@ int runDesktop(const Options& options, const std::filesystem::path& contentDir, 
         rt::random().seed(options.seed ? *options.seed : std::random_device{}());
         game::registerClasses(runtime.library().classes());
         game::MainMC::setDevelopmentSwitches(options.dev);
-        if (auto loadError = rt::loadContentFolder(contentDir, runtime.library())) {
+        if (auto loadError = loadContent(contentDir, runtime.library())) {
             complain("cannot load the content: " + loadError->text());
             return 2;
         }

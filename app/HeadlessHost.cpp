@@ -101,7 +101,7 @@ int runHeadless(const Options& options, const std::filesystem::path& contentDir,
 
     game::registerClasses(rt.library().classes());
     game::MainMC::setDevelopmentSwitches(options.dev);
-    if (auto error = rt::loadContentFolder(contentDir, rt.library())) {
+    if (auto error = loadContent(contentDir, rt.library())) {
         complain("cannot load the content: " + error->text());
         return 2;
     }

@@ -3,12 +3,14 @@
 #include "game/classes/GameLogic.hpp"
 #include "game/classes/enums/GameType.hpp"
 
+#include "rt/ContentLoader.hpp"
 #include "rt/Library.hpp"
 #include "rt/Settings.hpp"
 
 #include <array>
 #include <algorithm>
 #include <charconv>
+#include <malloc.h>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -205,6 +207,12 @@ std::string rootName(const Options& options, const rt::Library& library) {
     if (options.root) return *options.root;
     // Until the content has its main clip, the sample stands in for it.
     return library.find("MainMC") ? "MainMC" : "SampleMC";
+}
+
+std::optional<rt::ContentError> loadContent(const std::filesystem::path& contentDir, rt::Library& library) {
+    auto error = rt::loadContentFolder(contentDir, library);
+    malloc_trim(0);
+    return error;
 }
 
 std::filesystem::path findContentDir(const Options& options, const char* argv0) {

@@ -9,6 +9,7 @@
 
 namespace rt {
 class Library;
+struct ContentError;
 }
 
 namespace app {
@@ -47,6 +48,10 @@ std::string versionLine();
 
 /// The clip the run plays: --root, else "MainMC" when the content has it, else "SampleMC".
 std::string rootName(const Options& options, const rt::Library& library);
+
+/// rt::loadContentFolder into the library, then the heap the reading left free is given back to
+/// the system: the content is read on several threads, and each kept its own heap.
+std::optional<rt::ContentError> loadContent(const std::filesystem::path& contentDir, rt::Library& library);
 
 /// The content folder: --content, else $ALIFBA_CONTENT_DIR, else content/ beside the program (in
 /// the build, a link to the source tree's), else content/ in the installed data folder.

@@ -255,6 +255,7 @@ public:
         }
         if (needArgs) fail("expected a number");
         if (out.empty()) fail("expected a path starting with M");
+        out.shrink_to_fit();  // paths are much of the content's memory
         return out;
     }
 
@@ -383,6 +384,7 @@ ArtShape readShape(const Json& j, const std::string& path, const std::string& ki
         if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
             throw Invalid{field, "expected a flat list [x0, y0, x1, y1, ...] of at least 3 points"};
         PolygonArt p;
+        p.points.reserve(pts.size() / 2);
         for (std::size_t i = 0; i < pts.size(); i += 2)
             p.points.push_back({readNumber(pts[i], element(field, i)), readNumber(pts[i + 1], element(field, i + 1))});
         p.paint = readPaint(f);
@@ -660,6 +662,7 @@ std::shared_ptr<Symbol> readSymbol(const Json& j, const std::string& prefix, std
         symbol->setLabels(std::move(read));
     }
     if (const Json* art = f.array("art", "art objects")) {
+        symbol->reserveArt(art->size());
         for (std::size_t i = 0; i < art->size(); ++i) symbol->addArt(readArt((*art)[i], element("art", i), frames, true));
     }
     if (const Json* hit = f.array("hitArea", "art objects")) {
@@ -730,6 +733,8 @@ public:
     bool start_array(std::size_t) override {
         m_refs.push_back(place(Json::value_t::array));
         m_levels.push_back({false});
+        if (m_onSymbol && !m_symbols && m_levels.size() == 2 && m_levels[0].object && *m_levels[0].key == "symbols")
+            m_symbols = m_refs.back();
         return true;
     }
     bool end_array() override { return endContainer(); }
@@ -741,6 +746,10 @@ public:
     const std::optional<std::vector<Step>>& repeat() const { return m_repeat; }
     /// The parser's message when the text is no JSON.
     const std::optional<std::string>& error() const { return m_error; }
+    /// Each element of the root's "symbols" list is given to `read` (with its index) as soon as
+    /// it is parsed, then let go of, so that the document never holds more than one symbol's tree.
+    /// Once a key is given twice the elements are kept instead, for the error to name its symbol.
+    void readSymbolsAsParsed(std::function<void(std::size_t, const Json&)> read) { m_onSymbol = std::move(read); }
 
 private:
     struct Level {
@@ -770,6 +779,10 @@ private:
         return finishElement();
     }
     bool finishElement() {
+        if (m_symbols && !m_refs.empty() && m_refs.back() == m_symbols && !m_repeat) {
+            m_onSymbol(m_levels.back().count, m_symbols->back());
+            m_symbols->back() = nullptr;
+        }
         if (!m_levels.empty() && !m_levels.back().object) ++m_levels.back().count;
         return true;
     }
@@ -794,6 +807,8 @@ private:
     std::vector<Level> m_levels;
     std::optional<std::vector<Step>> m_repeat;
     std::optional<std::string> m_error;
+    std::function<void(std::size_t, const Json&)> m_onSymbol;
+    Json* m_symbols = nullptr;  // the root's "symbols" list, once it is open
 };
 
 // Names the symbol that holds a repeated key when its name can be read, with the field relative to it.
@@ -867,12 +882,47 @@ std::string ContentError::text() const {
     return out;
 }
 
+namespace {
+
+// The error of a read that threw, named as parseSymbols reports it; call it in a catch block.
+ContentError readError(const std::string& path, const std::string& symbol) {
+    try {
+        throw;
+    } catch (const Invalid& e) {
+        return ContentError{path, symbol, e.field, e.message};
+    } catch (const Json::exception& e) {
+        return ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(e.what())};
+    } catch (const std::bad_alloc&) {
+        return ContentError{path, symbol, "", "out of memory while reading it"};
+    } catch (const std::exception& e) {
+        return ContentError{path, symbol, "", e.what()};
+    }
+}
+
+} // namespace
+
 LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
     LoadResult result;
     std::string symbol = kUnknownSymbol;
     try {
         Json root;
         RepeatedKeyWatch watch(root);
+        // The symbols of a list are read as they are parsed. Their first fault is kept for after
+        // the parse: a fault of the text or of the file's other fields is named before it.
+        std::vector<std::shared_ptr<Symbol>> listed;
+        std::map<std::string, std::size_t> seen;
+        std::optional<ContentError> listError;
+        watch.readSymbolsAsParsed([&](std::size_t i, const Json& j) {
+            if (listError) return;
+            std::string name = kUnknownSymbol;
+            try {
+                listed.push_back(readSymbol(j, element("symbols", i), name));
+                if (auto [it, fresh] = seen.emplace(name, i); !fresh)
+                    throw Invalid{"name", "also defined by " + element("symbols", it->second) + " of this file"};
+            } catch (...) {
+                listError = readError(path, name);
+            }
+        });
         if (!Json::sax_parse(jsonText.begin(), jsonText.end(), &watch)) {
             result.error = ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(watch.error().value_or(""))};
             return result;
@@ -885,13 +935,13 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
         if (root.is_object() && (root.contains("symbols") || root.contains("cueBlocks"))) {
             Fields file(root, "", {"symbols", "cueBlocks"}, "an object");
             if (const Json* blocks = file.find("cueBlocks")) result.blocks = readCueBlocks(*blocks, path);
-            const Json* list = file.array("symbols", "symbol objects");
-            std::map<std::string, std::size_t> seen;
-            for (std::size_t i = 0; list && i < list->size(); ++i) {
-                symbols.push_back(readSymbol((*list)[i], element("symbols", i), symbol));
-                if (auto [it, fresh] = seen.emplace(symbol, i); !fresh)
-                    throw Invalid{"name", "also defined by " + element("symbols", it->second) + " of this file"};
+            file.array("symbols", "symbol objects");
+            if (listError) {
+                result.blocks.clear();
+                result.error = std::move(listError);
+                return result;
             }
+            symbols = std::move(listed);
         } else if (root.is_object()) {
             symbols.push_back(readSymbol(root, "", symbol));
         } else {
@@ -899,14 +949,8 @@ LoadResult parseSymbols(std::string_view jsonText, const std::string& path) {
         }
         for (auto& s : symbols) s->setSource(path);
         result.symbols = std::move(symbols);
-    } catch (const Invalid& e) {
-        result.error = ContentError{path, symbol, e.field, e.message};
-    } catch (const Json::exception& e) {
-        result.error = ContentError{path, symbol, "", "invalid JSON: " + withoutExceptionTag(e.what())};
-    } catch (const std::bad_alloc&) {
-        result.error = ContentError{path, symbol, "", "out of memory while reading it"};
-    } catch (const std::exception& e) {
-        result.error = ContentError{path, symbol, "", e.what()};
+    } catch (...) {
+        result.error = readError(path, symbol);
     }
     if (result.error) {
         result.symbols.clear();
@@ -943,9 +987,15 @@ LoadResult readContentFile(const fs::path& file) {
     }
 }
 
-// Runs work(0) .. work(count - 1) on up to one thread per core; work must not throw.
+// Files read at once. Each holds its text and one symbol's document tree while it is read, and
+// each reading thread keeps a heap of its own, so more threads cost memory for little speed.
+constexpr std::size_t kReadThreads = 8;
+
+// Runs work(0) .. work(count - 1) on up to kReadThreads threads, one per core at most; work must
+// not throw.
 void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads =
+        std::min<std::size_t>({count, kReadThreads, std::max(1u, std::thread::hardware_concurrency())});
     std::atomic<std::size_t> next{0};
     auto drain = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);

@@ -365,6 +365,70 @@ TEST_F(PainterTest, KeptClipPicturesMatchFreshDrawingThroughEveryChange) {
     }
 }
 
+// Kept clip pictures are bounded in bytes: making one more lets go of the one used longest ago,
+// one at a time, and a picture of a clip that is gone leaves with it.
+TEST_F(PainterTest, KeptPicturesStayInTheirBudgetLettingGoOfTheOneUsedLongestAgo) {
+    symbol("Box").addArt({rect(0, 0, 40, 20, RED)});
+    auto& scene = symbol("Scene");
+    for (int i = 0; i < 4; ++i) scene.place(std::string(1, char('a' + i)), "Box", 1, 1, i, 10 + 60 * i, 10);
+    auto root = make("Scene");
+    Clip *a = root->childByName("a"), *b = root->childByName("b"), *c = root->childByName("c"), *d = root->childByName("d");
+    auto drawShowing = [&](std::initializer_list<Clip*> shown) {
+        for (Clip* clip : {a, b, c, d}) clip->setVisible(std::find(shown.begin(), shown.end(), clip) != shown.end());
+        draw(*root, 300, 60);
+    };
+    // A picture is kept from the second alike draw on.
+    drawShowing({a, b, c});
+    drawShowing({a, b, c});
+    ASSERT_TRUE(painter.keepsPictureOf(*a) && painter.keepsPictureOf(*b) && painter.keepsPictureOf(*c));
+    const std::size_t three = painter.pictureBytes();
+    painter.setPictureBudget(three);
+    drawShowing({a, d});  // a is used again; d is seen for the first time
+    drawShowing({a, d});  // d is kept: b, used longest ago, makes room
+    EXPECT_LE(painter.pictureBytes(), three);
+    EXPECT_TRUE(painter.keepsPictureOf(*d)) << "a full budget refuses no picture";
+    EXPECT_TRUE(painter.keepsPictureOf(*a)) << "the picture used last stays, though made first";
+    EXPECT_FALSE(painter.keepsPictureOf(*b)) << "the picture used longest ago leaves";
+    EXPECT_TRUE(painter.keepsPictureOf(*c)) << "only as many leave as the new one needs";
+    // Lowering the budget lets go of pictures at once, the oldest first.
+    painter.setPictureBudget(three / 3);
+    EXPECT_LE(painter.pictureBytes(), three / 3);
+    EXPECT_TRUE(painter.keepsPictureOf(*d));
+}
+
+TEST_F(PainterTest, PicturesOfRemovedClipsLeaveWithTheNextFrame) {
+    symbol("Box").addArt({rect(0, 0, 40, 20, RED)});
+    auto& scene = symbol("Scene");
+    scene.place("a", "Box", 1, 1, 0, 100, 100);
+    scene.place("b", "Box", 1, 1, 1, 200, 100);
+    scene.place("mover", "Box", 1, 1, 2, 300, 300);
+    rt.stage().setRoot(make("Scene"));
+    Clip* root = rt.stage().root();
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 480);
+    auto windowFrame = [&] {
+        const auto rects = painter.frameChanges(rt.stage(), toDevice, 640, 480);
+        cairo_t* cr = cairo_create(target);
+        painter.drawFrame(cr, rt.stage(), rects);
+        cairo_destroy(cr);
+    };
+    // Pictures for a drawing of the stage (a snapshot), and for the window's frames once the
+    // clips stay alike through a frame that changes.
+    draw(*root, 640, 480);
+    draw(*root, 640, 480);
+    windowFrame();
+    root->childByName("mover")->setX(310);
+    windowFrame();
+    const std::size_t before = painter.pictureBytes();
+    ASSERT_TRUE(painter.keepsPictureOf(*root->childByName("a")) && painter.keepsPictureOf(*root->childByName("b")));
+    for (const char* name : {"a", "b", "mover"}) root->removeChild(root->childByName(name));
+    rt.stage().advanceFrames(1);  // the pass lets go of the clips taken off
+    windowFrame();
+    EXPECT_EQ(painter.pictureBytes(), 0u) << "of " << before << " bytes";
+    cairo_surface_destroy(target);
+}
+
 class PngArtTest : public RenderTest {
 protected:
     PngArtTest() : RenderTest(dir()) {}

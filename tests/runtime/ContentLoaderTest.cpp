@@ -410,6 +410,18 @@ const BrokenCase kBroken[] = {
      "{\"symbols\": [{\"name\": \"A\"}, {\"name\": \"B\", \"children\": [{\"symbol\": \"A\"}, {\"symbol\": \"A\", "
      "\"keys\": [{\"frame\": 1, \"x\": 1, \"x\": 2}]}]}]}",
      "B", "children[1].keys[0].x", "given twice"},
+    // A family's symbols are read as the text is parsed; a fault of the text or of the file's
+    // other members is still named before the first broken symbol.
+    {"a broken family member, then text cut short", "{\"symbols\": [{\"frames\": 2}, {\"name\": \"B\"}", "<file>", "",
+     "invalid JSON"},
+    {"a broken family member, then a member given twice",
+     "{\"symbols\": [{\"frames\": 2}, {\"name\": \"B\", \"frames\": 1, \"frames\": 2}]}", "B", "frames", "given twice"},
+    {"a broken family member, then an unknown member of the file",
+     "{\"symbols\": [{\"frames\": 2}], \"name\": \"A\"}", "<file>", "name", "unknown field"},
+    {"a broken family member and a broken cue block",
+     "{\"symbols\": [{\"frames\": 2}], \"cueBlocks\": {\"two words\": []}}", "<file>", "cueBlocks.two words", "one word"},
+    {"a family member named twice", "{\"symbols\": [{\"name\": \"A\"}, {\"name\": \"A\"}, {\"frames\": 2}]}", "A", "name",
+     "also defined by symbols[0]"},
 };
 
 TEST(ContentLoader, BrokenInputNamesFileSymbolAndField) {

@@ -181,6 +181,7 @@ public:
     Placement& place(std::string instanceName, std::string symbolName, int first, int last, int depth,
                      double x = 0, double y = 0);
     void addArt(Art art) { m_art.push_back(std::move(art)); }
+    void reserveArt(std::size_t count) { m_art.reserve(count); }
     void addHitShape(ArtShape shape) { m_hitArea.push_back(std::move(shape)); }
     std::vector<Placement>& mutablePlacements() { return m_placements; }
     void addCueLine(CueLine line) { m_cueLines.push_back(std::move(line)); }

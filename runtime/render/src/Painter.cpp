@@ -57,9 +57,12 @@ private:
 };
 
 // A clip's own art drawn once into a picture of its own, at a transform but for whole-pixel moves.
+// While it has a surface it stands in the painter's list of kept pictures, which lets go of the
+// one used longest ago when it needs the room; it is made again, alike, when next needed.
 struct Painter::Picture {
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
     int dx = 0, dy = 0;  // where the picture stands from the whole-pixel part of the transform
+    std::list<Picture*>::iterator listed{};  // its place in the painter's list while it has a surface
     std::size_t bytes() const {
         return surface ? std::size_t(cairo_image_surface_get_stride(surface.get())) *
                              std::size_t(cairo_image_surface_get_height(surface.get()))
@@ -109,7 +112,6 @@ struct Painter::FrameClip {
     // Its art is shown from a picture made once (when first needed) while it looks the same.
     bool picture = false;
     bool uncacheable = false;
-    std::size_t pictureBytes = 0;
     Picture kept;
 };
 
@@ -374,7 +376,8 @@ int pieces(const Clip& clip, int limit = 2) {
 
 // A picture of a clip's art is kept only while it is small enough to be worth it.
 constexpr double MAX_PICTURE_PIXELS = 512.0 * 512.0;
-constexpr std::size_t MAX_PICTURE_BYTES = std::size_t(128) << 20;
+// All kept pictures together: several screens' worth at the window's size.
+constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t(32) << 20;
 // Pictures not drawn in this many draws are let go.
 constexpr std::uint64_t PICTURE_IDLE_DRAWS = 3;
 
@@ -433,22 +436,62 @@ bool sameLook(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 
 Painter::Painter(std::filesystem::path contentDir)
     : m_text(std::make_unique<TextCache>()), m_png(std::make_unique<PngCache>(std::move(contentDir))),
-      m_pictures(std::make_unique<std::map<std::pair<const Clip*, int>, ClipPicture>>()) {}
+      m_pictures(std::make_unique<std::map<std::pair<const Clip*, int>, ClipPicture>>()),
+      m_pictureBudget(PICTURE_BUDGET_BYTES) {}
 
 Painter::~Painter() = default;
 
 void Painter::clearCaches() {
     m_text->clear();
+    while (!m_keptPictures.empty()) dropPicture(*m_keptPictures.front());
     m_pictures->clear();
-    m_pictureBytes = 0;
 }
 
 void Painter::setClipCaching(bool on) {
     m_clipCaching = on;
     if (!on) {
+        for (auto& [key, p] : *m_pictures) dropPicture(p.picture);
         m_pictures->clear();
-        m_pictureBytes = 0;
     }
+}
+
+void Painter::setPictureBudget(std::size_t bytes) {
+    m_pictureBudget = bytes;
+    while (m_pictureBytes > m_pictureBudget) dropPicture(*m_keptPictures.back());
+}
+
+bool Painter::keepsPictureOf(const Clip& clip) const {
+    for (const Picture* p : m_keptPictures) {
+        for (const auto& [key, kept] : *m_pictures)
+            if (&kept.picture == p && kept.clip.get() == &clip) return true;
+        if (!m_frame) continue;
+        const auto it = m_frame->clips.find(&clip);
+        if (it != m_frame->clips.end() && &it->second.kept == p && it->second.clip.get() == &clip) return true;
+    }
+    return false;
+}
+
+void Painter::keepPicture(Pass& pass, Picture& picture, const Clip& clip, const PictureArea& area,
+                          const cairo_matrix_t& ctm, const ColorTransform& color, double alpha) {
+    dropPicture(picture);
+    while (!m_keptPictures.empty() && m_pictureBytes + area.bytes() > m_pictureBudget)
+        dropPicture(*m_keptPictures.back());
+    makePicture(pass, picture, clip, area, ctm, color, alpha);
+    m_keptPictures.push_front(&picture);
+    picture.listed = m_keptPictures.begin();
+    m_pictureBytes += picture.bytes();
+}
+
+void Painter::usePicture(cairo_t* cr, Picture& picture, const cairo_matrix_t& ctm) {
+    m_keptPictures.splice(m_keptPictures.begin(), m_keptPictures, picture.listed);
+    paintPicture(cr, picture, ctm);
+}
+
+void Painter::dropPicture(Picture& picture) {
+    if (!picture.surface) return;
+    m_pictureBytes -= picture.bytes();
+    m_keptPictures.erase(picture.listed);
+    picture.surface.reset();
 }
 
 void Painter::sweepClipPictures() {
@@ -456,7 +499,7 @@ void Painter::sweepClipPictures() {
     for (auto it = m_pictures->begin(); it != m_pictures->end();) {
         ClipPicture& p = it->second;
         if (!p.clip || p.lastUsed + PICTURE_IDLE_DRAWS < m_drawSerial) {
-            m_pictureBytes -= p.picture.bytes();
+            dropPicture(p.picture);
             it = m_pictures->erase(it);
         } else {
             ++it;
@@ -610,8 +653,7 @@ bool Painter::drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransfor
     p.lastUsed = m_drawSerial;
     if (!same) {
         // Seen for the first time like this: drawn directly, kept if the next draw is alike.
-        m_pictureBytes -= p.picture.bytes();
-        p.picture.surface.reset();
+        dropPicture(p.picture);
         p.clip = Weak<const Clip>(&clip);
         p.art.clear();
         for (std::size_t i = 0; i < art.size(); ++i)
@@ -635,11 +677,9 @@ bool Painter::drawOwnArtCached(Pass& pass, const Clip& clip, const ColorTransfor
             p.uncacheable = true;
             return false;
         }
-        if (m_pictureBytes + area.bytes() > MAX_PICTURE_BYTES) return false;
-        makePicture(pass, p.picture, clip, area, ctm, color, alpha);
-        m_pictureBytes += p.picture.bytes();
+        keepPicture(pass, p.picture, clip, area, ctm, color, alpha);
     }
-    paintPicture(cr, p.picture, ctm);
+    usePicture(cr, p.picture, ctm);
     return true;
 }
 
@@ -858,10 +898,8 @@ void Painter::forgetFrame() {
 }
 
 void Painter::releasePicture(FrameClip& f) {
-    m_pictureBytes -= f.pictureBytes;
-    f.pictureBytes = 0;
     f.picture = false;
-    f.kept.surface.reset();
+    dropPicture(f.kept);
 }
 
 std::vector<PixelRect> Painter::frameChanges(Stage& stage, const cairo_matrix_t& toDevice, int width, int height) {
@@ -889,6 +927,15 @@ std::vector<PixelRect> Painter::frameChanges(Stage& stage, const cairo_matrix_t&
         if (it->second.draws) frame.changed.push_back(it->second.bounds);
         releasePicture(it->second);
         it = frame.clips.erase(it);
+    }
+    // Pictures made for drawings of clips that are gone leave with them.
+    for (auto it = m_pictures->begin(); it != m_pictures->end();) {
+        if (it->second.clip) {
+            ++it;
+            continue;
+        }
+        dropPicture(it->second.picture);
+        it = m_pictures->erase(it);
     }
     if (frame.changed.empty() && !frame.whole) return {};
     settlePictures(frame);
@@ -929,10 +976,7 @@ void Painter::settlePictures(Frame& frame) {
             f->uncacheable = true;
             continue;
         }
-        if (m_pictureBytes + area.bytes() > MAX_PICTURE_BYTES) continue;
         f->picture = true;
-        f->pictureBytes = area.bytes();
-        m_pictureBytes += f->pictureBytes;
         frame.changed.push_back(f->bounds);
     }
     frame.settled.clear();
@@ -1083,8 +1127,8 @@ bool Painter::drawFrameArt(Pass& pass, const Clip& clip, const ColorTransform& c
     }
     cairo_matrix_t ctm;
     cairo_get_matrix(pass.cr, &ctm);
-    if (!f.kept.surface) makePicture(pass, f.kept, clip, pictureArea(clip, f.art, f.ctm), f.ctm, color, alpha);
-    paintPicture(pass.cr, f.kept, ctm);
+    if (!f.kept.surface) keepPicture(pass, f.kept, clip, pictureArea(clip, f.art, f.ctm), f.ctm, color, alpha);
+    usePicture(pass.cr, f.kept, ctm);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "SharedContent.hpp"
 
 #include "game/Registration.hpp"
+#include "game/classes/ColoringBook.hpp"
 #include "game/classes/MainMC.hpp"
 #include "game/classes/PickObjectExercise.hpp"
 #include "game/classes/PickObjectExerciseButton.hpp"
@@ -13,6 +14,7 @@
 #include "game/classes/TracingExercise.hpp"
 #include "game/classes/enums/Constants.hpp"
 #include "game/classes/enums/GameType.hpp"
+#include "game/levels/coloring/ColoringGamesMC.hpp"
 
 #include "rt/ContentLoader.hpp"
 #include "rt/Event.hpp"
@@ -41,9 +43,12 @@ inline const char* const STORY_ORDER[] = {"intro", "tracing", "pick_accent", "pi
 /// to goes into one readable trace, in order.
 class FlowTest : public ::testing::Test {
 protected:
-    explicit FlowTest(rt::headless::HeadlessOptions options = {}) : rt(std::move(options)) {
+    /// readOnce: the content is read once per program and copied (loadSharedContent); otherwise
+    /// it is loaded as the game loads it, with no copy kept.
+    explicit FlowTest(rt::headless::HeadlessOptions options = {}, bool readOnce = true) : rt(std::move(options)) {
         registerClasses(rt.library().classes());
-        if (auto error = loadSharedContent(FLOW_CONTENT_DIR, rt.library()))
+        if (auto error = readOnce ? loadSharedContent(FLOW_CONTENT_DIR, rt.library())
+                                  : rt::loadContentFolder(FLOW_CONTENT_DIR, rt.library()))
             ADD_FAILURE() << "content: " << error->text();
         rt::debugOutput().setWriter([this](std::string_view line) { trace.push_back(std::string(line)); });
         rt.audio().setTrace([this](const rt::headless::SoundLogEntry& e) {
@@ -244,6 +249,23 @@ protected:
             rt.stage().postPointerMove({to.x + to.width / 2, to.y + to.height / 2});
             frame();
             rt.stage().postPointerUp({to.x + to.width / 2, to.y + to.height / 2});
+            frame();
+        }
+    }
+
+    /// On the painting page: two strokes across the canvas, as a child paints them.
+    void paintTwoStrokes() {
+        auto* game = dynamic_cast<ColoringGamesMC*>(find("coloringContentMC"));
+        ASSERT_TRUE(game && game->coloringBook()) << "no painting page";
+        rt::Clip* canvas = game->coloringBook()->canvas();
+        for (int s = 0; s < 2; ++s) {
+            rt.stage().postPointerDown(canvas->localToGlobal({80.0 + 150 * s, 90}));
+            frame();
+            for (int i = 1; i <= 12; ++i) {
+                rt.stage().postPointerMove(canvas->localToGlobal({80.0 + 150 * s + 12 * i, 90.0 + 9 * i}));
+                frame();
+            }
+            rt.stage().postPointerUp(canvas->localToGlobal({80.0 + 150 * s + 144, 198}));
             frame();
         }
     }

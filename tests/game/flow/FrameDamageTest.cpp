@@ -3,9 +3,6 @@
 // drawing of that frame shows.
 #include "FlowFixture.hpp"
 
-#include "game/classes/ColoringBook.hpp"
-#include "game/levels/coloring/ColoringGamesMC.hpp"
-
 #include "rt/StageView.hpp"
 #include "rt/render/Painter.hpp"
 
@@ -78,20 +75,7 @@ protected:
 
     // On the painting page the child paints two strokes before pressing Next.
     void childActs(const std::string& what) override {
-        if (what != "press Next" || main->currentLabel() != "coloring") return;
-        auto* game = dynamic_cast<ColoringGamesMC*>(find("coloringContentMC"));
-        ASSERT_TRUE(game && game->coloringBook()) << "no painting page";
-        rt::Clip* canvas = game->coloringBook()->canvas();
-        for (int s = 0; s < 2; ++s) {
-            rt.stage().postPointerDown(canvas->localToGlobal({80.0 + 150 * s, 90}));
-            frame();
-            for (int i = 1; i <= 12; ++i) {
-                rt.stage().postPointerMove(canvas->localToGlobal({80.0 + 150 * s + 12 * i, 90.0 + 9 * i}));
-                frame();
-            }
-            rt.stage().postPointerUp(canvas->localToGlobal({80.0 + 150 * s + 144, 198}));
-            frame();
-        }
+        if (what == "press Next" && main->currentLabel() == "coloring") paintTwoStrokes();
     }
 
     cairo_matrix_t toDevice{};

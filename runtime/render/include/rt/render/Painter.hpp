@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -106,6 +107,13 @@ public:
     void clearCaches();
     /// On by default; off, every clip's art is drawn anew on every draw.
     void setClipCaching(bool on);
+    /// Clip pictures, kept for drawing and for frames alike, hold at most this many bytes: making
+    /// one more first lets go of those used longest ago. Lowering it lets go of them at once.
+    void setPictureBudget(std::size_t bytes);
+    /// The bytes the kept clip pictures hold now.
+    std::size_t pictureBytes() const { return m_pictureBytes; }
+    /// Whether a picture of this clip's art is kept now, for drawing or for frames.
+    bool keepsPictureOf(const Clip& clip) const;
 
 private:
     struct Pass;
@@ -119,6 +127,10 @@ private:
     void makePicture(Pass& pass, Picture& picture, const Clip& clip, const PictureArea& area, const cairo_matrix_t& ctm,
                      const ColorTransform& color, double alpha);
     void paintPicture(cairo_t* cr, const Picture& picture, const cairo_matrix_t& ctm);
+    void keepPicture(Pass& pass, Picture& picture, const Clip& clip, const PictureArea& area, const cairo_matrix_t& ctm,
+                     const ColorTransform& color, double alpha);
+    void usePicture(cairo_t* cr, Picture& picture, const cairo_matrix_t& ctm);
+    void dropPicture(Picture& picture);
     void planTree(Frame& frame, const Clip& clip, const cairo_matrix_t& parent, const ColorTransform& parentColor,
                   double inheritedAlpha, std::uint64_t group, const PixelRect& area, PixelRect& subtree);
     void planOwnArt(Frame& frame, FrameClip& f, const Clip& clip, const cairo_matrix_t& ctm, const ColorTransform& color,
@@ -143,7 +155,9 @@ private:
     std::unique_ptr<std::map<std::pair<const Clip*, int>, ClipPicture>> m_pictures;
     std::unique_ptr<Frame> m_frame;
     std::uint64_t m_drawSerial = 0;
+    std::list<Picture*> m_keptPictures;  // the one used last first
     std::size_t m_pictureBytes = 0;
+    std::size_t m_pictureBudget;
     bool m_clipCaching = true;
 };
 
