@@ -1,7 +1,8 @@
 // The game's memory over a long play: letters played one after another through all six
 // activities of the story, the stage drawn after every pass as the window draws it (only what
 // changed, into a kept 1024 x 768 picture), with strokes and a saved photo on each painting page.
-// After each letter, back on the home screen, it prints the resident memory and the heap.
+// After each letter, back on the home screen, it prints the resident memory, the heap and what
+// the painter's clip pictures hold.
 //
 //     memory_replay [--letters N]     (default 56: letters 1 to 28, then 1 to 28 again)
 //
@@ -81,9 +82,10 @@ protected:
         trace.clear();
         const auto [rss, hwm] = residentKiB();
         const struct mallinfo2 heap = mallinfo2();
-        std::printf("after letter %2d (%2d played): resident %6.1f MiB, peak %6.1f MiB, heap in use %6.1f MiB, held %6.1f MiB\n",
+        std::printf("after letter %2d (%2d played): resident %6.1f MiB, peak %6.1f MiB, heap in use %6.1f MiB, held %6.1f MiB, "
+                    "clip pictures %5.1f MiB\n",
                     letter, played, rss / 1024.0, hwm / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
-                    double(heap.arena + heap.hblkhd) / (1 << 20));
+                    double(heap.arena + heap.hblkhd) / (1 << 20), double(painter->pictureBytes()) / (1 << 20));
         std::fflush(stdout);
     }
 
