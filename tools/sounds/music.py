@@ -14,6 +14,7 @@ import array
 import itertools
 import json
 import math
+import operator
 import os
 import struct
 import subprocess
@@ -310,7 +311,9 @@ class Energy:
 
     def __init__(self, frames):
         self.n = len(frames) // 2
-        mono = (((frames[2 * i] + frames[2 * i + 1]) / 65536.0) ** 2 for i in range(self.n))
+        # ((left + right) / 65536) ** 2 per sample, each step over the whole loop at once.
+        mixed = map(operator.truediv, map(operator.add, frames[0::2], frames[1::2]), itertools.repeat(65536.0))
+        mono = map(pow, mixed, itertools.repeat(2))
         self.sums = array.array('d', itertools.accumulate(itertools.chain([0.0], mono)))
         self.total = self.sums[-1]
 
@@ -372,9 +375,11 @@ def make(tools, job, out_path, tmp):
     recipe = os.path.join(tmp, 'recipe.json')
     with open(recipe, 'w', encoding='utf-8') as f:
         json.dump(job.recipe, f)
-    subprocess.run([sys.executable, '-B', os.path.abspath(__file__), recipe, out_path, tmp]
-                   + [getattr(tools, name) for name in TOOLS], check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.PIPE)
+    done = subprocess.run([sys.executable, '-B', os.path.abspath(__file__), recipe, out_path, tmp]
+                          + [getattr(tools, name) for name in TOOLS], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE)
+    if done.returncode:
+        raise RuntimeError(done.stderr.decode('utf-8', 'replace').strip() or 'making the loop failed')
 
 
 def make_here(tools, recipe, out_path, tmp):

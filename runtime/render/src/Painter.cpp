@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <unordered_map>
 #include <numbers>
+#include <vector>
 
 namespace rt::render {
 
@@ -335,6 +337,117 @@ void paintImage(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter, bo
     cairo_restore(cr);
 }
 
+// An opaque picture shrunk to this share of its size or less (down to a sixteenth), without
+// turning, is resampled here rather than by cairo.
+constexpr double SHRUNK_PICTURE = 0.75;
+
+// Catmull-Rom's cubic, the kernel of cairo's finest filter.
+double catmullRom(double t) {
+    t = std::abs(t);
+    if (t < 1) return (1.5 * t - 2.5) * t * t + 1;
+    if (t < 2) return ((-0.5 * t + 2.5) * t - 4) * t + 2;
+    return 0;
+}
+
+// For each of `count` device pixels from `first`, the picture's pixels (of `size`) that the finest
+// filter weighs, and their weights: the kernel stretched by the shrink, about the device pixel's
+// centre, with the picture's edge pixels standing in beyond its edge.
+struct Taps {
+    int n = 0;                  // taps per device pixel
+    std::vector<int> at;        // count * n picture pixels
+    std::vector<float> weight;  // and their weights, summing to 1 for each device pixel
+    Taps(int first, int count, double origin, double scale, int size) {
+        const double r = 1 / scale;
+        n = int(std::ceil(4 * r)) + 1;
+        at.resize(std::size_t(count) * std::size_t(n));
+        weight.resize(at.size());
+        for (int k = 0; k < count; ++k) {
+            const double u = (first + k + 0.5 - origin) / scale;
+            const int i0 = int(std::ceil(u - 2 * r - 0.5));
+            double total = 0;
+            for (int j = 0; j < n; ++j) total += catmullRom((i0 + j + 0.5 - u) / r);
+            for (int j = 0; j < n; ++j) {
+                at[std::size_t(k) * n + j] = std::clamp(i0 + j, 0, size - 1);
+                weight[std::size_t(k) * n + j] = float(catmullRom((i0 + j + 0.5 - u) / r) / total);
+            }
+        }
+    }
+};
+
+// Paints an opaque picture standing at the origin of cr's units, shrunk to SHRUNK_PICTURE or less
+// without turning, as the finest filter shows it with its edges padded, clipped to its rectangle:
+// resampled one direction at a time, where cairo weighs every pixel of the kernel's square for each
+// device pixel (over 80 ms for a painting in a 2x snapshot). The pixels agree with cairo's within a
+// level. False, with nothing drawn, where this does not apply.
+bool paintShrunkPicture(cairo_t* cr, cairo_surface_t* picture, double alpha) {
+    if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_RGB24) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    auto shrunk = [](double scale) { return scale >= 1.0 / 16 && scale <= SHRUNK_PICTURE; };
+    if (m.xy != 0 || m.yx != 0 || !shrunk(m.xx) || !shrunk(m.yy)) return false;
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_identity_matrix(cr);
+    double l, t, r, b;
+    cairo_clip_extents(cr, &l, &t, &r, &b);
+    const int x0 = int(std::floor(l)), y0 = int(std::floor(t));
+    const int nx = int(std::ceil(r)) - x0, ny = int(std::ceil(b)) - y0;
+    if (nx <= 0 || ny <= 0) {
+        cairo_restore(cr);
+        return true;
+    }
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, nx, ny);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        cairo_restore(cr);
+        return false;
+    }
+    cairo_surface_flush(picture);
+    const Taps across(x0, nx, m.x0, m.xx, w), down(y0, ny, m.y0, m.yy, h);
+    const unsigned char* src = cairo_image_surface_get_data(picture);
+    const int srcStride = cairo_image_surface_get_stride(picture);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    const int dstStride = cairo_image_surface_get_stride(out);
+    // A pixel's four channels are weighed together.
+    using Pixel = float __attribute__((vector_size(16)));
+    using Bytes = unsigned char __attribute__((vector_size(4)));
+    auto load = [](const unsigned char* p) {
+        Bytes bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        return __builtin_convertvector(bytes, Pixel);
+    };
+    std::vector<Pixel> column(static_cast<std::size_t>(w));
+    std::vector<const unsigned char*> rows(std::size_t(down.n));
+    for (int y = 0; y < ny; ++y) {
+        // The picture's rows weighed down to this device row, then across to each device pixel.
+        const float* fy = down.weight.data() + std::size_t(y) * down.n;
+        for (int j = 0; j < down.n; ++j) rows[j] = src + std::ptrdiff_t(down.at[std::size_t(y) * down.n + j]) * srcStride;
+        for (int i = 0; i < w; ++i) {
+            Pixel v{};
+            for (int j = 0; j < down.n; ++j) v += fy[j] * load(rows[j] + std::ptrdiff_t(i) * 4);
+            column[std::size_t(i)] = v;
+        }
+        auto* line = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride);
+        for (int x = 0; x < nx; ++x) {
+            Pixel c{};
+            const float* fx = across.weight.data() + std::size_t(x) * across.n;
+            const int* at = across.at.data() + std::size_t(x) * across.n;
+            for (int j = 0; j < across.n; ++j) c += fx[j] * column[std::size_t(at[j])];
+            std::uint32_t v = 0xff000000u;
+            for (int k = 0; k < 3; ++k) v |= std::uint32_t(std::clamp(c[k], 0.0f, 255.0f) + 0.5f) << (8 * k);
+            line[x] = v;
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    cairo_set_source_surface(cr, out, x0, y0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(out);
+    return true;
+}
+
 // How many separately blended pieces a subtree paints, counted up to 2: one piece can take a
 // clip's alpha directly, more need a group so that they blend as one picture.
 int pieces(const Clip& clip, int limit = 2) {
@@ -617,7 +730,9 @@ void Painter::drawPicture(Pass& pass, const Clip& clip, const ColorTransform& co
     cairo_surface_t* tinted = color.isIdentity() ? nullptr : transformedCopy(picture, color);
     const auto* bitmapClip = dynamic_cast<const BitmapClip*>(&clip);
     const bool smooth = !bitmapClip || bitmapClip->smoothing();
-    paintImage(pass.cr, tinted ? tinted : picture, smooth ? pass.filter() : CAIRO_FILTER_NEAREST, true, alpha);
+    const cairo_filter_t filter = smooth ? pass.filter() : CAIRO_FILTER_NEAREST;
+    if (tinted || filter != CAIRO_FILTER_BEST || !paintShrunkPicture(pass.cr, picture, alpha))
+        paintImage(pass.cr, tinted ? tinted : picture, filter, true, alpha);
     if (tinted) cairo_surface_destroy(tinted);
     cairo_surface_destroy(picture);
 }
