@@ -1,0 +1,360 @@
+#include "Outline.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace rt::render {
+
+namespace {
+
+// Coverage of pixels added up from the edges of closed polygons: each edge adds the signed area
+// between it and the right side of each row it crosses, so a row's running sum is the share of
+// each pixel that the polygons cover, counted with their turning. Pieces that meet exactly add up
+// to the shape they tile; pieces that overlap add up beyond full, which is taken as full.
+class CoverMask {
+public:
+    void reset(int x, int y, int width, int height) {
+        m_x = x;
+        m_y = y;
+        m_width = width;
+        m_height = height;
+        m_stride = width + 2;  // the cells right of the last pixel take what spills over
+        m_cells.assign(std::size_t(m_stride) * std::size_t(height), 0.0f);
+    }
+
+    // A closed polygon of device points, counted `times` times.
+    void polygon(const std::vector<double>& xy, double times) {
+        const std::size_t n = xy.size() / 2;
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+            edge(xy[2 * j] - m_x, xy[2 * j + 1] - m_y, xy[2 * i] - m_x, xy[2 * i + 1] - m_y, times);
+    }
+
+    // Rows [top, bottom) of the coverage as bytes, in rows of `stride` from `out` (row 0 first).
+    void bytes(unsigned char* out, int stride, int top, int bottom) const {
+        for (int y = top; y < bottom; ++y) {
+            const float* row = m_cells.data() + std::size_t(y) * std::size_t(m_stride);
+            unsigned char* o = out + std::ptrdiff_t(y) * stride;
+            float sum = 0;
+            unsigned char value = 0;
+            for (int x = 0; x < m_width;) {
+                // Cells no edge touched keep the coverage: most of a shape's inside.
+                if (x + 8 <= m_width) {
+                    std::uint64_t a, b, c, d;
+                    std::memcpy(&a, row + x, 8);
+                    std::memcpy(&b, row + x + 2, 8);
+                    std::memcpy(&c, row + x + 4, 8);
+                    std::memcpy(&d, row + x + 6, 8);
+                    if ((a | b | c | d) == 0) {
+                        std::memset(o + x, value, 8);
+                        x += 8;
+                        continue;
+                    }
+                }
+                sum += row[x];
+                value = static_cast<unsigned char>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
+                o[x++] = value;
+            }
+        }
+    }
+
+private:
+    // In the mask's own units, where every point lies at or right of and below the origin.
+    void edge(double x0, double y0, double x1, double y1, double times) {
+        if (y0 == y1) return;
+        double dir = times;
+        if (y0 > y1) {
+            std::swap(x0, x1);
+            std::swap(y0, y1);
+            dir = -dir;
+        }
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        double x = x0;
+        for (int y = int(y0); double(y) < y1; ++y) {
+            const double top = std::max(double(y), y0), bottom = std::min(double(y + 1), y1);
+            const double xnext = x0 + dxdy * (bottom - y0);
+            const double d = (bottom - top) * dir;
+            float* row = m_cells.data() + std::size_t(y) * std::size_t(m_stride);
+            const double xa = std::min(x, xnext), xb = std::max(x, xnext);
+            const int ia = int(xa);
+            const double fa = xa - ia;
+            int ib = int(xb);
+            ib += double(ib) < xb;
+            if (ib <= ia + 1) {
+                // Within one pixel: the area right of the edge's middle.
+                const double mid = 0.5 * (xa + xb) - ia;
+                row[ia] += float(d * (1 - mid));
+                row[ia + 1] += float(d * mid);
+            } else {
+                // Across several: the triangle in the first, a share per pixel, the rest in the last.
+                const double s = 1.0 / (xb - xa);
+                const double a0 = 0.5 * s * (1 - fa) * (1 - fa);
+                const double fb = xb - ib + 1;
+                const double am = 0.5 * s * fb * fb;
+                row[ia] += float(d * a0);
+                if (ib == ia + 2) {
+                    row[ia + 1] += float(d * (1 - a0 - am));
+                } else {
+                    const double a1 = s * (1.5 - fa);
+                    row[ia + 1] += float(d * (a1 - a0));
+                    for (int i = ia + 2; i < ib - 1; ++i) row[i] += float(d * s);
+                    const double a2 = a1 + (ib - ia - 3) * s;
+                    row[ib - 1] += float(d * (1 - a2 - am));
+                }
+                row[ib] += float(d * am);
+            }
+            x = xnext;
+        }
+    }
+
+    int m_x = 0, m_y = 0, m_width = 0, m_height = 0, m_stride = 0;
+    std::vector<float> m_cells;
+};
+
+struct Pt {
+    double x, y;
+};
+
+struct Scratch {
+    CoverMask mask;
+    std::vector<Pt> points;
+    std::vector<int> starts;
+    std::vector<char> closed;
+    std::vector<Pt> dirs;
+    std::vector<double> lengths, cuts, reaches, pen, side, other;
+    std::vector<signed char> turns;
+    std::vector<unsigned char> bytes;
+};
+
+// Reads the path, flattened, in device units into subpaths of distinct points; false where a
+// subpath is a dot (cairo draws one for round ends) or its ends are butt.
+bool readPath(cairo_t* cr, bool roundCaps, Scratch& s) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    cairo_set_matrix(cr, &m);
+    s.points.clear();
+    s.starts.clear();
+    s.closed.clear();
+    bool ok = path->status == CAIRO_STATUS_SUCCESS;
+    bool lone = false;  // the last subpath is a move that no line or close follows
+    auto dropLoneMove = [&] {
+        // A move alone draws nothing.
+        if (lone) {
+            s.points.pop_back();
+            s.starts.pop_back();
+            s.closed.pop_back();
+            lone = false;
+        }
+    };
+    for (int i = 0; ok && i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& h = path->data[i];
+        if (h.header.type == CAIRO_PATH_MOVE_TO) {
+            dropLoneMove();
+            s.starts.push_back(int(s.points.size()));
+            s.closed.push_back(0);
+            s.points.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+            lone = true;
+        } else if (h.header.type == CAIRO_PATH_LINE_TO && !s.starts.empty()) {
+            const Pt p{path->data[i + 1].point.x, path->data[i + 1].point.y};
+            if (p.x != s.points.back().x || p.y != s.points.back().y) s.points.push_back(p);
+            lone = false;
+        } else if (h.header.type == CAIRO_PATH_CLOSE_PATH && !s.starts.empty()) {
+            s.closed.back() = 1;
+            lone = false;
+        } else {
+            ok = false;
+        }
+    }
+    cairo_path_destroy(path);
+    dropLoneMove();
+    s.starts.push_back(int(s.points.size()));
+    for (std::size_t k = 0; ok && k + 1 < s.starts.size(); ++k) {
+        int n = s.starts[k + 1] - s.starts[k];
+        const Pt& first = s.points[std::size_t(s.starts[k])];
+        const Pt& last = s.points[std::size_t(s.starts[k + 1] - 1)];
+        if (s.closed[k] && n > 1 && first.x == last.x && first.y == last.y) --n;
+        if (n < (s.closed[k] ? 3 : 2) || (!s.closed[k] && !roundCaps)) ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
+bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    if (antialias == CAIRO_ANTIALIAS_NONE || antialias == CAIRO_ANTIALIAS_FAST) return false;
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double s1 = std::hypot(m.xx, m.yx), s2 = std::hypot(m.xy, m.yy);
+    if (!(s1 > 0) || std::abs(s1 - s2) > 1e-9 * s1 || std::abs(m.xx * m.xy + m.yx * m.yy) > 1e-9 * s1 * s2) return false;
+    const double hw = width * s1 / 2;  // half the width in device pixels
+    if (!(hw >= 0.5 && hw <= 64)) return false;
+
+    static thread_local Scratch s;
+    if (!readPath(cr, roundCaps, s)) return false;
+    if (s.points.empty()) {
+        cairo_new_path(cr);
+        return true;
+    }
+    double l = s.points[0].x, t = s.points[0].y, r = l, b = t;
+    for (const Pt& p : s.points) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    constexpr double LIMIT = 1 << 20;
+    if (!(l > -LIMIT && t > -LIMIT && r < LIMIT && b < LIMIT)) return false;
+    const int x0 = int(std::floor(l - hw)) - 1, y0 = int(std::floor(t - hw)) - 1;
+    const int w = int(std::ceil(r + hw)) + 1 - x0, h = int(std::ceil(b + hw)) + 1 - y0;
+    if (double(w) * double(h) > double(1 << 21)) return false;
+
+    // Round joins and ends as cairo draws them: through the corners of its pen, a polygon about
+    // the circle as close to it as the tolerance, turned with the drawing.
+    const double tolerance = cairo_get_tolerance(cr);
+    int corners = 4;
+    if (tolerance < hw) {
+        corners = int(std::ceil(2 * std::numbers::pi / std::acos(1 - tolerance / hw)));
+        corners = std::max(4, corners + corners % 2);
+    }
+    const double turn0 = std::atan2(m.yx, m.xx);
+    const double step = 2 * std::numbers::pi / corners;
+    s.pen.resize(std::size_t(2 * corners));
+    for (int k = 0; k < corners; ++k) {
+        s.pen[std::size_t(2 * k)] = hw * std::cos(turn0 + step * k);
+        s.pen[std::size_t(2 * k + 1)] = hw * std::sin(turn0 + step * k);
+    }
+    auto norm = [](double a) {
+        a = std::fmod(a, 2 * std::numbers::pi);
+        return a < 0 ? a + 2 * std::numbers::pi : a;
+    };
+    // Appends the pen's corners about c from the one that stands for direction a1 (the nearest)
+    // up to, not with, the one that stands for the direction `span` radians further one way.
+    auto fan = [&](std::vector<double>& out, const Pt& c, double a1, double span, bool ccw) {
+        const double from = norm(a1 - turn0) / step;
+        const int first = int(std::floor(from + 0.5)), last = int(std::floor(from + (ccw ? span : -span) / step + 0.5));
+        for (int k = first; k != last; k += ccw ? 1 : -1) {
+            const std::size_t j = std::size_t(((k % corners) + corners) % corners);
+            out.insert(out.end(), {c.x + s.pen[2 * j], c.y + s.pen[2 * j + 1]});
+        }
+    };
+    // Joins that turn less than twice the pen's step are mitred, as cairo does: the point where
+    // the outer edges meet lies within the tolerance of the round.
+    const double cusp = 2 * (1 - tolerance / hw) * (1 - tolerance / hw) - 1;
+
+    s.mask.reset(x0, y0, w, h);
+    for (std::size_t k = 0; k + 1 < s.starts.size(); ++k) {
+        const bool loop = s.closed[k];
+        const Pt* p = s.points.data() + s.starts[k];
+        int n = s.starts[k + 1] - s.starts[k];
+        if (loop && p[0].x == p[n - 1].x && p[0].y == p[n - 1].y) --n;
+        const int segs = loop ? n : n - 1;
+        s.dirs.resize(std::size_t(segs));
+        s.lengths.resize(std::size_t(segs));
+        for (int i = 0; i < segs; ++i) {
+            const Pt& a = p[i];
+            const Pt& e = p[(i + 1) % n];
+            const double len = std::hypot(e.x - a.x, e.y - a.y);
+            s.lengths[std::size_t(i)] = len;
+            s.dirs[std::size_t(i)] = {(e.x - a.x) / len, (e.y - a.y) / len};
+        }
+        auto dirIn = [&](int i) { return s.dirs[std::size_t((i - 1 + segs) % segs)]; };
+        auto dirOut = [&](int i) { return s.dirs[std::size_t(std::min(i, segs - 1))]; };
+        // At each corner: which way it turns (+1 towards the left normal), and how far back along
+        // both segments the inner edges of their bands cross.
+        s.turns.assign(std::size_t(n), 0);
+        s.cuts.assign(std::size_t(n), 0.0);
+        s.reaches.assign(std::size_t(n), 0.0);
+        for (int i = loop ? 0 : 1; i < (loop ? n : n - 1); ++i) {
+            const Pt u1 = dirIn(i), u2 = dirOut(i);
+            const double cross = u1.x * u2.y - u1.y * u2.x, dot = u1.x * u2.x + u1.y * u2.y;
+            if (std::abs(cross) < 1e-12 && dot > 0) continue;
+            s.turns[std::size_t(i)] = cross > 0 ? 1 : -1;
+            const double cut = hw * std::abs(cross) / (1 + dot);  // hw tan(turn / 2)
+            if (!(cut < 1e6)) return false;
+            s.cuts[std::size_t(i)] = cut;
+            s.reaches[std::size_t(i)] = hw * std::abs(cross);
+        }
+        // A cut corner leaves to each segment the triangle between the cut and the end of the other
+        // segment's band, which reaches hw sin(turn) along it. Where the reaches of a segment's two
+        // ends would meet, or a turn goes all the way back, the outline folds on itself: its pieces
+        // would overlap, and the pixels where they do would add up beyond cairo's, so it is left to
+        // cairo.
+        for (int i = 0; i < segs; ++i) {
+            const int j = (i + 1) % n;
+            const double c0 = s.cuts[std::size_t(i)], c1 = s.cuts[std::size_t(j)];
+            const double r0 = std::max(c0, s.reaches[std::size_t(i)]), r1 = std::max(c1, s.reaches[std::size_t(j)]);
+            const double len = s.lengths[std::size_t(i)];
+            const bool sameSide = s.turns[std::size_t(i)] == s.turns[std::size_t(j)];
+            if (r0 > len || r1 > len || (sameSide && c0 > 0 && c1 > 0 && r0 + r1 > len)) return false;
+        }
+        // Each side of the outline as one line of points; the left counts forwards, the right
+        // backwards, so that between them lies the band.
+        for (const int sideOf : {1, -1}) {
+            std::vector<double>& out = sideOf == 1 ? s.side : s.other;
+            out.clear();
+            auto at = [&](const Pt& c, const Pt& d, double along) {
+                out.insert(out.end(), {c.x - d.y * hw * sideOf + along * d.x, c.y + d.x * hw * sideOf + along * d.y});
+            };
+            for (int i = 0; i < n; ++i) {
+                const Pt& c = p[i];
+                const int turn = s.turns[std::size_t(i)];
+                const double cut = s.cuts[std::size_t(i)];
+                if (turn == 0) {
+                    at(c, i == n - 1 && !loop ? dirIn(i) : dirOut(i), 0);
+                } else if (turn == sideOf) {
+                    // The inside of the turn, where the two bands' inner edges cross.
+                    at(c, dirIn(i), -cut);
+                } else if (const Pt u1 = dirIn(i), u2 = dirOut(i); u1.x * u2.x + u1.y * u2.y >= cusp) {
+                    // The outside of a slight turn: mitred.
+                    const double f = hw * sideOf / (1 + u1.x * u2.x + u1.y * u2.y);
+                    out.insert(out.end(), {c.x - (u1.y + u2.y) * f, c.y + (u1.x + u2.x) * f});
+                } else {
+                    // The outside, round.
+                    at(c, u1, 0);
+                    const double a1 = std::atan2(u1.x * sideOf, -u1.y * sideOf);
+                    const double a2 = std::atan2(u2.x * sideOf, -u2.y * sideOf);
+                    fan(out, c, a1, turn > 0 ? norm(a2 - a1) : norm(a1 - a2), turn > 0);
+                    at(c, u2, 0);
+                }
+            }
+            if (loop) s.mask.polygon(out, sideOf);
+        }
+        if (loop) continue;
+        // An open line: the round ends join its two sides into one outline.
+        const Pt& e = p[n - 1];
+        const Pt de = s.dirs[std::size_t(segs - 1)];
+        fan(s.side, e, std::atan2(de.x, -de.y), std::numbers::pi, false);
+        for (std::size_t j = s.other.size(); j >= 2; j -= 2) s.side.insert(s.side.end(), {s.other[j - 2], s.other[j - 1]});
+        const Pt ds = s.dirs[0];
+        fan(s.side, p[0], std::atan2(-ds.x, ds.y), std::numbers::pi, false);
+        s.mask.polygon(s.side, 1);
+    }
+
+    // Only the rows that can show are made into bytes.
+    double cx1, cy1, cx2, cy2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    const int top = std::clamp(int(std::floor(cy1)) - y0, 0, h), bottom = std::clamp(int(std::ceil(cy2)) - y0, 0, h);
+    if (bottom > top) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+        s.bytes.resize(std::size_t(stride) * std::size_t(h));
+        s.mask.bytes(s.bytes.data(), stride, top, bottom);
+        cairo_surface_t* mask = cairo_image_surface_create_for_data(
+            s.bytes.data() + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_A8, w, bottom - top, stride);
+        cairo_mask_surface(cr, mask, x0, y0 + top);
+        cairo_surface_destroy(mask);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    return true;
+}
+
+} // namespace rt::render
