@@ -3,13 +3,13 @@
 #include "rt/Debug.hpp"
 #include "rt/Easing.hpp"
 #include "rt/Library.hpp"
+#include "rt/Parallel.hpp"
 #include "rt/Utf8.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -20,7 +20,6 @@
 #include <iterator>
 #include <span>
 #include <system_error>
-#include <thread>
 #include <tuple>
 #include <variant>
 
@@ -992,24 +991,6 @@ LoadResult readContentFile(const fs::path& file) {
 // each reading thread keeps a heap of its own, so more threads cost memory for little speed.
 constexpr std::size_t kReadThreads = 8;
 
-// Runs work(0) .. work(count - 1) on up to kReadThreads threads, one per core at most; work must
-// not throw.
-void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const std::size_t threads =
-        std::min<std::size_t>({count, kReadThreads, std::max(1u, std::thread::hardware_concurrency())});
-    std::atomic<std::size_t> next{0};
-    auto drain = [&] {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    std::vector<std::jthread> pool;
-    try {
-        for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(drain);
-    } catch (const std::system_error&) {
-        // No more threads to be had: the ones started and this one share the rest.
-    }
-    drain();
-}
-
 } // namespace
 
 ContentFolder readContentFolder(const std::filesystem::path& dir) {
@@ -1035,7 +1016,7 @@ ContentFolder readContentFolder(const std::filesystem::path& dir) {
         // The files are independent: they are read on every core, then taken in path order, so the
         // symbols, the names defined twice and the first error do not depend on which thread was quick.
         std::vector<LoadResult> results(files.size());
-        forEachIndex(files.size(), [&](std::size_t i) { results[i] = readContentFile(files[i]); });
+        forEachIndex(files.size(), kReadThreads, [&](std::size_t i) { results[i] = readContentFile(files[i]); });
 
         std::map<std::string, std::string, std::less<>> definedIn;
         std::map<std::string, std::string, std::less<>> blockIn;

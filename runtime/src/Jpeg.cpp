@@ -1,13 +1,13 @@
 #include "rt/Jpeg.hpp"
 
 #include "rt/Debug.hpp"
+#include "rt/Parallel.hpp"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <jpeglib.h>
 
@@ -140,7 +140,7 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, int qu
         return std::nullopt;
     }
     quality = std::clamp(quality, 1, 100);
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = int(coreCount());
     int n = 1;
     if (bitmap.rgb.size() / 3 >= STRIPED_PIXELS && bitmap.width <= 65500)
         n = std::clamp(std::min(cores, bitmap.height / (4 * MCU_ROWS)), 1, MAX_STRIPS);
@@ -156,12 +156,7 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, int qu
         const int count = n == 1 ? bitmap.height : std::min(stripRows, bitmap.height - first);
         strips[i].ok = compress(strips[i], bitmap, quality, first, count);
     };
-    {
-        std::thread helpers[MAX_STRIPS - 1];
-        for (int i = 1; i < n; ++i) helpers[i - 1] = std::thread(encode, i);
-        encode(0);
-        for (int i = 1; i < n; ++i) helpers[i - 1].join();
-    }
+    forEachIndex(std::size_t(n), MAX_STRIPS, [&](std::size_t i) { encode(int(i)); });
     std::optional<std::vector<std::uint8_t>> result;
     const Session* failed = nullptr;
     for (int i = 0; i < n; ++i) {

@@ -785,41 +785,47 @@ TEST_F(PainterTest, WindowOutlinesShowAsCairoStrokesThem) {
     }
 }
 
-// A large picture shrunk in a snapshot, as a painting is, shows as cairo's finest filter shows it.
+// A large picture shrunk in a snapshot, as a painting is, shows as cairo's finest filter shows it,
+// also where it is large enough to be resampled in bands side by side.
 TEST_F(PainterTest, ShrunkPictureInASnapshotShowsAsTheFinestFilterShowsIt) {
-    auto data = std::make_shared<BitmapData>(BitmapData::make(301, 203, false));
-    for (int y = 0; y < 203; ++y)
-        for (int x = 0; x < 301; ++x)
-            data->pixels[std::size_t(y) * 301 + x] = (x / 7 + y / 5) % 3 == 0 ? 0xff1d3557u
-                                                     : (x * x + y * y) % 1000 < 400 ? 0xfffdf6e3u
-                                                                                    : 0xffbe1e2du;
-    auto picture = BitmapClip::make(data);
-    for (const auto& shown : {std::pair{0.58, 1.0}, std::pair{0.5, 1.0}, std::pair{0.31, 0.6}, std::pair{0.07, 1.0}}) {
-        const double scale = shown.first, alpha = shown.second;
-        SCOPED_TRACE("scale " + std::to_string(scale));
+    struct Shown {
+        int width, height;
+        double scale, alpha;
+    };
+    for (const Shown shown : {Shown{301, 203, 0.58, 1.0}, Shown{301, 203, 0.5, 1.0}, Shown{301, 203, 0.31, 0.6},
+                              Shown{301, 203, 0.07, 1.0}, Shown{1201, 803, 0.5, 1.0}}) {
+        const int w = shown.width, h = shown.height;
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at scale " + std::to_string(shown.scale));
+        auto data = std::make_shared<BitmapData>(BitmapData::make(w, h, false));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                data->pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                    (x / 7 + y / 5) % 3 == 0 ? 0xff1d3557u : (x * x + y * y) % 1000 < 400 ? 0xfffdf6e3u : 0xffbe1e2du;
+        auto picture = BitmapClip::make(data);
+        const int outW = int(w * shown.scale) + 20, outH = int(h * shown.scale) + 20;
         auto start = [&](cairo_surface_t* s) {
             cairo_t* cr = cairo_create(s);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
             cairo_translate(cr, 10.3, 12.6);
-            cairo_scale(cr, scale, scale);
+            cairo_scale(cr, shown.scale, shown.scale);
             return cr;
         };
-        cairo_surface_t* mine = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 220, 160);
+        cairo_surface_t* mine = cairo_image_surface_create(CAIRO_FORMAT_RGB24, outW, outH);
         cairo_t* cr = start(mine);
-        picture->setAlpha(alpha);
+        picture->setAlpha(shown.alpha);
         painter.drawClip(cr, *picture, render::Quality::Best);
         cairo_destroy(cr);
-        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 220, 160);
+        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_RGB24, outW, outH);
         cr = start(plain);
         cairo_surface_t* src = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->pixels.data()),
-                                                                   CAIRO_FORMAT_RGB24, 301, 203, 301 * 4);
+                                                                   CAIRO_FORMAT_RGB24, w, h, w * 4);
         cairo_set_source_surface(cr, src, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_rectangle(cr, 0, 0, 301, 203);
+        cairo_rectangle(cr, 0, 0, w, h);
         cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
+        cairo_paint_with_alpha(cr, shown.alpha);
         cairo_destroy(cr);
         cairo_surface_destroy(src);
         const Image a = Image::of(mine), b = Image::of(plain);

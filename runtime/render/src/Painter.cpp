@@ -6,6 +6,7 @@
 #include "rt/BitmapClip.hpp"
 #include "rt/Clip.hpp"
 #include "rt/Debug.hpp"
+#include "rt/Parallel.hpp"
 #include "rt/Stage.hpp"
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 #include <unordered_map>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rt::render {
 
@@ -345,6 +350,10 @@ void paintImage(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter, bo
 // turning, is resampled here rather than by cairo.
 constexpr double SHRUNK_PICTURE = 0.75;
 
+// A shrunk picture this large is resampled in up to MAX_BANDS bands of rows side by side.
+constexpr std::size_t BANDED_PIXELS = std::size_t(256) * 256;
+constexpr std::size_t MAX_BANDS = 4;
+
 // Catmull-Rom's cubic, the kernel of cairo's finest filter.
 double catmullRom(double t) {
     t = std::abs(t);
@@ -416,34 +425,68 @@ bool paintShrunkPicture(cairo_t* cr, cairo_surface_t* picture, double alpha) {
     const int dstStride = cairo_image_surface_get_stride(out);
     // A pixel's four channels are weighed together.
     using Pixel = float __attribute__((vector_size(16)));
-    using Bytes = unsigned char __attribute__((vector_size(4)));
     auto load = [](const unsigned char* p) {
+#if defined(__SSE2__)
+        // The compiler widens the bytes one by one; SSE2 widens them together.
+        std::int32_t word;
+        std::memcpy(&word, p, sizeof word);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+        return Pixel(_mm_cvtepi32_ps(wide));
+#else
+        using Bytes = unsigned char __attribute__((vector_size(4)));
         Bytes bytes;
         std::memcpy(&bytes, p, sizeof bytes);
         return __builtin_convertvector(bytes, Pixel);
+#endif
     };
-    std::vector<Pixel> column(static_cast<std::size_t>(w));
-    std::vector<const unsigned char*> rows(std::size_t(down.n));
-    for (int y = 0; y < ny; ++y) {
-        // The picture's rows weighed down to this device row, then across to each device pixel.
-        const float* fy = down.weight.data() + std::size_t(y) * down.n;
-        for (int j = 0; j < down.n; ++j) rows[j] = src + std::ptrdiff_t(down.at[std::size_t(y) * down.n + j]) * srcStride;
-        for (int i = 0; i < w; ++i) {
-            Pixel v{};
-            for (int j = 0; j < down.n; ++j) v += fy[j] * load(rows[j] + std::ptrdiff_t(i) * 4);
-            column[std::size_t(i)] = v;
+    auto opaque = [](Pixel c) {
+        std::uint32_t v = 0xff000000u;
+        for (int k = 0; k < 3; ++k) v |= std::uint32_t(std::clamp(c[k], 0.0f, 255.0f) + 0.5f) << (8 * k);
+        return v;
+    };
+    // Bands of device rows are resampled side by side, each with a row of its own to weigh into.
+    const std::size_t bands = std::size_t(nx) * std::size_t(ny) >= BANDED_PIXELS
+                                  ? std::clamp<std::size_t>(std::size_t(ny) / 64, 1, MAX_BANDS)
+                                  : 1;
+    std::vector<std::vector<Pixel>> columns(bands, std::vector<Pixel>(std::size_t(w)));
+    forEachIndex(bands, MAX_BANDS, [&](std::size_t band) {
+        std::vector<Pixel>& column = columns[band];
+        const int last = int(std::size_t(ny) * (band + 1) / bands);
+        for (int y = int(std::size_t(ny) * band / bands); y < last; ++y) {
+            // The picture's rows weighed down to this device row, a row at a time so that the
+            // sums of neighbouring pixels do not wait on each other, then across to each device pixel.
+            const float* fy = down.weight.data() + std::size_t(y) * down.n;
+            const int* atY = down.at.data() + std::size_t(y) * down.n;
+            for (int j = 0; j < down.n; ++j) {
+                const unsigned char* row = src + std::ptrdiff_t(atY[j]) * srcStride;
+                const float f = fy[j];
+                if (j == 0)
+                    for (int i = 0; i < w; ++i) column[std::size_t(i)] = Pixel{} + f * load(row + std::ptrdiff_t(i) * 4);
+                else
+                    for (int i = 0; i < w; ++i) column[std::size_t(i)] += f * load(row + std::ptrdiff_t(i) * 4);
+            }
+            auto* line = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride);
+            // Four device pixels are summed at once, each in its own order as one alone would be.
+            constexpr int LANES = 4;
+            int x = 0;
+            for (; x + LANES <= nx; x += LANES) {
+                Pixel c[LANES]{};
+                const float* fx = across.weight.data() + std::size_t(x) * across.n;
+                const int* at = across.at.data() + std::size_t(x) * across.n;
+                for (int j = 0; j < across.n; ++j)
+                    for (int k = 0; k < LANES; ++k) c[k] += fx[k * across.n + j] * column[std::size_t(at[k * across.n + j])];
+                for (int k = 0; k < LANES; ++k) line[x + k] = opaque(c[k]);
+            }
+            for (; x < nx; ++x) {
+                Pixel c{};
+                const float* fx = across.weight.data() + std::size_t(x) * across.n;
+                const int* at = across.at.data() + std::size_t(x) * across.n;
+                for (int j = 0; j < across.n; ++j) c += fx[j] * column[std::size_t(at[j])];
+                line[x] = opaque(c);
+            }
         }
-        auto* line = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride);
-        for (int x = 0; x < nx; ++x) {
-            Pixel c{};
-            const float* fx = across.weight.data() + std::size_t(x) * across.n;
-            const int* at = across.at.data() + std::size_t(x) * across.n;
-            for (int j = 0; j < across.n; ++j) c += fx[j] * column[std::size_t(at[j])];
-            std::uint32_t v = 0xff000000u;
-            for (int k = 0; k < 3; ++k) v |= std::uint32_t(std::clamp(c[k], 0.0f, 255.0f) + 0.5f) << (8 * k);
-            line[x] = v;
-        }
-    }
+    });
     cairo_surface_mark_dirty(out);
     cairo_set_source_surface(cr, out, x0, y0);
     cairo_paint_with_alpha(cr, alpha);
