@@ -696,8 +696,11 @@ TEST_F(PainterTest, WindowOutlinesShowAsCairoStrokesThem) {
         bool mirror;
     };
     const Look looks[] = {{3, 1, 0.4, false}, {3, 2, 2.0, false}, {1.5, 1, 1.1, true}, {8, 1, 5.0, false}, {2, 0.7, 3.3, true}};
-    auto start = [](cairo_surface_t* s, const Look& look) {
+    // White, clipped to rows [top, bottom), then placed.
+    auto start = [](cairo_surface_t* s, const Look& look, int top = 0, int bottom = 200) {
         cairo_t* cr = cairo_create(s);
+        cairo_rectangle(cr, 0, top, 200, bottom - top);
+        cairo_clip(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_translate(cr, 100.3, 90.6);
@@ -762,6 +765,25 @@ TEST_F(PainterTest, WindowOutlinesShowAsCairoStrokesThem) {
             cairo_surface_destroy(mine);
             cairo_surface_destroy(plain);
         }
+    // Drawn in bands of rows, as a window's frame is, an outline shows in each the rows of the whole.
+    {
+        const Look look{3, 1, 0.4, false};
+        PathArt art = shapes[1].art;
+        art.paint.strokeWidth = 3;
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        cairo_t* cr = start(whole, look);
+        painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+        cairo_destroy(cr);
+        cairo_surface_t* bands = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        for (int top = 0; top < 200; top += 13) {
+            cr = start(bands, look, top, std::min(200, top + 13));
+            painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+            cairo_destroy(cr);
+        }
+        EXPECT_EQ(std::get<0>(compare(whole, bands)), 0) << "drawn in bands";
+        cairo_surface_destroy(whole);
+        cairo_surface_destroy(bands);
+    }
     // Butt ends, and an uneven scale, are cairo's to the pixel.
     PathArt open = path({{Op::Move, {{-40, -20}}}, {Op::Cubic, {{40, -40}, {-40, 40}, {40, 20}}}}, false);
     open.paint.strokeWidth = 4;

@@ -33,9 +33,9 @@ public:
             edge(xy[2 * j] - m_x, xy[2 * j + 1] - m_y, xy[2 * i] - m_x, xy[2 * i + 1] - m_y, times);
     }
 
-    // Rows [top, bottom) of the coverage as bytes, in rows of `stride` from `out` (row 0 first).
-    void bytes(unsigned char* out, int stride, int top, int bottom) const {
-        for (int y = top; y < bottom; ++y) {
+    // The coverage as bytes, in rows of `stride` from `out`.
+    void bytes(unsigned char* out, int stride) const {
+        for (int y = 0; y < m_height; ++y) {
             const float* row = m_cells.data() + std::size_t(y) * std::size_t(m_stride);
             unsigned char* o = out + std::ptrdiff_t(y) * stride;
             float sum = 0;
@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    // In the mask's own units, where every point lies at or right of and below the origin.
+    // In the mask's own units, where every point lies at or right of the origin; what lies above
+    // or below the mask's rows adds nothing to them.
     void edge(double x0, double y0, double x1, double y1, double times) {
         if (y0 == y1) return;
         double dir = times;
@@ -72,6 +73,11 @@ private:
             dir = -dir;
         }
         const double dxdy = (x1 - x0) / (y1 - y0);
+        if (y0 < 0) {
+            x0 -= dxdy * y0;
+            y0 = 0;
+        }
+        y1 = std::min(y1, double(m_height));
         double x = x0;
         for (int y = int(y0); double(y) < y1; ++y) {
             const double top = std::max(double(y), y0), bottom = std::min(double(y + 1), y1);
@@ -248,7 +254,14 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
     // the outer edges meet lies within the tolerance of the round.
     const double cusp = 2 * (1 - tolerance / hw) * (1 - tolerance / hw) - 1;
 
-    s.mask.reset(x0, y0, w, h);
+    // Only the rows that can show are added up: a window's frame is drawn in bands.
+    double cx1, cy1, cx2, cy2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    cairo_restore(cr);
+    const int top = std::clamp(int(std::floor(cy1)) - y0, 0, h), bottom = std::clamp(int(std::ceil(cy2)) - y0, 0, h);
+    s.mask.reset(x0, y0 + top, w, bottom - top);
     for (std::size_t k = 0; k + 1 < s.starts.size(); ++k) {
         const bool loop = s.closed[k];
         const Pt* p = s.points.data() + s.starts[k];
@@ -337,22 +350,18 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
         s.mask.polygon(s.side, 1);
     }
 
-    // Only the rows that can show are made into bytes.
-    double cx1, cy1, cx2, cy2;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-    const int top = std::clamp(int(std::floor(cy1)) - y0, 0, h), bottom = std::clamp(int(std::ceil(cy2)) - y0, 0, h);
     if (bottom > top) {
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-        s.bytes.resize(std::size_t(stride) * std::size_t(h));
-        s.mask.bytes(s.bytes.data(), stride, top, bottom);
-        cairo_surface_t* mask = cairo_image_surface_create_for_data(
-            s.bytes.data() + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_A8, w, bottom - top, stride);
+        s.bytes.resize(std::size_t(stride) * std::size_t(bottom - top));
+        s.mask.bytes(s.bytes.data(), stride);
+        cairo_surface_t* mask =
+            cairo_image_surface_create_for_data(s.bytes.data(), CAIRO_FORMAT_A8, w, bottom - top, stride);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
         cairo_mask_surface(cr, mask, x0, y0 + top);
+        cairo_restore(cr);
         cairo_surface_destroy(mask);
     }
-    cairo_restore(cr);
     cairo_new_path(cr);
     return true;
 }
