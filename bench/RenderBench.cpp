@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,30 @@ void BM_FullRedrawOfABusyScreen(benchmark::State& state) {
 // 1: clip pictures kept (a still screen); 0: every clip drawn anew (everything changed).
 BENCHMARK(BM_FullRedrawOfABusyScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The window's case where parts of the screen changed: the busy screen drawn in bands of rows
+// (here 48 rows every 128, three eighths of it), every clip drawn anew.
+void BM_BusyScreenDrawnInBands(benchmark::State& state) {
+    rt::headless::HeadlessRuntime rt;
+    buildBusyScene(rt);
+    rt::render::Painter painter;
+    painter.setClipCaching(false);
+    std::vector<rt::render::PixelRect> bands;
+    for (int top = 40; top < 768; top += 128) bands.push_back({0, top, 1024, 48});
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    painter.frameChanges(rt.stage(), toDevice, 1024, 768);  // what each clip touches
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768);
+    cairo_t* cr = cairo_create(surface);
+    for (auto _ : state) {
+        painter.drawFrame(cr, rt.stage(), bands);
+        cairo_surface_flush(surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_BusyScreenDrawnInBands)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // A snapshot is taken once, so nothing of it is kept from an earlier one.
 void BM_StageCaptureAtScale2WithJpeg(benchmark::State& state) {

@@ -220,6 +220,17 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
     const int x0 = int(std::floor(l - hw)) - 1, y0 = int(std::floor(t - hw)) - 1;
     const int w = int(std::ceil(r + hw)) + 1 - x0, h = int(std::ceil(b + hw)) + 1 - y0;
     if (double(w) * double(h) > double(1 << 21)) return false;
+    // Only the rows that can show are added up: a window's frame is drawn in bands.
+    double cx1, cy1, cx2, cy2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    cairo_restore(cr);
+    const int top = std::clamp(int(std::floor(cy1)) - y0, 0, h), bottom = std::clamp(int(std::ceil(cy2)) - y0, 0, h);
+    if (bottom <= top || cx2 <= x0 || cx1 >= x0 + w) {
+        cairo_new_path(cr);  // nothing of it shows
+        return true;
+    }
 
     // Round joins and ends as cairo draws them: through the corners of its pen, a polygon about
     // the circle as close to it as the tolerance, turned with the drawing.
@@ -254,13 +265,6 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
     // the outer edges meet lies within the tolerance of the round.
     const double cusp = 2 * (1 - tolerance / hw) * (1 - tolerance / hw) - 1;
 
-    // Only the rows that can show are added up: a window's frame is drawn in bands.
-    double cx1, cy1, cx2, cy2;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-    cairo_restore(cr);
-    const int top = std::clamp(int(std::floor(cy1)) - y0, 0, h), bottom = std::clamp(int(std::ceil(cy2)) - y0, 0, h);
     s.mask.reset(x0, y0 + top, w, bottom - top);
     for (std::size_t k = 0; k + 1 < s.starts.size(); ++k) {
         const bool loop = s.closed[k];
@@ -350,18 +354,15 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
         s.mask.polygon(s.side, 1);
     }
 
-    if (bottom > top) {
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-        s.bytes.resize(std::size_t(stride) * std::size_t(bottom - top));
-        s.mask.bytes(s.bytes.data(), stride);
-        cairo_surface_t* mask =
-            cairo_image_surface_create_for_data(s.bytes.data(), CAIRO_FORMAT_A8, w, bottom - top, stride);
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_mask_surface(cr, mask, x0, y0 + top);
-        cairo_restore(cr);
-        cairo_surface_destroy(mask);
-    }
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    s.bytes.resize(std::size_t(stride) * std::size_t(bottom - top));
+    s.mask.bytes(s.bytes.data(), stride);
+    cairo_surface_t* mask = cairo_image_surface_create_for_data(s.bytes.data(), CAIRO_FORMAT_A8, w, bottom - top, stride);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask, x0, y0 + top);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
     cairo_new_path(cr);
     return true;
 }
