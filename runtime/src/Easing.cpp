@@ -1,6 +1,5 @@
 #include "rt/Easing.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,15 +71,13 @@ constexpr std::array<std::string_view, 9> kNames{"linear",         "easeOutCubic
 
 std::span<const std::string_view> easingNames() { return kNames; }
 
-bool isEasing(std::string_view name) {
-    return std::any_of(kEasings.begin(), kEasings.end(), [&](const Named& e) { return e.name == name; });
-}
-
 std::string_view easingNamed(std::string_view name) {
     for (const auto& e : kEasings)
         if (e.name == name) return e.name;
     return {};
 }
+
+bool isEasing(std::string_view name) { return !easingNamed(name).empty(); }
 
 double ease(std::string_view name, double t) {
     if (t <= 0) return 0;
