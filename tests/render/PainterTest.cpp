@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <tuple>
 
 namespace rt::test {
 namespace {
@@ -662,6 +663,148 @@ TEST_F(PainterTest, ShortWaysGiveThePixelsOfTheLongOnes) {
     EXPECT_EQ(differ(mine, plain, 1), 0) << "turned picture";
     cairo_surface_destroy(mine);
     cairo_surface_destroy(plain);
+}
+
+// The window's outlines are added up from their edges rather than sampled by cairo's rasteriser:
+// they show as cairo strokes them, within the levels by which its sampling rounds an edge (in the
+// odd pixel where two curves meet at a point, a little more), at any turn, size, mirror and width;
+// what that does not cover (sharp corners, an outline folding on itself, butt ends, an uneven
+// scale) is cairo's own.
+TEST_F(PainterTest, WindowOutlinesShowAsCairoStrokesThem) {
+    auto path = [](std::vector<PathCommand> commands, bool roundCaps = true) {
+        PathArt p;
+        p.paint.stroke = BLUE;
+        p.commands = std::move(commands);
+        p.roundCaps = roundCaps;
+        return p;
+    };
+    using Op = PathCommand::Op;
+    const struct Shape {
+        const char* name;
+        PathArt art;
+    } shapes[] = {
+        {"closed curves", path({{Op::Move, {{-40, 0}}}, {Op::Cubic, {{-15, -50}, {15, 50}, {40, 0}}}, {Op::Quad, {{0, 40}, {-40, 0}}}, {Op::Close, {}}})},
+        {"sharp corners and notches", path({{Op::Move, {{-40, 30}}}, {Op::Line, {{-30, -30}}}, {Op::Line, {{-10, 10}}}, {Op::Line, {{0, -35}}},
+                                            {Op::Line, {{3, 20}}}, {Op::Line, {{40, -30}}}, {Op::Line, {{40, 30}}}, {Op::Close, {}}})},
+        {"an open curve with round ends", path({{Op::Move, {{-40, -20}}}, {Op::Cubic, {{40, -40}, {-40, 40}, {40, 20}}}})},
+        {"a hairpin", path({{Op::Move, {{-40, 0}}}, {Op::Line, {{40, 2}}}, {Op::Line, {{-40, 5}}}})},
+        {"two loops, one inside the other", path({{Op::Move, {{-40, -30}}}, {Op::Line, {{40, -30}}}, {Op::Line, {{40, 30}}},
+                                                  {Op::Line, {{-40, 30}}}, {Op::Close, {}}, {Op::Move, {{0, -10}}}, {Op::Quad, {{20, 0}, {0, 10}}}, {Op::Quad, {{-20, 0}, {0, -10}}}, {Op::Close, {}}})},
+    };
+    struct Look {
+        double width, scale, turn;
+        bool mirror;
+    };
+    const Look looks[] = {{3, 1, 0.4, false}, {3, 2, 2.0, false}, {1.5, 1, 1.1, true}, {8, 1, 5.0, false}, {2, 0.7, 3.3, true}};
+    // White, clipped to rows [top, bottom), then placed.
+    auto start = [](cairo_surface_t* s, const Look& look, int top = 0, int bottom = 200) {
+        cairo_t* cr = cairo_create(s);
+        cairo_rectangle(cr, 0, top, 200, bottom - top);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_translate(cr, 100.3, 90.6);
+        cairo_rotate(cr, look.turn);
+        cairo_scale(cr, look.mirror ? -look.scale : look.scale, look.scale);
+        return cr;
+    };
+    auto cairoStroke = [](cairo_t* cr, const PathArt& art, double width) {
+        cairo_set_tolerance(cr, 0.25);  // the window's
+        cairo_new_path(cr);
+        for (const PathCommand& c : art.commands) {
+            if (c.op == Op::Move) cairo_move_to(cr, c.p[0].x, c.p[0].y);
+            if (c.op == Op::Line) cairo_line_to(cr, c.p[0].x, c.p[0].y);
+            if (c.op == Op::Cubic) cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+            if (c.op == Op::Quad) {
+                double x, y;
+                cairo_get_current_point(cr, &x, &y);
+                const Point q = c.p[0], e = c.p[1];
+                cairo_curve_to(cr, x + 2.0 / 3 * (q.x - x), y + 2.0 / 3 * (q.y - y), e.x + 2.0 / 3 * (q.x - e.x),
+                               e.y + 2.0 / 3 * (q.y - e.y), e.x, e.y);
+            }
+            if (c.op == Op::Close) cairo_close_path(cr);
+        }
+        cairo_set_source_rgb(cr, 0, 0, BLUE.b / 255.0);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, art.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    // The largest difference in a channel, how many pixels differ by more than 24 levels, and how
+    // many are inked.
+    auto compare = [](cairo_surface_t* a, cairo_surface_t* b) {
+        const Image x = Image::of(a), y = Image::of(b);
+        int most = 0, beyond = 0, inked = 0;
+        for (std::size_t i = 0; i < x.pixels.size(); ++i) {
+            const Color p = x.pixels[i], q = y.pixels[i];
+            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            most = std::max(most, d);
+            beyond += d > 24;
+            inked += isNotWhite(p);
+        }
+        return std::tuple{most, beyond, inked};
+    };
+    for (const Shape& shape : shapes)
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(shape.name) + ", width " + std::to_string(look.width) + " at scale " +
+                         std::to_string(look.scale) + (look.mirror ? ", mirrored" : ""));
+            PathArt art = shape.art;
+            art.paint.strokeWidth = look.width;
+            cairo_surface_t* mine = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+            cairo_t* cr = start(mine, look);
+            painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+            cairo_destroy(cr);
+            cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+            cr = start(plain, look);
+            cairoStroke(cr, art, look.width);
+            cairo_destroy(cr);
+            const auto [most, beyond, inked] = compare(mine, plain);
+            EXPECT_GT(inked, 100);
+            EXPECT_LE(most, 60);
+            EXPECT_LE(beyond, 3) << "pixels more than 24 levels apart, of " << inked << " inked";
+            cairo_surface_destroy(mine);
+            cairo_surface_destroy(plain);
+        }
+    // Drawn in bands of rows, as a window's frame is, an outline shows in each the rows of the whole.
+    {
+        const Look look{3, 1, 0.4, false};
+        PathArt art = shapes[1].art;
+        art.paint.strokeWidth = 3;
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        cairo_t* cr = start(whole, look);
+        painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+        cairo_destroy(cr);
+        cairo_surface_t* bands = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        for (int top = 0; top < 200; top += 13) {
+            cr = start(bands, look, top, std::min(200, top + 13));
+            painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+            cairo_destroy(cr);
+        }
+        EXPECT_EQ(std::get<0>(compare(whole, bands)), 0) << "drawn in bands";
+        cairo_surface_destroy(whole);
+        cairo_surface_destroy(bands);
+    }
+    // Butt ends, and an uneven scale, are cairo's to the pixel.
+    PathArt open = path({{Op::Move, {{-40, -20}}}, {Op::Cubic, {{40, -40}, {-40, 40}, {40, 20}}}}, false);
+    open.paint.strokeWidth = 4;
+    PathArt squashed = shapes[0].art;
+    squashed.paint.strokeWidth = 4;
+    for (const auto& [art, sx] : {std::pair{open, 1.0}, std::pair{squashed, 1.5}}) {
+        const Look look{4, 1, 0.4, false};
+        cairo_surface_t* mine = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        cairo_t* cr = start(mine, look);
+        cairo_scale(cr, sx, 1);
+        painter.drawShape(cr, art, {}, 1, render::Quality::Good);
+        cairo_destroy(cr);
+        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        cr = start(plain, look);
+        cairo_scale(cr, sx, 1);
+        cairoStroke(cr, art, 4);
+        cairo_destroy(cr);
+        EXPECT_EQ(std::get<0>(compare(mine, plain)), 0) << (sx == 1 ? "butt ends" : "uneven scale");
+        cairo_surface_destroy(mine);
+        cairo_surface_destroy(plain);
+    }
 }
 
 // A large picture shrunk in a snapshot, as a painting is, shows as cairo's finest filter shows it,

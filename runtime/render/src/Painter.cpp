@@ -1,5 +1,6 @@
 #include "rt/render/Painter.hpp"
 
+#include "Outline.hpp"
 #include "TextCache.hpp"
 
 #include "rt/BitmapClip.hpp"
@@ -230,8 +231,10 @@ bool fillEdgeHidden(cairo_t* cr, const Paint& paint, const ColorTransform& ct, d
     return paint.strokeWidth * leastScale(cr) >= EDGE_HIDING_OUTLINE;
 }
 
-// Fills, then outlines, the path that cr holds; the path is used up.
-void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha, bool roundCaps) {
+// Fills, then outlines, the path that cr holds; the path is used up. The window's outlines are
+// drawn by the painter's own coverage rasteriser, snapshots' by cairo's.
+void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double alpha, bool roundCaps,
+               bool ownOutline) {
     const bool stroke = paint.stroke && paint.strokeWidth > 0;
     const cairo_antialias_t antialias = cairo_get_antialias(cr);
     if ((paint.gradient || paint.fill) && fillEdgeHidden(cr, paint, ct, alpha))
@@ -257,6 +260,7 @@ void paintPath(cairo_t* cr, const Paint& paint, const ColorTransform& ct, double
     cairo_set_antialias(cr, antialias);
     if (stroke) {
         setColor(cr, ct.apply(*paint.stroke), alpha);
+        if (ownOutline && strokeByCoverage(cr, paint.strokeWidth, roundCaps)) return;
         cairo_set_line_width(cr, paint.strokeWidth);
         cairo_set_line_cap(cr, roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -603,6 +607,12 @@ void Painter::clearCaches() {
     m_pictures->clear();
 }
 
+void Painter::setOwnOutlines(bool on) {
+    m_ownOutlines = on;
+    for (auto& [key, p] : *m_pictures) dropPicture(p.picture);
+    m_pictures->clear();
+}
+
 void Painter::setClipCaching(bool on) {
     m_clipCaching = on;
     if (!on) {
@@ -888,10 +898,11 @@ void Painter::paintPicture(cairo_t* cr, const Picture& picture, const cairo_matr
 
 void Painter::drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& color, double alpha) {
     cairo_t* cr = pass.cr;
+    const bool ownOutline = pass.quality == Quality::Good && m_ownOutlines;
     if (const auto* r = std::get_if<RectArt>(&shape)) {
         if (r->width < 0 || r->height < 0) return;
         roundedRect(cr, *r);
-        paintPath(cr, r->paint, color, alpha, true);
+        paintPath(cr, r->paint, color, alpha, true, ownOutline);
     } else if (const auto* e = std::get_if<EllipseArt>(&shape)) {
         if (e->rx <= 0 || e->ry <= 0) return;
         cairo_save(cr);
@@ -901,17 +912,17 @@ void Painter::drawArt(Pass& pass, const ArtShape& shape, const ColorTransform& c
         cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
         cairo_close_path(cr);
         cairo_restore(cr);  // the path stays; the outline is drawn unscaled
-        paintPath(cr, e->paint, color, alpha, true);
+        paintPath(cr, e->paint, color, alpha, true, ownOutline);
     } else if (const auto* p = std::get_if<PolygonArt>(&shape)) {
         if (p->points.size() < 2) return;
         cairo_move_to(cr, p->points[0].x, p->points[0].y);
         for (std::size_t i = 1; i < p->points.size(); ++i) cairo_line_to(cr, p->points[i].x, p->points[i].y);
         cairo_close_path(cr);
-        paintPath(cr, p->paint, color, alpha, true);
+        paintPath(cr, p->paint, color, alpha, true, ownOutline);
     } else if (const auto* path = std::get_if<PathArt>(&shape)) {
         // A line of zero length with round caps shows as a round dot (cairo draws the cap circle).
         pathOf(cr, path->commands);
-        paintPath(cr, path->paint, color, alpha, path->roundCaps);
+        paintPath(cr, path->paint, color, alpha, path->roundCaps, ownOutline);
     } else if (const auto* t = std::get_if<TextArt>(&shape)) {
         drawText(pass, *t, color, alpha);
     } else if (const auto* g = std::get_if<GlyphArt>(&shape)) {

@@ -107,6 +107,9 @@ public:
     void clearCaches();
     /// On by default; off, every clip's art is drawn anew on every draw.
     void setClipCaching(bool on);
+    /// On by default: the window's outlines are drawn by the painter's own rasteriser where it
+    /// draws them as cairo does. Off, they are all cairo's, to compare the two.
+    void setOwnOutlines(bool on);
     /// Clip pictures, kept for drawing and for frames alike, hold at most this many bytes: making
     /// one more first lets go of those used longest ago. Lowering it lets go of them at once.
     void setPictureBudget(std::size_t bytes);
@@ -159,6 +162,7 @@ private:
     std::size_t m_pictureBytes = 0;
     std::size_t m_pictureBudget;
     bool m_clipCaching = true;
+    bool m_ownOutlines = true;
 };
 
 } // namespace rt::render
