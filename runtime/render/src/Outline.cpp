@@ -149,6 +149,7 @@ struct Scratch {
     std::vector<double> lengths, cuts, reaches, pen, side, other;
     std::vector<signed char> turns;
     std::vector<unsigned char> bytes;
+    double penRadius = 0, penTurn = 0;
 };
 
 // A point of the path in cairo's fixed point, 1/256 of a device pixel.
@@ -160,7 +161,7 @@ struct Fixed {
 Fixed fixedOf(double x, double y) { return {std::int32_t(std::lround(x * 256)), std::int32_t(std::lround(y * 256))}; }
 
 Pt unitOf(Fixed from, Fixed to) {
-    const double dx = double(to.x - from.x), dy = double(to.y - from.y), len = std::hypot(dx, dy);
+    const double dx = double(to.x - from.x), dy = double(to.y - from.y), len = std::sqrt(dx * dx + dy * dy);
     return {dx / len, dy / len};
 }
 
@@ -363,8 +364,8 @@ int winding(const Scratch& s, const Ring& r, double x, double y) {
 // Whether the outline's rings overlap: the coverage added up from their edges is the outline's
 // only where every point is covered once at most, so the rings must neither cross nor touch
 // (but for an edge and its neighbours in one ring), and no subpath may start inside another's
-// band.
-bool ringsOverlap(Scratch& s) {
+// band. Only edges that reach the rows from `top` to `bottom` can part the coverage there.
+bool ringsOverlap(Scratch& s, double top, double bottom) {
     s.edges.clear();
     for (std::size_t k = 0; k < s.rings.size(); ++k) {
         const Ring& r = s.rings[k];
@@ -373,16 +374,17 @@ bool ringsOverlap(Scratch& s) {
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t j = (i + 1) % n;
             const double x0 = p[2 * i], y0 = p[2 * i + 1], x1 = p[2 * j], y1 = p[2 * j + 1];
+            if (std::max(y0, y1) < top || std::min(y0, y1) > bottom) continue;
             s.edges.push_back({x0, y0, x1, y1, std::min(x0, x1), std::max(x0, x1), int(k), int(i)});
         }
     }
     std::sort(s.edges.begin(), s.edges.end(), [](const Edge& a, const Edge& b) { return a.left < b.left; });
     for (std::size_t i = 0; i < s.edges.size(); ++i) {
         const Edge& a = s.edges[i];
-        const double top = std::min(a.y0, a.y1), bottom = std::max(a.y0, a.y1);
+        const double above = std::min(a.y0, a.y1), below = std::max(a.y0, a.y1);
         for (std::size_t j = i + 1; j < s.edges.size() && s.edges[j].left <= a.right; ++j) {
             const Edge& b = s.edges[j];
-            if (std::max(b.y0, b.y1) < top || std::min(b.y0, b.y1) > bottom) continue;
+            if (std::max(b.y0, b.y1) < above || std::min(b.y0, b.y1) > below) continue;
             if (a.ring == b.ring) {
                 const Ring& r = s.rings[std::size_t(a.ring)];
                 const int n = int((r.end - r.begin) / 2), d = std::abs(a.index - b.index);
@@ -471,10 +473,15 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
     }
     const double turn0 = std::atan2(m.yx, m.xx);
     const double step = 2 * std::numbers::pi / corners;
-    s.pen.resize(std::size_t(2 * corners));
-    for (int k = 0; k < corners; ++k) {
-        s.pen[std::size_t(2 * k)] = hw * std::cos(turn0 + step * k);
-        s.pen[std::size_t(2 * k + 1)] = hw * std::sin(turn0 + step * k);
+    if (s.pen.size() != std::size_t(2 * corners) || s.penRadius != hw || s.penTurn != turn0) {
+        // Most outlines of a frame share a width and a turn: the pen is kept from the last one.
+        s.pen.resize(std::size_t(2 * corners));
+        for (int k = 0; k < corners; ++k) {
+            s.pen[std::size_t(2 * k)] = hw * std::cos(turn0 + step * k);
+            s.pen[std::size_t(2 * k + 1)] = hw * std::sin(turn0 + step * k);
+        }
+        s.penRadius = hw;
+        s.penTurn = turn0;
     }
     auto norm = [](double a) {
         a = std::fmod(a, 2 * std::numbers::pi);
@@ -524,7 +531,7 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
         for (int i = 0; i < segs; ++i) {
             const Pt& a = p[i];
             const Pt& e = p[(i + 1) % n];
-            const double len = std::hypot(e.x - a.x, e.y - a.y);
+            const double len = std::sqrt((e.x - a.x) * (e.x - a.x) + (e.y - a.y) * (e.y - a.y));
             s.lengths[std::size_t(i)] = len;
             s.dirs[std::size_t(i)] = {(e.x - a.x) / len, (e.y - a.y) / len};
         }
@@ -617,7 +624,7 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
         ring(s.side, 1, int(k));
     }
 
-    if (ringsOverlap(s)) return false;
+    if (ringsOverlap(s, y0 + top, y0 + bottom)) return false;
     s.mask.reset(x0, y0 + top, w, bottom - top);
     for (const Ring& piece : s.rings)
         s.mask.polygon(s.corners.data() + piece.begin, (piece.end - piece.begin) / 2, piece.times);
