@@ -7,16 +7,16 @@
 //
 // With --dump, the two drawings of each frame beyond the threshold are written there as PNG.
 #include "FlowFixture.hpp"
+#include "OutlinePair.hpp"
 
 #include "rt/StageView.hpp"
-#include "rt/render/Painter.hpp"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace game::test {
@@ -27,8 +27,6 @@ std::string g_dump;
 
 constexpr int WIDTH = 1024, HEIGHT = 768;
 
-using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
-
 class OutlineCompare : public FlowTest {
 protected:
     OutlineCompare() : FlowTest({.screenWidth = WIDTH, .screenHeight = HEIGHT, .capture = false}, false) {
@@ -36,64 +34,28 @@ protected:
         rt.audio().setTrace(nullptr);
         const rt::Matrix m = rt::StageView::fit(WIDTH, HEIGHT, 1024, 768).matrix();
         cairo_matrix_init(&toDevice, m.a, m.b, m.c, m.d, m.tx, m.ty);
-        own.setClipCaching(false);
-        theirs.setClipCaching(false);
-        theirs.setOwnOutlines(false);
         rt.stage().setDrawCallback([this] { compare(); });
     }
     ~OutlineCompare() override { rt.stage().setDrawCallback(nullptr); }
 
-    void draw(rt::render::Painter& painter, cairo_surface_t* target) {
-        cairo_t* cr = cairo_create(target);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_matrix(cr, &toDevice);
-        painter.drawStage(cr, rt.stage());
-        cairo_destroy(cr);
-        cairo_surface_flush(target);
-    }
-
     void compare() {
         if (++passes % g_every != 0) return;
-        draw(own, a.get());
-        draw(theirs, b.get());
-        const int stride = cairo_image_surface_get_stride(a.get());
-        const unsigned char* pa = cairo_image_surface_get_data(a.get());
-        const unsigned char* pb = cairo_image_surface_get_data(b.get());
-        int most = 0, beyond = 0, mx = 0, my = 0;
-        for (int y = 0; y < HEIGHT; ++y) {
-            const auto* ra = reinterpret_cast<const std::uint32_t*>(pa + std::ptrdiff_t(y) * stride);
-            const auto* rb = reinterpret_cast<const std::uint32_t*>(pb + std::ptrdiff_t(y) * stride);
-            for (int x = 0; x < WIDTH; ++x) {
-                int d = 0;
-                for (int shift : {0, 8, 16})
-                    d = std::max(d, std::abs(int((ra[x] >> shift) & 0xff) - int((rb[x] >> shift) & 0xff)));
-                if (d > most) {
-                    most = d;
-                    mx = x;
-                    my = y;
-                }
-                beyond += d > g_threshold;
-            }
-        }
+        const OutlinePair::Parting p = pair.compare(rt.stage(), toDevice, g_threshold);
         ++compared;
-        ++histogram[std::min(most / 8, 31)];
-        if (most <= g_threshold) return;
+        ++histogram[std::min(p.most / 8, 31)];
+        if (p.most <= g_threshold) return;
         ++failing;
         std::printf("letter %2d pass %5d %-16s most %3d at %4d,%3d; %4d pixels beyond\n", letter, passes,
-                    main->currentLabel().c_str(), most, mx, my, beyond);
+                    main->currentLabel().c_str(), p.most, p.x, p.y, p.beyond);
         if (!g_dump.empty()) {
             const std::string stem = g_dump + "/l" + std::to_string(letter) + "-" + std::to_string(passes);
-            cairo_surface_write_to_png(a.get(), (stem + "-own.png").c_str());
-            cairo_surface_write_to_png(b.get(), (stem + "-cairo.png").c_str());
+            cairo_surface_write_to_png(pair.ownFrame(), (stem + "-own.png").c_str());
+            cairo_surface_write_to_png(pair.cairoFrame(), (stem + "-cairo.png").c_str());
         }
     }
 
-    rt::render::Painter own{FLOW_CONTENT_DIR};
-    rt::render::Painter theirs{FLOW_CONTENT_DIR};
+    OutlinePair pair{FLOW_CONTENT_DIR, WIDTH, HEIGHT};
     cairo_matrix_t toDevice{};
-    Surface a{cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT), cairo_surface_destroy};
-    Surface b{cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT), cairo_surface_destroy};
     int passes = 0, compared = 0, failing = 0, letter = 0;
     int histogram[32] = {};
 };
