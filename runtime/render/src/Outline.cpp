@@ -137,12 +137,19 @@ struct Edge {
     int ring, index;
 };
 
+// A point of the path in cairo's fixed point, 1/256 of a device pixel.
+struct Fixed {
+    std::int32_t x, y;
+    bool operator==(const Fixed&) const = default;
+};
+
 struct Scratch {
     CoverMask mask;
     std::vector<double> corners;
     std::vector<Ring> rings;
     std::vector<Edge> edges;
-    std::vector<Pt> points, tangentsIn, tangentsOut;
+    std::vector<Pt> points, tangentsIn, tangentsOut, curveTangents;
+    std::vector<Fixed> curvePoints;
     std::vector<int> starts;
     std::vector<char> closed;
     std::vector<Pt> dirs;
@@ -150,12 +157,6 @@ struct Scratch {
     std::vector<signed char> turns;
     std::vector<unsigned char> bytes;
     double penRadius = 0, penTurn = 0;
-};
-
-// A point of the path in cairo's fixed point, 1/256 of a device pixel.
-struct Fixed {
-    std::int32_t x, y;
-    bool operator==(const Fixed&) const = default;
 };
 
 Fixed fixedOf(double x, double y) { return {std::int32_t(std::lround(x * 256)), std::int32_t(std::lround(y * 256))}; }
@@ -262,8 +263,8 @@ bool readPath(cairo_t* cr, bool roundCaps, double cusp, Scratch& s) {
         s.tangentsOut.push_back(out);
         current = f;
     };
-    std::vector<Fixed> curvePoints;
-    std::vector<Pt> curveTangents;
+    std::vector<Fixed>& curvePoints = s.curvePoints;
+    std::vector<Pt>& curveTangents = s.curveTangents;
     for (int i = 0; ok && i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t& h = path->data[i];
         if (h.header.type == CAIRO_PATH_MOVE_TO) {
@@ -418,12 +419,18 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
     if (!(hw >= 0.5 && hw <= 64)) return false;
 
     static thread_local Scratch s;
-    // Where a curve or a join turns more than the tolerance allows between two of its directions.
+    // Where a curve turns further than this (its cosine) between the ends of two of its pieces,
+    // cairo rounds the turn.
     const double tolerance = cairo_get_tolerance(cr);
     const double cusp = 2 * (1 - tolerance / hw) * (1 - tolerance / hw) - 1;
     if (!readPath(cr, roundCaps, cusp, s)) return false;
+    if (s.points.empty()) {
+        cairo_new_path(cr);
+        return true;
+    }
     // A shape only a few widths of its outline across is cairo's: there its outline's edges cross
     // and fold in ways that adding up coverage does not follow, and cairo draws it at little cost.
+    double l = s.points[0].x, t = s.points[0].y, r = l, b = t;
     for (std::size_t k = 0; k + 1 < s.starts.size(); ++k) {
         double left = s.points[std::size_t(s.starts[k])].x, right = left;
         double top = s.points[std::size_t(s.starts[k])].y, bottom = top;
@@ -435,17 +442,10 @@ bool strokeByCoverage(cairo_t* cr, double width, bool roundCaps) {
         }
         const double narrow = std::min(right - left, bottom - top), wide = std::max(right - left, bottom - top);
         if (wide < SMALL_SHAPE * hw || (s.closed[k] && narrow < SMALL_SHAPE * hw)) return false;
-    }
-    if (s.points.empty()) {
-        cairo_new_path(cr);
-        return true;
-    }
-    double l = s.points[0].x, t = s.points[0].y, r = l, b = t;
-    for (const Pt& p : s.points) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
+        l = std::min(l, left);
+        r = std::max(r, right);
+        t = std::min(t, top);
+        b = std::max(b, bottom);
     }
     constexpr double LIMIT = 1 << 20;
     if (!(l > -LIMIT && t > -LIMIT && r < LIMIT && b < LIMIT)) return false;

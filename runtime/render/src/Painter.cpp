@@ -607,18 +607,19 @@ void Painter::clearCaches() {
     m_pictures->clear();
 }
 
-void Painter::setOwnOutlines(bool on) {
-    m_ownOutlines = on;
+void Painter::dropClipPictures() {
     for (auto& [key, p] : *m_pictures) dropPicture(p.picture);
     m_pictures->clear();
 }
 
+void Painter::setOwnOutlines(bool on) {
+    m_ownOutlines = on;
+    dropClipPictures();  // drawn with the other outlines
+}
+
 void Painter::setClipCaching(bool on) {
     m_clipCaching = on;
-    if (!on) {
-        for (auto& [key, p] : *m_pictures) dropPicture(p.picture);
-        m_pictures->clear();
-    }
+    if (!on) dropClipPictures();
 }
 
 void Painter::setPictureBudget(std::size_t bytes) {

@@ -134,6 +134,8 @@ private:
                      const ColorTransform& color, double alpha);
     void usePicture(cairo_t* cr, Picture& picture, const cairo_matrix_t& ctm);
     void dropPicture(Picture& picture);
+    /// Lets go of every clip picture, kept for drawing and for frames.
+    void dropClipPictures();
     void planTree(Frame& frame, const Clip& clip, const cairo_matrix_t& parent, const ColorTransform& parentColor,
                   double inheritedAlpha, std::uint64_t group, const PixelRect& area, PixelRect& subtree);
     void planOwnArt(Frame& frame, FrameClip& f, const Clip& clip, const cairo_matrix_t& ctm, const ColorTransform& color,
